@@ -1,0 +1,130 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace df {
+
+namespace {
+
+bool ParseInt(const std::string& _s, long long& _out) {
+  const char* end = _s.data() + _s.size();
+  const auto [ptr, ec] = std::from_chars(_s.data(), end, _out);
+  return ec == std::errc() && ptr == end && !_s.empty();
+}
+
+bool ParseSeconds(const std::string& _s, double& _out) {
+  // from_chars for double is available in libstdc++ 11 and later.
+  const char* end = _s.data() + _s.size();
+  const auto [ptr, ec] = std::from_chars(_s.data(), end, _out);
+  return ec == std::errc() && ptr == end && !_s.empty();
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "Usage: darkflock [options]\n"
+         "\n"
+         "Dark Flock: gather worshippers and feed them to your machines.\n"
+         "\n"
+         "Options:\n"
+         "  --help                  show this text and exit\n"
+         "  --data-dir DIR          keep the saved progress in DIR (default: $XDG_DATA_HOME/darkflock,\n"
+         "                          else ~/.local/share/darkflock)\n"
+         "  --lang en|es|fr         language of the texts (default: the system language)\n"
+         "  --seed N                seed of the random numbers (a replay with the same seed plays the same)\n"
+         "  --window WxH            size of the window (default 540x960)\n"
+         "  --headless              run without a window\n"
+         "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
+         "  --autoplay              let a bot play\n"
+         "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
+         "  --at SECONDS            scene time of the screenshot (default 1)\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
+  CommandLineResult r;
+  CommandLine& o = r.options;
+  for (size_t i = 0; i < _args.size(); ++i) {
+    const std::string& a = _args[i];
+    auto value = [&](std::string& _out) {
+      if (i + 1 >= _args.size()) {
+        r.error = "option " + a + " needs a value";
+        return false;
+      }
+      _out = _args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--data-dir needs a folder";
+        return r;
+      }
+      o.dataDir = v;
+    } else if (a == "--lang") {
+      if (!value(v)) return r;
+      if (v != "en" && v != "es" && v != "fr") {
+        r.error = "--lang must be en, es or fr, not '" + v + "'";
+        return r;
+      }
+      o.lang = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      long long n = 0;
+      if (!ParseInt(v, n) || n < 0) {
+        r.error = "--seed must be a whole number of 0 or more, not '" + v + "'";
+        return r;
+      }
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      const size_t x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384) {
+        r.error = "--window must be WIDTHxHEIGHT with sizes from 64 to 16384, not '" + v + "'";
+        return r;
+      }
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
+    } else if (a == "--stage") {
+      if (!value(v)) return r;
+      const size_t dot = v.find('.');
+      long long w = 0, s = 0;
+      if (dot == std::string::npos || !ParseInt(v.substr(0, dot), w) || !ParseInt(v.substr(dot + 1), s) || w < 1 ||
+          w > 4 || s < 1 || s > 20) {
+        r.error = "--stage must be WORLD.STAGE with a world from 1 to 4 and a stage from 1 to 20, not '" + v + "'";
+        return r;
+      }
+      o.stageWorld = static_cast<int>(w - 1);
+      o.stageIndex = static_cast<int>(s - 1);
+    } else if (a == "--screenshot") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--screenshot needs a file name";
+        return r;
+      }
+      o.screenshot = v;
+    } else if (a == "--at") {
+      if (!value(v)) return r;
+      double s = 0.0;
+      if (!ParseSeconds(v, s) || s < 0.0 || s > 3600.0) {
+        r.error = "--at must be a number of seconds from 0 to 3600, not '" + v + "'";
+        return r;
+      }
+      o.screenshotAt = s;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace df

@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace df {
+
+struct CommandLine {
+  bool help = false;
+  std::filesystem::path dataDir;  ///< empty: the user's data folder
+  std::string lang;               ///< "en", "es", "fr"; empty: the system language
+  std::optional<uint64_t> seed;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool headless = false;
+  int stageWorld = -1;  ///< 0-based; −1: no stage asked for
+  int stageIndex = -1;  ///< 0-based
+  bool autoplay = false;
+  std::filesystem::path screenshot;  ///< empty: none
+  double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  ///< empty when the line was understood
+  bool Ok() const { return error.empty(); }
+};
+
+/// Reads the arguments after the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& _args);
+/// The text of --help.
+std::string Usage();
+
+}  // namespace df

@@ -1,0 +1,43 @@
+#include "platform/App.h"
+
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace df {
+
+App::App(const AppConfig& _config) {
+  Time::Reset();
+  Random::InitState(_config.seed);
+  m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
+  Prefs::Install(m_Prefs.get());
+  m_Scene = std::make_unique<Scene>();
+}
+
+App::~App() { DestroyScene(); }
+
+void App::DestroyScene() {
+  if (!m_Scene) return;
+  Shutdown();
+  m_Scene.reset();  // components may still write preferences while they are destroyed
+  Prefs::Install(nullptr);
+  Time::Reset();
+}
+
+void App::Shutdown() {
+  if (m_ShutDown || !m_Scene) return;
+  m_ShutDown = true;
+  m_Scene->Quit();
+}
+
+void App::RunFrame(double _unscaledStep) {
+  Time::BeginFrame(_unscaledStep);
+  DeliverInput();
+  m_Scene->RunUpdates();
+  m_Scene->GetScheduler().ResumeFrame();
+  LayoutAndDraw();
+  m_Scene->GetScheduler().ResumeEndOfFrame();
+  m_Scene->FlushDestroyed();
+  EndFrame(_unscaledStep);
+}
+
+}  // namespace df

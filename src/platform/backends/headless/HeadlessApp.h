@@ -1,0 +1,62 @@
+#pragma once
+// The headless backend: no window, a fixed frame step, the log captured, the preferences in a
+// temporary folder (unless a folder is given). Tests, bots, benchmarks and screenshots run here.
+
+#include <cassert>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/App.h"
+#include "platform/Log.h"
+
+namespace df {
+
+struct HeadlessConfig {
+  double step = 1.0 / 60.0;  ///< real seconds per frame
+  uint64_t seed = 1;
+  /// Folder of prefs.json; empty: a fresh temporary folder, removed with the app.
+  std::filesystem::path dataDir;
+  /// Keep the log lines in Log() instead of printing them.
+  bool captureLog = true;
+};
+
+namespace detail {
+/// Installs the log capture before the app is built, so start-up lines are captured too.
+struct HeadlessLog {
+  explicit HeadlessLog(bool _capture) {
+    if (_capture) capture = std::make_unique<LogCapture>();
+  }
+  std::unique_ptr<LogCapture> capture;
+};
+}  // namespace detail
+
+class HeadlessApp : private detail::HeadlessLog, public App {
+ public:
+  explicit HeadlessApp(const HeadlessConfig& _config = {});
+  ~HeadlessApp() override;
+
+  /// Runs _frames frames of the fixed step.
+  void Step(int _frames = 1);
+  /// Runs as many frames as make _seconds of real time (rounded to whole frames).
+  void RunFor(double _seconds);
+  /// Runs frames until _done answers true (checked before each frame) or _limitSeconds of real
+  /// time have run; answers whether _done became true.
+  bool RunUntil(const std::function<bool()>& _done, double _limitSeconds);
+
+  double StepSeconds() const { return m_Step; }
+  void SetStepSeconds(double _step) { m_Step = _step; }
+  /// The captured log; only when the app was made with captureLog.
+  LogCapture& CapturedLog() {
+    assert(capture && "this app does not capture its log");
+    return *capture;
+  }
+  const std::filesystem::path& DataDir() const { return m_DataDir; }
+
+ private:
+  double m_Step;
+  bool m_OwnsDataDir;
+  std::filesystem::path m_DataDir;
+};
+
+}  // namespace df
