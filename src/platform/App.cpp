@@ -1,5 +1,6 @@
 #include "platform/App.h"
 
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -7,6 +8,7 @@ namespace df {
 
 App::App(const AppConfig& _config) {
   Time::Reset();
+  Input::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
   Prefs::Install(m_Prefs.get());
@@ -31,6 +33,7 @@ void App::Shutdown() {
 
 void App::RunFrame(double _unscaledStep) {
   Time::BeginFrame(_unscaledStep);
+  Input::BeginFrame();
   DeliverInput();
   m_Scene->RunUpdates();
   m_Scene->GetScheduler().ResumeFrame();

@@ -1,0 +1,12 @@
+#include "platform/Image.h"
+
+#include "platform/Node.h"
+
+namespace df {
+
+void Image::SetNativeSize() {
+  if (m_Sprite == nullptr || GetNode() == nullptr) return;
+  GetNode()->SetSize(m_Sprite->nativeSize);
+}
+
+}  // namespace df
