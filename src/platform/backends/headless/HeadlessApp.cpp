@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/AudioMixer.h"
+
 namespace df {
 
 namespace fs = std::filesystem;
@@ -40,6 +42,8 @@ HeadlessApp::~HeadlessApp() {
     fs::remove_all(m_DataDir, ec);
   }
 }
+
+void HeadlessApp::EndFrame(double _unscaledStep) { AudioMixer::Advance(_unscaledStep); }
 
 void HeadlessApp::Step(int _frames) {
   for (int i = 0; i < _frames; ++i) RunFrame(m_Step);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: no window, a fixed frame step, the log captured, the preferences in a
-// temporary folder (unless a folder is given). Tests, bots, benchmarks and screenshots run here.
+// temporary folder (unless a folder is given), the sound mixed by nobody: audio sources move on
+// with the frame clock. Tests, bots, benchmarks and screenshots run here.
 
 #include <cassert>
 #include <filesystem>
@@ -52,6 +53,10 @@ class HeadlessApp : private detail::HeadlessLog, public App {
     return *capture;
   }
   const std::filesystem::path& DataDir() const { return m_DataDir; }
+
+ protected:
+  /// The sound mixer moves on by the frame's real time step; its output is discarded.
+  void EndFrame(double _unscaledStep) override;
 
  private:
   double m_Step;
