@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "platform/AudioMixer.h"
@@ -12,8 +11,11 @@
 namespace df::test {
 namespace {
 
+// These tests use SDL's dummy audio driver, which opens a device that plays nothing.
 class SdlAudioOutputTest : public SceneTest {
  protected:
+  void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
   AudioSource* PlayingLoop() {
     AudioSource* s = Make<AudioSource>("Source");
     s->SetClip(AudioClip::Create("hum", std::vector<float>(48000, 0.1f), 1, 48000));
@@ -23,7 +25,6 @@ class SdlAudioOutputTest : public SceneTest {
   }
 };
 
-// The tests run with SDL's dummy audio driver, which opens a device that plays nothing.
 TEST_F(SdlAudioOutputTest, KeepsTheQueueTopsUpAndMovesSourcesByWhatItMixed) {
   SdlAudioOutput output;
   ASSERT_TRUE(output.Open());
@@ -46,16 +47,10 @@ TEST_F(SdlAudioOutputTest, KeepsTheQueueTopsUpAndMovesSourcesByWhatItMixed) {
 }
 
 TEST_F(SdlAudioOutputTest, WithoutADeviceTheMixerFollowsTheFrameClock) {
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = previous != nullptr ? previous : "";
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlAudioOutput output;
   const bool opened = output.Open();
-  if (previous != nullptr) {
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    ::unsetenv("SDL_AUDIODRIVER");
-  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_FALSE(opened);
   EXPECT_EQ(log().CountLevel(LogLevel::Warning), 1);
 
