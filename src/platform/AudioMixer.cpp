@@ -10,6 +10,15 @@ namespace df {
 
 namespace {
 float ClampedPitch(const AudioSource& _s) { return std::clamp(_s.m_Pitch, 0.0f, AudioSource::kMaxPitch); }
+
+/// Identity up to the knee, then a tanh curve that approaches ±1 without reaching it.
+float Limit(float _v) {
+  constexpr float knee = AudioMixer::kLimiterKnee;
+  const float magnitude = std::fabs(_v);
+  if (magnitude <= knee) return _v;
+  const float bent = knee + (1.0f - knee) * std::tanh((magnitude - knee) / (1.0f - knee));
+  return _v < 0.0f ? -bent : bent;
+}
 }  // namespace
 
 void AudioMixer::SetOutputFrequency(int _frequency) { s_OutputFrequency = _frequency > 0 ? _frequency : 48000; }
@@ -121,7 +130,7 @@ void AudioMixer::Mix(float* _out, int _frames) {
     if (AudioSource* s = s_Playing[i]) MixSource(*s, _out, _frames);
   }
   Compact();
-  for (int i = 0; i < _frames * kChannels; ++i) _out[i] = std::clamp(_out[i], -1.0f, 1.0f);
+  for (int i = 0; i < _frames * kChannels; ++i) _out[i] = Limit(_out[i]);
 }
 
 }  // namespace df

@@ -19,6 +19,8 @@ class AudioMixer {
   static constexpr int kChannels = 2;
   /// Tolerance of positions in samples: steps of the frame clock add up to whole samples.
   static constexpr double kPositionEpsilon = 1e-6;
+  /// Level from which the output limiter starts to bend the sum.
+  static constexpr float kLimiterKnee = 0.75f;
 
   /// Output samples per second (per channel); 48000 until a backend sets its device's rate.
   static int OutputFrequency() { return s_OutputFrequency; }
@@ -28,8 +30,9 @@ class AudioMixer {
   static float OutputVolume() { return s_OutputVolume; }
   static void SetOutputVolume(float _volume);
 
-  /// Writes _frames stereo frames (2 × _frames floats, clamped to -1..1) and moves every playing
-  /// source on by _frames / OutputFrequency() seconds.
+  /// Writes _frames stereo frames (2 × _frames floats) and moves every playing source on by
+  /// _frames / OutputFrequency() seconds. The sum passes unchanged up to kLimiterKnee; above it
+  /// a soft limiter bends it towards ±1, so a pile-up of sounds never clips harshly.
   static void Mix(float* _out, int _frames);
   /// Moves every playing source on by _seconds of real time without producing sound.
   static void Advance(double _seconds);

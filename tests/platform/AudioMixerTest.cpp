@@ -114,18 +114,26 @@ TEST_F(AudioMixerTest, MixAppliesVolumesAndResamples) {
   EXPECT_EQ(s->GetTimeSamples(), 10);
 }
 
-TEST_F(AudioMixerTest, MixSumsSourcesClampsAndStopsAtTheEnd) {
+TEST_F(AudioMixerTest, MixSumsSourcesLimitsAPileUpAndStopsAtTheEnd) {
   AudioSource* a = MakeSource(ConstantClip(1.0f, 48000, 0.75f));
   AudioSource* b = MakeSource(AudioClip::Create("short", std::vector<float>{0.75f, 0.75f, 0.75f, 0.75f}, 2, 48000));
   a->Play();
   b->Play();
   EXPECT_EQ(AudioMixer::PlayingCount(), 2);
   const std::vector<float> out = MixFrames(4);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);  // 1.5 clamped
-  EXPECT_FLOAT_EQ(out[6], 0.75f);  // the stereo clip has ended after its second frame
+  EXPECT_GT(out[0], 0.95f);  // 1.5 bent below full scale, not cut flat
+  EXPECT_LT(out[0], 1.0f);
+  EXPECT_FLOAT_EQ(out[6], 0.75f);  // the stereo clip has ended after its second frame; the knee passes unchanged
   EXPECT_FALSE(b->IsPlaying());
   EXPECT_TRUE(a->IsPlaying());
   EXPECT_EQ(AudioMixer::PlayingCount(), 1);
+
+  a->m_Volume = 1.2f / 0.75f;  // volumes above 1 count as 1
+  a->m_Pitch = -2.0f;          // and a negative pitch as 0: the position holds
+  const int held = a->GetTimeSamples();
+  const std::vector<float> louder = MixFrames(480);
+  EXPECT_FLOAT_EQ(louder.back(), 0.75f);
+  EXPECT_EQ(a->GetTimeSamples(), held);
 }
 
 TEST_F(AudioMixerTest, PlayStopAndLifetime) {

@@ -1,0 +1,52 @@
+// Start-up cost of the game's sound: every clip is synthesised before the first frame, so the
+// whole bank must take a small part of the start-up budget (well under a second).
+
+#include <benchmark/benchmark.h>
+
+#include "audio/AudioSources.h"
+#include "content/sound/AudioTables.h"
+#include "content/sound/EffectBank.h"
+#include "content/sound/MusicBank.h"
+#include "content/sound/SoundBank.h"
+#include "platform/backends/headless/HeadlessApp.h"
+
+namespace {
+
+void BM_GenerateSoundBank(benchmark::State& _state) {
+  for (auto _ : _state) {
+    df::sound::SoundBank bank = df::sound::GenerateSoundBank();
+    benchmark::DoNotOptimize(bank);
+  }
+}
+BENCHMARK(BM_GenerateSoundBank)->Unit(benchmark::kMillisecond);
+
+void BM_MusicTrack(benchmark::State& _state) {
+  const auto id = static_cast<df::MusicID>(_state.range(0));
+  for (auto _ : _state) benchmark::DoNotOptimize(df::sound::MakeMusicLayers(id));
+}
+BENCHMARK(BM_MusicTrack)->DenseRange(0, df::kMusicCount - 1)->Unit(benchmark::kMillisecond);
+
+void BM_AllEffectsAndLoops(benchmark::State& _state) {
+  for (auto _ : _state) {
+    for (int i = 0; i < df::kSfxCount; ++i) benchmark::DoNotOptimize(df::sound::MakeEffect(static_cast<df::SFXID>(i)));
+    for (int i = 0; i < df::kLoopSfxCount; ++i) benchmark::DoNotOptimize(df::sound::MakeLoop(static_cast<df::LoopSFXID>(i)));
+  }
+}
+BENCHMARK(BM_AllEffectsAndLoops)->Unit(benchmark::kMillisecond);
+
+// Filling the tables from a ready bank: nodes and sources only, no synthesis.
+void BM_AuthorAudioSources(benchmark::State& _state) {
+  const df::sound::SoundBank bank = df::sound::GenerateSoundBank();
+  df::HeadlessApp app;
+  for (auto _ : _state) {
+    df::Node* node = app.GetScene().CreateNode("AudioSources");
+    df::sound::AuthorAudioSources(*node->AddComponent<df::AudioSources>(), bank);
+    _state.PauseTiming();
+    df::Scene::Destroy(node);
+    app.Step();
+    _state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AuthorAudioSources)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "audio/AudioSources.h"
+#include "content/sound/AudioTables.h"
+#include "content/sound/SoundDemo.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+#include "support/SceneTest.h"
+
+namespace df::test {
+namespace {
+
+class AudioTablesTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    manager = sound::CreateGameAudio(scene());
+    sources = AudioSources::Instance();
+    app.Step();
+  }
+  AudioManager* manager = nullptr;
+  AudioSources* sources = nullptr;
+};
+
+TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
+  EXPECT_TRUE(log().Lines().empty());
+  ASSERT_TRUE(sources->MusicAvailable());
+  ASSERT_EQ(sources->m_MusicTracks.size(), static_cast<size_t>(kMusicCount));
+  for (int i = 0; i < kMusicCount; ++i) {
+    const AudioSources::MusicTracks& track = sources->m_MusicTracks[static_cast<size_t>(i)];
+    EXPECT_TRUE(track.m_IsLoop);
+    EXPECT_EQ(track.m_ToPlayAtFinish, MusicID::None);
+    ASSERT_GE(track.LayerCount(), 3);
+    for (const AudioSource* layer : track.m_MusicSource) {
+      ASSERT_TRUE(layer->Clip());
+      EXPECT_TRUE(layer->m_Loop);
+    }
+  }
+  for (int i = 0; i < kSfxCount; ++i) {
+    const AudioSources::AudioUnit& unit = sources->m_Sfx[static_cast<size_t>(i)];
+    const bool reserved = i == 38 || i == 50;
+    EXPECT_EQ(unit.m_Clip == nullptr, reserved) << ToString(static_cast<SFXID>(i));
+    EXPECT_GT(unit.m_Volume, reserved ? -1.0f : 0.0f);
+  }
+  for (int i = 0; i < kLoopSfxCount; ++i) {
+    EXPECT_EQ(sources->m_SfxLoop[static_cast<size_t>(i)].m_Clip == nullptr, i == 6);
+  }
+  EXPECT_EQ(sources->m_SFX_Source.size(), static_cast<size_t>(sound::kEffectSlots));
+  EXPECT_EQ(sources->m_SFX_LoopSource.size(), static_cast<size_t>(sound::kLoopSlots));
+  for (const AudioSource* s : sources->m_SFX_LoopSource) EXPECT_TRUE(s->m_Loop);
+  for (const AudioSource* s : sources->m_SFX_Source) EXPECT_FALSE(s->m_Loop);
+}
+
+TEST_F(AudioTablesTest, ABusyStageAtFullIntensityMixesBelowTheLimiter) {
+  // A busy moment of a stage: every layer of the darkest track, the ambience, a minion dragged
+  // through a swarm, a robot on the guillotine while coins come in.
+  manager->PlayMusic(MusicID::WORLD4);
+  manager->PlayNextMusicLayer();
+  manager->PlayNextMusicLayer();
+  manager->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
+  manager->PlayLoopSFX(LoopSFXID::DEADLY_FLIES);
+  manager->PlayLoopSFX(LoopSFXID::MINION_DRAG_LOOP);
+  for (SFXID id : {SFXID::FEAR_MACHINE_TERMINATOR_END, SFXID::COIN_COLLECTED, SFXID::MINION_DRAG_END}) {
+    manager->PlaySFX(id, 1.0f);
+  }
+  std::vector<float> out(static_cast<size_t>(AudioMixer::OutputFrequency()) * AudioMixer::kChannels);
+  AudioMixer::Mix(out.data(), AudioMixer::OutputFrequency());
+  float peak = 0.0f;
+  double energy = 0.0;
+  for (float v : out) {
+    peak = std::max(peak, std::fabs(v));
+    energy += static_cast<double>(v) * v;
+  }
+  EXPECT_LT(peak, AudioMixer::kLimiterKnee);  // the sum is heard as mixed, never bent
+  EXPECT_GT(energy / static_cast<double>(out.size()), 1e-3);  // and it is not silence
+}
+
+TEST_F(AudioTablesTest, MusicKeepsItsLayersInSyncAcrossLoops) {
+  manager->PlayMusic(MusicID::WORLD2);
+  manager->PlayNextMusicLayer();
+  app.RunFor(25.0);  // more than two passes
+  const AudioSources::MusicTracks& track = *sources->Track(MusicID::WORLD2);
+  for (const AudioSource* layer : track.m_MusicSource) {
+    EXPECT_TRUE(layer->IsPlaying());
+    EXPECT_EQ(layer->GetTimeSamples(), track.GetTimeSample());
+  }
+  EXPECT_GT(track.m_MusicSource[1]->m_Volume, 0.0f);
+  EXPECT_EQ(track.m_MusicSource[2]->m_Volume, 0.0f);
+}
+
+TEST_F(AudioTablesTest, DemoAddsLayersByKeyAndByButtonAndPlaysEffectsAndLoops) {
+  Node* canvas = MakeNode("Canvas", nullptr, true);
+  SoundDemo* demo = SoundDemo::Create(scene(), canvas);
+  app.Step();
+  ASSERT_EQ(demo->m_Buttons.size(), 5u);
+  const auto press = [this](Key _key) {
+    Input::PushKey(_key, true);
+    app.Step();
+    Input::PushKey(_key, false);
+    app.Step();
+  };
+  EXPECT_EQ(sources->GetCurrentMusicID(), MusicID::MENU);
+  EXPECT_EQ(demo->m_Label->m_Text, "MENU, 1 of 3 layers");
+
+  press(Key::N);
+  EXPECT_EQ(sources->Track(MusicID::MENU)->m_CurrentLayer, 1);
+  demo->m_Buttons[0]->Click();
+  EXPECT_EQ(sources->Track(MusicID::MENU)->m_CurrentLayer, 2);
+  EXPECT_EQ(demo->m_Label->m_Text, "MENU, 3 of 3 layers");
+
+  press(Key::Right);
+  EXPECT_EQ(sources->GetCurrentMusicID(), MusicID::WORLD1);
+  EXPECT_EQ(sources->Track(MusicID::WORLD1)->m_CurrentLayer, 0);
+
+  press(Key::S);
+  press(Key::S);
+  EXPECT_EQ(sources->m_SFX_PlayingID[0], SFXID::FAITH_BUY);
+  EXPECT_EQ(sources->m_SFX_PlayingID[1], SFXID::FEAR_BUY);
+
+  press(Key::Up);
+  EXPECT_EQ(sources->m_LoopSFX_PlayingID[0], LoopSFXID::STAGE_BACKGROUND_NOISE);
+  EXPECT_TRUE(sources->m_SFX_LoopSource[0]->IsPlaying());
+  demo->m_Buttons[3]->Click();
+  EXPECT_FALSE(sources->m_SFX_LoopSource[0]->IsPlaying());
+  press(Key::Up);
+  EXPECT_EQ(sources->m_LoopSFX_PlayingID[0], LoopSFXID::MINION_DRAG_LOOP);
+
+  press(Key::M);
+  EXPECT_TRUE(manager->IsMusicMuted());
+  EXPECT_EQ(demo->m_Label->m_Text, "WORLD1, 1 of 3 layers (muted) + MINION_DRAG_LOOP | FEAR_BUY");
+}
+
+}  // namespace
+}  // namespace df::test
