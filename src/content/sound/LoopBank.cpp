@@ -43,6 +43,7 @@ Samples Wind(double _seconds) {
   Add(low, high, 0, 0.35f);
   Add(low, Drone(55.0f, _seconds), 0, 0.12f);
   Add(low, Drone(82.5f, _seconds), 0, 0.06f);
+  LowPass(low, 2500.0f);  // distant: no hiss
   return Finish(low, 0.25f);
 }
 

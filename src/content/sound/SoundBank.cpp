@@ -1,5 +1,8 @@
 #include "content/sound/SoundBank.h"
 
+#include <future>
+#include <string>
+
 #include "content/sound/EffectBank.h"
 #include "content/sound/MusicBank.h"
 #include "content/sound/Synth.h"
@@ -7,34 +10,55 @@
 namespace df::sound {
 
 namespace {
+/// "<id>" or "<id><separator><number>", built by appending (operator+ chains trip a false
+/// warning of the optimiser).
+std::string ClipName(std::string _id, const char* _separator, size_t _number) {
+  _id.append(_separator);
+  _id.append(std::to_string(_number));
+  return _id;
+}
+
 AudioClipPtr ToClip(std::string _name, Samples _samples) {
   return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate);
 }
 }  // namespace
 
 SoundBank GenerateSoundBank() {
+  // The clips are independent pure computations: each music track, the effects and the loops
+  // are synthesised on their own thread and gathered before the bank is handed out.
+  std::vector<std::future<std::vector<Samples>>> tracks;
+  for (int i = 0; i < kMusicCount; ++i) {
+    tracks.push_back(std::async(std::launch::async, [i] { return MakeMusicLayers(static_cast<MusicID>(i)); }));
+  }
+  auto effects = std::async(std::launch::async, [] {
+    std::vector<std::vector<Samples>> all;
+    for (int i = 0; i < kSfxCount; ++i) all.push_back(MakeEffect(static_cast<SFXID>(i)));
+    return all;
+  });
+  std::vector<Samples> loops;
+  for (int i = 0; i < kLoopSfxCount; ++i) loops.push_back(MakeLoop(static_cast<LoopSFXID>(i)));
+
   SoundBank bank;
   for (int i = 0; i < kMusicCount; ++i) {
     const auto id = static_cast<MusicID>(i);
-    std::vector<Samples> layers = MakeMusicLayers(id);
+    std::vector<Samples> layers = tracks[static_cast<size_t>(i)].get();
     for (size_t j = 0; j < layers.size(); ++j) {
       bank.music[static_cast<size_t>(i)].push_back(
-          ToClip(ToString(id) + " layer " + std::to_string(j), std::move(layers[j])));
+          ToClip(ClipName(ToString(id), " layer ", j), std::move(layers[j])));
     }
   }
+  std::vector<std::vector<Samples>> allEffects = effects.get();
   for (int i = 0; i < kSfxCount; ++i) {
-    const auto id = static_cast<SFXID>(i);
-    std::vector<Samples> variants = MakeEffect(id);
+    std::vector<Samples>& variants = allEffects[static_cast<size_t>(i)];
     for (size_t j = 0; j < variants.size(); ++j) {
-      std::string name = ToString(id);
-      if (variants.size() > 1) name += " " + std::to_string(j + 1);
+      std::string name = ToString(static_cast<SFXID>(i));
+      if (variants.size() > 1) name = ClipName(std::move(name), " ", j + 1);
       bank.sfx[static_cast<size_t>(i)].push_back(ToClip(std::move(name), std::move(variants[j])));
     }
   }
   for (int i = 0; i < kLoopSfxCount; ++i) {
-    const auto id = static_cast<LoopSFXID>(i);
-    Samples loop = MakeLoop(id);
-    if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(id), std::move(loop));
+    Samples& loop = loops[static_cast<size_t>(i)];
+    if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
   return bank;
 }

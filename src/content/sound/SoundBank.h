@@ -19,7 +19,7 @@ struct SoundBank {
   std::array<AudioClipPtr, kLoopSfxCount> loops;
 };
 
-/// Synthesises every clip now.
+/// Synthesises every clip now (on a few threads; the same clips every time).
 SoundBank GenerateSoundBank();
 /// The game's bank, synthesised on first use and shared for the rest of the program (clips are
 /// immutable).
