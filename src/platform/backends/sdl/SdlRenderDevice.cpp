@@ -56,6 +56,8 @@ struct SdlRenderDevice::Impl {
   bool present;
   // An offscreen device owns its renderer and surface.
   bool owned = false;
+  int width = 0;  ///< offscreen: the image's size (the surface has a spare row and column)
+  int height = 0;
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SdlLibraries> libraries;
 
@@ -63,6 +65,7 @@ struct SdlRenderDevice::Impl {
   int uploads = 0;
   int rasters = 0;
   bool fontFailed = false;
+  bool splitLarge = false;  ///< the software renderer: cut large textured triangles
   std::unordered_map<uint64_t, TextureEntry> textures;
   std::unordered_map<std::string, LabelEntry> labels;
   std::map<std::pair<int, int>, TTF_Font*> fonts;
@@ -73,7 +76,10 @@ struct SdlRenderDevice::Impl {
   SDL_Rect currentClip{-1, -1, -1, -1};
 
   Impl(SdlRenderDevice& _self, SDL_Renderer* _renderer, bool _present)
-      : self(_self), renderer(_renderer), present(_present) {}
+      : self(_self), renderer(_renderer), present(_present) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) splitLarge = true;
+  }
 
   ~Impl() {
     for (auto& [id, e] : textures) SDL_DestroyTexture(e.texture);
@@ -145,13 +151,64 @@ struct SdlRenderDevice::Impl {
       batchClip = clip;
     }
     const int base = static_cast<int>(vertices.size());
+    // Texture coordinates stay half a texel inside the picture: sampling never reads past it.
+    float insetU = 0.0f, insetV = 0.0f;
+    if (_c.texture != nullptr) {
+      insetU = 0.5f / static_cast<float>(_c.texture->Width());
+      insetV = 0.5f / static_cast<float>(_c.texture->Height());
+    }
     for (int i = 0; i < _c.vertexCount; ++i) {
       const DrawVertex& v = _list.vertices[static_cast<size_t>(_c.firstVertex + i)];
       vertices.push_back({{v.position.x, v.position.y},
                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                          {v.uv.x, v.uv.y}});
+                          {Clamp(v.uv.x, insetU, 1.0f - insetU), Clamp(v.uv.y, insetV, 1.0f - insetV)}});
     }
-    for (int i = 0; i < _c.indexCount; ++i) indices.push_back(base + _list.indices[static_cast<size_t>(_c.firstIndex + i)]);
+    for (int i = 0; i + 2 < _c.indexCount; i += 3) {
+      const int* t = &_list.indices[static_cast<size_t>(_c.firstIndex + i)];
+      if (splitLarge && _c.texture != nullptr) {
+        Split(base + t[0], base + t[1], base + t[2]);
+      } else {
+        indices.insert(indices.end(), {base + t[0], base + t[1], base + t[2]});
+      }
+    }
+  }
+
+  /// SDL's software renderer overflows on large textured triangles (it crashes once a triangle
+  /// spans a few hundred pixels of a big texture), so they are cut into small ones. The
+  /// mapping is affine, so midpoints interpolate exactly.
+  void Split(int _a, int _b, int _c) {
+    constexpr float kMaxEdge = 192.0f;
+    auto len2 = [this](int _i, int _j) {
+      const float dx = vertices[static_cast<size_t>(_i)].position.x - vertices[static_cast<size_t>(_j)].position.x;
+      const float dy = vertices[static_cast<size_t>(_i)].position.y - vertices[static_cast<size_t>(_j)].position.y;
+      return dx * dx + dy * dy;
+    };
+    const float ab = len2(_a, _b), bc = len2(_b, _c), ca = len2(_c, _a);
+    const float longest = std::max(ab, std::max(bc, ca));
+    if (longest <= kMaxEdge * kMaxEdge) {
+      indices.insert(indices.end(), {_a, _b, _c});
+      return;
+    }
+    // Rotate so that the longest edge is a–b (ties keep a–b), then cut it at its middle.
+    if (ab < longest) {
+      if (bc == longest) {
+        Split(_b, _c, _a);
+      } else {
+        Split(_c, _a, _b);
+      }
+      return;
+    }
+    const SDL_Vertex& va = vertices[static_cast<size_t>(_a)];
+    const SDL_Vertex& vb = vertices[static_cast<size_t>(_b)];
+    SDL_Vertex m;
+    m.position = {(va.position.x + vb.position.x) * 0.5f, (va.position.y + vb.position.y) * 0.5f};
+    m.color = {static_cast<Uint8>((va.color.r + vb.color.r) / 2), static_cast<Uint8>((va.color.g + vb.color.g) / 2),
+               static_cast<Uint8>((va.color.b + vb.color.b) / 2), static_cast<Uint8>((va.color.a + vb.color.a) / 2)};
+    m.tex_coord = {(va.tex_coord.x + vb.tex_coord.x) * 0.5f, (va.tex_coord.y + vb.tex_coord.y) * 0.5f};
+    const int mid = static_cast<int>(vertices.size());
+    vertices.push_back(m);
+    Split(_a, mid, _c);
+    Split(mid, _b, _c);
   }
 
   void Clear(const DrawCommand& _c) {
@@ -352,7 +409,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int _width, in
     _error = libs->Error();
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _width), std::max(1, _height), 32,
+  // A spare row and column: SDL's software triangles may touch the pixel just past their edge,
+  // which for a picture covering the whole target is past the image.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _width) + 1, std::max(1, _height) + 1, 32,
                                                         SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     _error = std::string("cannot make an offscreen image: ") + SDL_GetError();
@@ -366,18 +425,22 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int _width, in
   }
   auto device = std::make_unique<SdlRenderDevice>(renderer, false);
   device->m_Impl->owned = true;
+  device->m_Impl->width = std::max(1, _width);
+  device->m_Impl->height = std::max(1, _height);
   device->m_Impl->surface = surface;
   device->m_Impl->libraries = std::move(libs);
   return device;
 }
 
 int SdlRenderDevice::Width() const {
+  if (m_Impl->width > 0) return m_Impl->width;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m_Impl->renderer, &w, &h);
   return w;
 }
 
 int SdlRenderDevice::Height() const {
+  if (m_Impl->height > 0) return m_Impl->height;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m_Impl->renderer, &w, &h);
   return h;
@@ -401,7 +464,8 @@ void SdlRenderDevice::Submit(const DrawList& _list) {
   for (const DrawCommand& c : _list.commands) {
     switch (c.kind) {
       case DrawKind::Clear: d.Clear(c); break;
-      case DrawKind::Triangles: d.AddTriangles(_list, c); break;
+      case DrawKind::Triangles:
+        d.AddTriangles(_list, c); break;
       case DrawKind::Text:
         if (c.textIndex >= 0 && c.textIndex < static_cast<int>(_list.texts.size())) {
           d.DrawLabel(_list.texts[static_cast<size_t>(c.textIndex)], c);
@@ -431,7 +495,8 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& _file, std::string& _
     _error = std::string("cannot make the image: ") + SDL_GetError();
     return false;
   }
-  bool ok = SDL_RenderReadPixels(m_Impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  const SDL_Rect area{0, 0, w, h};
+  bool ok = SDL_RenderReadPixels(m_Impl->renderer, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok) {
     _error = std::string("cannot read the frame: ") + SDL_GetError();
   } else {
