@@ -78,7 +78,7 @@ int RunWindow(const df::CommandLine& _o) {
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {
-    df::Log::Warning("No display (" + error + "); running headless for a few seconds instead");
+    df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o);
   }
   df::BuildDemoScene(app->GetScene());

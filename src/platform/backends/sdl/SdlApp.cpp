@@ -66,6 +66,13 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
     _error = m_Libraries->Error();
     return false;
   }
+  // Without a display SDL falls back to drivers that show nothing; a window there would run
+  // unseen forever.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    _error = "no display: SDL has only its \"" + driver + "\" video driver";
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   m_Window = SDL_CreateWindow(_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _config.width,
                               _config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
