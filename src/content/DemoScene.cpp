@@ -287,9 +287,9 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
     r->m_SortingOrder = _order;
     return n;
   };
-  sprite("Sky", {kW * 0.5f, kH * 0.5f, 0}, art.Draw("DemoSky", {kW, kH}, PaintSky), 0);
+  sprite("Sky", {kW * 0.5f, kH * 0.5f, 0}, art.Draw("DemoSky", {kW, kH}, PaintSky, 1.0f), 0);
   _d.m_Moon = sprite("Moon", {400, 780, 0}, art.Draw("DemoMoon", {220, 220}, PaintMoon), 1);
-  sprite("Mountains", {kW * 0.5f, 200, 0}, art.Draw("DemoMountains", {kW, 400}, PaintMountains), 3);
+  sprite("Mountains", {kW * 0.5f, 200, 0}, art.Draw("DemoMountains", {kW, 400}, PaintMountains, 1.0f), 3);
 
   const Sprite* dot = art.Draw("DemoDot", {16, 16}, PaintDot);
   Node* embersNode = scene.CreateNode("Embers", _root);
