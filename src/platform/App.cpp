@@ -1,5 +1,7 @@
 #include "platform/App.h"
 
+#include "platform/CanvasUpdate.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -13,6 +15,7 @@ App::App(const AppConfig& _config) {
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
   Prefs::Install(m_Prefs.get());
   m_Scene = std::make_unique<Scene>();
+  m_Events = std::make_unique<EventSystem>();
 }
 
 App::~App() { DestroyScene(); }
@@ -33,10 +36,12 @@ void App::Shutdown() {
 
 void App::RunFrame(double _unscaledStep) {
   Time::BeginFrame(_unscaledStep);
-  Input::BeginFrame();
   DeliverInput();
+  Input::BeginFrame();
+  m_Events->Process();
   m_Scene->RunUpdates();
   m_Scene->GetScheduler().ResumeFrame();
+  UpdateCanvases();
   LayoutAndDraw();
   m_Scene->GetScheduler().ResumeEndOfFrame();
   m_Scene->FlushDestroyed();
