@@ -2,6 +2,7 @@
 
 #include "platform/CanvasUpdate.h"
 #include "platform/EventSystem.h"
+#include "platform/AudioMixer.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -11,6 +12,7 @@ namespace df {
 App::App(const AppConfig& _config) {
   Time::Reset();
   Input::Reset();
+  AudioMixer::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
   Prefs::Install(m_Prefs.get());
@@ -26,6 +28,7 @@ void App::DestroyScene() {
   m_Scene.reset();  // components may still write preferences while they are destroyed
   Prefs::Install(nullptr);
   Time::Reset();
+  AudioMixer::Reset();
 }
 
 void App::Shutdown() {

@@ -8,6 +8,7 @@
 
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
+#include "platform/AudioMixer.h"
 
 namespace df {
 
@@ -44,6 +45,8 @@ HeadlessApp::~HeadlessApp() {
     fs::remove_all(m_DataDir, ec);
   }
 }
+
+void HeadlessApp::EndFrame(double _unscaledStep) { AudioMixer::Advance(_unscaledStep); }
 
 void HeadlessApp::Step(int _frames) {
   for (int i = 0; i < _frames; ++i) RunFrame(m_Step);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: no window, a fixed frame step, the log captured, the preferences in a
-// temporary folder (unless a folder is given). Tests, bots, benchmarks and screenshots run here.
+// temporary folder (unless a folder is given), the sound mixed by nobody: audio sources move on
+// with the frame clock. Tests, bots, benchmarks and screenshots run here.
 
 #include <cassert>
 #include <filesystem>
@@ -81,6 +82,10 @@ class HeadlessApp : private detail::HeadlessLog, public App {
   bool Drag(const Node* _from, Vector2 _to, int _moves = 10, int _id = kFinger);
   /// The device back key goes down for one frame (it comes up at the start of the next).
   void PressBack();
+
+ protected:
+  /// The sound mixer moves on by the frame's real time step; its output is discarded.
+  void EndFrame(double _unscaledStep) override;
 
  private:
   double m_Step;
