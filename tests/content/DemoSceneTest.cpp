@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/DemoScene.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -31,16 +32,35 @@ TEST_F(DemoSceneTest, RunsQuietlyAndDrawsWorldAndInterface) {
   EXPECT_GE(list.texts.size(), 8u);
 }
 
-TEST_F(DemoSceneTest, TheButtonThrowsCoins) {
+TEST_F(DemoSceneTest, TappingTheButtonThrowsCoinsWithAChime) {
   BuildDemoScene(scene());
   app.Step();
-  Button* button = Scene::Find<Button>();
-  ASSERT_NE(button, nullptr);
   ParticleEmitter* coins = Scene::FindNode("CoinBurst")->Get<ParticleEmitter>();
+  AudioSource* sound = Scene::Find<AudioSource>();
+  ASSERT_NE(sound, nullptr);
   coins->Clear();
-  button->Click();
-  app.Step();
+  ASSERT_TRUE(app.TapNode(Scene::FindNode("CoinButton")));
   EXPECT_GT(coins->ParticleCount(), 10);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_EQ(sound->Clip()->Name(), "Chime");
+}
+
+TEST_F(DemoSceneTest, TheWorshipperDroppedOnTheAltarIsOfferedElsewhereItGoesHome) {
+  BuildDemoScene(scene());
+  app.Step();
+  Node* worshipper = Scene::FindNode("Worshipper");
+  ParticleEmitter* souls = Scene::FindNode("OfferingBurst")->Get<ParticleEmitter>();
+  const Vector2 home = worshipper->AnchoredPosition();
+
+  ASSERT_TRUE(app.Drag(worshipper, Vector2{470, 520}));  // empty sky
+  EXPECT_NE(worshipper->AnchoredPosition(), home);
+  app.RunFor(1.5);
+  EXPECT_LT((worshipper->AnchoredPosition() - home).Length(), 1.0f);
+  EXPECT_EQ(souls->ParticleCount(), 0);
+
+  ASSERT_TRUE(app.Drag(worshipper, Scene::FindNode("Altar")));
+  EXPECT_GT(souls->ParticleCount(), 10);
+  EXPECT_EQ(Scene::Find<AudioSource>()->Clip()->Name(), "Gong");
 }
 
 }  // namespace
