@@ -1,8 +1,13 @@
 #include "platform/App.h"
 
+#include "platform/CanvasUpdate.h"
+#include "platform/EventSystem.h"
 #include "platform/AudioMixer.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/RenderDevice.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace df {
@@ -15,6 +20,8 @@ App::App(const AppConfig& _config) {
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
   Prefs::Install(m_Prefs.get());
   m_Scene = std::make_unique<Scene>();
+  m_Events = std::make_unique<EventSystem>();
+  m_Renderer = std::make_unique<Renderer>();
 }
 
 App::~App() { DestroyScene(); }
@@ -34,12 +41,23 @@ void App::Shutdown() {
   m_Scene->Quit();
 }
 
+void App::AttachRenderDevice(RenderDevice* _device) {
+  m_Device = _device;
+  if (m_Device != nullptr) Screen::SetSize(m_Device->Width(), m_Device->Height());
+}
+
+void App::DrawFrame() {
+  if (m_Device != nullptr && m_Scene) m_Renderer->Render(*m_Scene, *m_Device);
+}
+
 void App::RunFrame(double _unscaledStep) {
   Time::BeginFrame(_unscaledStep);
-  Input::BeginFrame();
   DeliverInput();
+  Input::BeginFrame();
+  m_Events->Process();
   m_Scene->RunUpdates();
   m_Scene->GetScheduler().ResumeFrame();
+  UpdateCanvases();
   LayoutAndDraw();
   m_Scene->GetScheduler().ResumeEndOfFrame();
   m_Scene->FlushDestroyed();
