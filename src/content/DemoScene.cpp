@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "content/sound/SoundDemo.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -529,7 +530,11 @@ Node* BuildDemoScene(Scene& _scene) {
   director->m_Gong = Struck("Gong", 1.6f, {{{110.0f, 1.0f, 2.5f}}, {{164.8f, 0.5f, 3.0f}}, {{277.2f, 0.35f, 4.5f}},
                                            {{440.0f, 0.15f, 7.0f}}});
   BuildWorld(root, *director);
-  BuildInterface(_scene.CreateNode("Interface"), *director);
+  Node* interface = _scene.CreateNode("Interface");
+  BuildInterface(interface, *director);
+  // The game's music, effects and loops, with a panel to hear them: N (or "Layer +") makes the
+  // track one layer more intense.
+  SoundDemo::Create(_scene, interface->FindChild("Canvas"));
   return root;
 }
 

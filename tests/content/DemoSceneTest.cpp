@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "audio/AudioSources.h"
 #include "content/DemoScene.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Input.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Renderer.h"
 #include "support/SceneTest.h"
@@ -61,6 +63,27 @@ TEST_F(DemoSceneTest, TheWorshipperDroppedOnTheAltarIsOfferedElsewhereItGoesHome
   ASSERT_TRUE(app.Drag(worshipper, Scene::FindNode("Altar")));
   EXPECT_GT(souls->ParticleCount(), 10);
   EXPECT_EQ(Scene::Find<AudioSource>()->Clip()->Name(), "Gong");
+}
+
+TEST_F(DemoSceneTest, MusicPlaysAndGrowsALayerWithTheKeyOrTheButton) {
+  BuildDemoScene(scene());
+  app.Step(2);
+  AudioSources* sources = AudioSources::Instance();
+  ASSERT_NE(sources, nullptr);
+  const AudioSources::MusicTracks& menu = *sources->Track(MusicID::MENU);
+  EXPECT_TRUE(menu.m_MusicSource[0]->IsPlaying());
+  EXPECT_EQ(menu.m_CurrentLayer, 0);
+  Input::PushKey(Key::N, true);
+  app.Step();
+  Input::PushKey(Key::N, false);
+  EXPECT_EQ(menu.m_CurrentLayer, 1);
+  ASSERT_TRUE(app.TapNode(Scene::FindNode("SoundLayer")));
+  EXPECT_EQ(menu.m_CurrentLayer, 2);
+
+  ASSERT_TRUE(app.TapNode(Scene::FindNode("SoundEffect")));
+  EXPECT_TRUE(sources->m_SFX_Source[0]->IsPlaying());
+  ASSERT_TRUE(app.TapNode(Scene::FindNode("SoundLoop")));
+  EXPECT_TRUE(sources->m_SFX_LoopSource[0]->IsPlaying());
 }
 
 }  // namespace

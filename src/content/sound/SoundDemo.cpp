@@ -36,26 +36,28 @@ SoundDemo* SoundDemo::Create(Scene& _scene, Node* _buttonParent) {
 
 void SoundDemo::AddButtons(Node* _parent) {
   struct Def {
-    const char* label;
+    const char* name;
+    const char* label;  ///< the operation and its key
     void (SoundDemo::*action)();
   };
-  const Def defs[] = {{"Layer +", &SoundDemo::NextLayer},
-                      {"Track", &SoundDemo::NextTrack},
-                      {"Effect", &SoundDemo::NextEffect},
-                      {"Loop", &SoundDemo::ToggleLoop},
-                      {"Mute", &SoundDemo::ToggleMusic}};
+  const Def defs[] = {{"SoundLayer", "Layer +\nN", &SoundDemo::NextLayer},
+                      {"SoundTrack", "Track\nRight", &SoundDemo::NextTrack},
+                      {"SoundEffect", "Effect\nS", &SoundDemo::NextEffect},
+                      {"SoundLoop", "Loop\nUp", &SoundDemo::ToggleLoop},
+                      {"SoundMute", "Mute\nM", &SoundDemo::ToggleMusic}};
+  // A row along the bottom edge of the canvas, the label along its top edge.
   Node* row = _parent->AddChild("SoundDemoButtons", true);
   row->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   row->SetPivot({0.5f, 0.0f});
-  row->SetAnchoredPosition({0.0f, 16.0f});
-  row->SetSizeDelta({-32.0f, 110.0f});
+  row->SetAnchoredPosition({0.0f, 12.0f});
+  row->SetSizeDelta({-24.0f, 48.0f});
   const float width = 1.0f / static_cast<float>(std::size(defs));
   for (size_t i = 0; i < std::size(defs); ++i) {
-    Node* node = row->AddChild(std::string("Sound") + defs[i].label, true);
+    Node* node = row->AddChild(defs[i].name, true);
     node->SetAnchors({width * static_cast<float>(i), 0.0f}, {width * static_cast<float>(i + 1), 0.0f});
     node->SetPivot({0.5f, 0.0f});
     node->SetAnchoredPosition({0.0f, 0.0f});
-    node->SetSizeDelta({-8.0f, 56.0f});
+    node->SetSizeDelta({-8.0f, 48.0f});
     Image* image = node->AddComponent<Image>();
     image->m_Color = Color{0.22f, 0.12f, 0.28f, 0.9f};
     Button* button = node->AddComponent<Button>();
@@ -67,19 +69,20 @@ void SoundDemo::AddButtons(Node* _parent) {
     textNode->SetSizeDelta({0.0f, 0.0f});
     Text* text = textNode->AddComponent<Text>();
     text->m_Text = defs[i].label;
-    text->m_FontSize = 20;
+    text->m_FontSize = 15;
     text->m_Alignment = TextAnchor::MiddleCenter;
     text->m_Color = Color{0.95f, 0.9f, 0.8f, 1.0f};
   }
-  Node* labelNode = row->AddChild("SoundDemoLabel", true);
-  labelNode->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  labelNode->SetPivot({0.5f, 0.0f});
-  labelNode->SetAnchoredPosition({0.0f, 64.0f});
-  labelNode->SetSizeDelta({0.0f, 36.0f});
+  Node* labelNode = _parent->AddChild("SoundDemoLabel", true);
+  labelNode->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  labelNode->SetPivot({0.5f, 1.0f});
+  labelNode->SetAnchoredPosition({0.0f, -4.0f});
+  labelNode->SetSizeDelta({-24.0f, 26.0f});
   m_Label = labelNode->AddComponent<Text>();
-  m_Label->m_FontSize = 18;
+  m_Label->m_FontSize = 16;
   m_Label->m_Alignment = TextAnchor::MiddleCenter;
   m_Label->m_Color = Color{0.95f, 0.9f, 0.8f, 1.0f};
+  Refresh();
 }
 
 void SoundDemo::Start() {
