@@ -1,0 +1,104 @@
+#pragma once
+// GameManager: the stage controller. It holds the stage's money and faith points, carries a stage
+// from its definition to its end (set-up, the camera's descent, tutorial or briefing, start, win,
+// loss, quit, retry), handles the pause popup, and owns the callback lists through which the
+// servants, the seer machine, the statues and the application flow follow the stage.
+//
+// A stage is in play (OnGame) between StartGame and its end. m_SessionID, the stage run number,
+// is bumped at every set-up and when the player quits; anything that may finish after its stage
+// has ended (servant cooldowns, timers, soul landings) captures it and drops its effect when it
+// no longer matches.
+
+#include <array>
+#include <cstdint>
+
+#include "core/GameTypes.h"
+#include "platform/CallbackList.h"
+#include "platform/Component.h"
+#include "platform/SingletonAsComponent.h"
+
+namespace df {
+
+class ParticleEmitter;
+struct StageData;
+
+class GameManager : public Component {
+ public:
+  // --- callback lists ----------------------------------------------------------------------
+  /// A minion was picked up (true) or released (false); also false at every stage set-up.
+  CallbackList<bool> OnMinionSelectionChange;
+  /// The pause is set up (true, the pause popup is fully shown) or not (false).
+  CallbackList<bool> OnGamePaused;
+  /// Raised by every write of Money, with the new amount.
+  CallbackList<int32_t> OnMoneyChange;
+
+  // --- authored ----------------------------------------------------------------------------
+  /// Ticks a minion cursed by the flies lives.
+  int32_t m_PlagueExpirationTicks = 10;
+  /// Taps that free a petrified minion.
+  uint8_t m_PlagueClicksToRelease = 20;
+  /// Money the fortune vault yields per tick, by vault level 0..3.
+  std::array<int32_t, 4> m_FortunePerTick{1, 1, 3, 6};
+  /// Faith points the faith truck yields per tick, by truck level 0..3.
+  std::array<int32_t, 4> m_FaithPerTick{0, 1, 3, 6};
+  /// Scaled seconds from a win to the results popup.
+  float m_VictoryPopupDelay = 100.0f;
+  /// Embers that burn while a stage is loaded; may be unset.
+  ParticleEmitter* m_EmberParticles = nullptr;
+
+  // --- run-time ----------------------------------------------------------------------------
+  /// The pause popup has finished fading in; the pause controls act only while it is set.
+  bool m_PauseSetup = false;
+  /// Set by the first StartGame, never cleared.
+  bool m_GameStarted = false;
+  /// Set when a stage ends, cleared by StartGame.
+  bool m_IsGameOver = false;
+  int32_t m_Money = 0;
+  int32_t m_FaithPoints = 0;
+  /// Stage run number, wraps 255 -> 0.
+  uint8_t m_SessionID = 0;
+
+  /// The registered instance, or nullptr.
+  static GameManager* Instance() { return s_Instance.Get(); }
+
+  // --- stage state -------------------------------------------------------------------------
+  bool IsGameOver() const { return m_IsGameOver; }
+  /// A stage is in play: the test every tick subscriber and input handler makes.
+  bool OnGame() const { return m_GameStarted && !m_IsGameOver; }
+
+  // --- economy -----------------------------------------------------------------------------
+  int32_t Money() const { return m_Money; }
+  /// Stores the money, raises OnMoneyChange and, in play, re-evaluates a money requirement and
+  /// tests victory (which may end the stage inside this call).
+  void SetMoney(int32_t _value);
+  int32_t FaithPoints() const { return m_FaithPoints; }
+  void SetFaithPoints(int32_t _value);
+  /// Adds to the money; 0 changes nothing (no OnMoneyChange).
+  void AddMoney(int _amount);
+  void AddFaithPoints(int _amount);
+  /// Spends _amount when at least that much is held; otherwise changes nothing and answers false.
+  bool TrySpendMoney(int _amount);
+  /// Spends _amount, or everything when less is held: never leaves a negative amount.
+  void SpendMoney(int _amount);
+  bool TrySpendFaithPts(int _amount);
+  void SpendFaithPts(int _amount);
+  /// A non-negative cost that the money held covers.
+  bool CanAffordIt(int _cost) const;
+  /// Money per tick of a vault of this level (0 below level 0; the top rate above level 3).
+  int GetFortunePerTick(int _lvl) const;
+  /// Faith points per tick of a truck of this level (0 below level 0; the top rate above 3).
+  int GetFaithPerTick(int _lvl) const;
+  /// Raises OnMinionSelectionChange.
+  void MinionIsSelected(bool _selected);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
+
+  static inline InstanceRef<GameManager> s_Instance;
+};
+
+}  // namespace df
