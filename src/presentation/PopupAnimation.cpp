@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "audio/AudioManager.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -22,7 +23,7 @@ void PopupAnimation::OpenPopup(int _dataID) {
   if (m_PopupAnimating) return;
   assert(ValidID(_dataID) && "popup layout id outside the table");
   if (!ValidID(_dataID)) return;
-  // The opening sound (GenericPopupOpenSFX) is played here once the audio façade is in the game.
+  if (AudioManager* audio = AudioManager::Instance()) audio->GenericPopupOpenSFX();
   m_CurrentID = _dataID;
   m_ETA = 0.0;
   m_PopupAnimating = true;
@@ -34,7 +35,7 @@ void PopupAnimation::OpenPopup(int _dataID) {
 
 void PopupAnimation::ClosePopup() {
   if (m_PopupAnimating || !ValidID(m_CurrentID)) return;
-  // The closing sound (GenericPopupCloseSFX) is played here once the audio façade is in the game.
+  if (AudioManager* audio = AudioManager::Instance()) audio->GenericPopupCloseSFX();
   m_ETA = 0.0;
   m_TimeMultiplier = Multiplier(m_Popups[static_cast<size_t>(m_CurrentID)].m_OutTime);
   m_PopupAnimating = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/AudioFixture.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -29,6 +30,7 @@ class UIPopup_Probe : public UIPopup {
 class PopupTest : public PresentationTest {
  protected:
   void Build(bool _exitByClick, float _inTime0 = 0.25f) {
+    sources = BuildAudio(scene()).sources;
     Node* root = MakeUI("Popup");
     Node* dim = MakeUI("Dimmer", root);
     dimmerImage = dim->AddComponent<Image>();
@@ -78,6 +80,14 @@ class PopupTest : public PresentationTest {
     ASSERT_FALSE(dimmer->OnFade());
   }
 
+  /// Effect slots playing _id.
+  int Playing(SFXID _id) const {
+    int n = 0;
+    for (SFXID played : sources->m_SFX_PlayingID) n += played == _id ? 1 : 0;
+    return n;
+  }
+
+  AudioSources* sources = nullptr;
   Popup* popup = nullptr;
   PopupAnimation* anim = nullptr;
   Dimmer* dimmer = nullptr;
@@ -97,6 +107,7 @@ TEST_F(PopupTest, OpeningGrowsTheFrameOnRealTimeAndShowsTheContentOnlyWhenOpen) 
 
   popup->Open();
   EXPECT_TRUE(popup->m_CurrentlyOpen);
+  EXPECT_EQ(Playing(SFXID::PARCHMENT_APPEAR), 1);
   EXPECT_EQ(frame->SizeDelta(), (Vector2{100, 100}));
   EXPECT_TRUE(frameImage->IsEnabled());
   EXPECT_TRUE(dimmerImage->IsEnabled());
@@ -166,6 +177,8 @@ TEST_F(PopupTest, OpenContentShrinksToTheOldLayoutThenOpensTheNewOne) {
     imageStayed = imageStayed && frameImage->IsEnabled();
   }
   EXPECT_EQ(frames, 15);
+  EXPECT_EQ(Playing(SFXID::PARCHMENT_DISAPPEAR), 0);  // the shrinking is silent
+  EXPECT_EQ(Playing(SFXID::PARCHMENT_APPEAR), 2);     // the reopening is not
   EXPECT_EQ(frame->SizeDelta(), (Vector2{200, 200}));
   EXPECT_EQ(anim->m_CurrentID, 2);
   EXPECT_EQ(FramesUntil([&] {
@@ -184,6 +197,7 @@ TEST_F(PopupTest, DimmerTapClosesOnlyAPopupThatExitsByClick) {
   OpenAndSettle();
   dimmerButton->Click();
   EXPECT_FALSE(popup->m_CurrentlyOpen);
+  EXPECT_EQ(Playing(SFXID::PARCHMENT_DISAPPEAR), 1);
   EXPECT_TRUE(anim->m_PopupAnimating);
   EXPECT_TRUE(log().Lines().empty());
 
