@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -415,6 +416,9 @@ void BuildInterface(Node* _root, DemoDirector& _d) {
   coins->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
   coins->m_Sprite = art.Mark(MarkKind::Coin, 24);
   _d.m_Coins = coins;
+
+  // Last, so that its popup covers everything: the living sigil, the omen button and its popup.
+  AddToolkitShowcase(canvasNode, art);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // The engine demo scene: a night sky over the mountains with drifting embers and lightning
 // (drawn by the camera), and a screen canvas with the title, the flock's resources, a search
 // timer, a faith bar, an altar, a worshipper, a hint that fades in and out and a button that
-// throws a burst of coins. Every picture comes from the art toolkit.
+// throws a burst of coins; over the altar a living sigil, beside it an omen button that pulses and
+// opens the omens popup (which also opens by itself after a second). Every picture comes from the
+// art toolkit.
 
 namespace df {
 

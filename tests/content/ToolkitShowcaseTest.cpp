@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ToolkitShowcase.h"
+#include "content/art/ArtLibrary.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -19,19 +20,22 @@ class ToolkitShowcaseTest : public SceneTest {
   ToolkitShowcase* Build(float _autoOpen) {
     Node* canvas = MakeNode("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>();
-    return AddToolkitShowcase(canvas, {.autoOpenAfter = _autoOpen});
+    return AddToolkitShowcase(canvas, art, {.autoOpenAfter = _autoOpen});
   }
+  ArtLibrary art;
 };
 
 TEST_F(ToolkitShowcaseTest, AnimatesPulsesAndOpensItsPopupByItself) {
   ToolkitShowcase* show = Build(1.0f);
-  Node* image = show->m_Image->GetNode();
+  Node* image = show->m_Sigil->GetNode();
   app.RunFor(0.3);
   const Color early = image->Get<Image>()->m_Color;
   const float glowEarly = show->m_Pulse->GetNode()->LocalScale().x;
   EXPECT_FALSE(show->m_Popup->m_CurrentlyOpen);
   app.RunFor(1.7);  // the headless screenshot moment
   EXPECT_NE(image->Get<Image>()->m_Color, early);
+  EXPECT_NE(image->LocalRotation().z, 0.0f);
+  EXPECT_NE(show->m_Skull->GetNode()->AnchoredPosition().y, 0.0f);
   EXPECT_TRUE(show->m_Pulse->m_IsPulsing);
   EXPECT_NE(show->m_Pulse->GetNode()->LocalScale().x, glowEarly);
   EXPECT_TRUE(show->m_Popup->m_CurrentlyOpen);
