@@ -10,12 +10,17 @@ namespace df {
 
 void Dimmer::Start() {
   m_Image = Get<Image>();
-  m_Key = 0;
   if (Button* button = Get<Button>()) {
     // remove first: the subscription must stay single
     button->onClick.Remove(Bind<&Dimmer::OnClick>(this));
     button->onClick.Add(Bind<&Dimmer::OnClick>(this));
   }
+}
+
+void Dimmer::OnDisable() {
+  // An inactive node ends the fade routine; a fade left marked as running would refuse every
+  // later fade (and with it every popup open and close).
+  if (!GetNode()->ActiveInHierarchy()) m_OnFade = false;
 }
 
 void Dimmer::FindImage() {

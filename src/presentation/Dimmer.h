@@ -26,6 +26,8 @@ class Dimmer : public Component {
   float m_MaxFadeValue = 0.0f;  ///< target opacity of the running fade-in
   float m_Duration = 0.0f;      ///< seconds of the running fade
   Color m_Color;                ///< working colour: the image's colour with the animated opacity
+  /// 0 until the first fade; the first frame leaves it alone, so a fade asked for in the frame
+  /// the dimmer was made keeps running.
   uint8_t m_Key = 0;
   bool m_OnFade = false;
 
@@ -49,6 +51,7 @@ class Dimmer : public Component {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   void FindImage();

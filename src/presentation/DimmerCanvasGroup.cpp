@@ -9,7 +9,11 @@ namespace df {
 
 void DimmerCanvasGroup::Start() {
   m_Target = Get<CanvasGroup>();
-  m_Key = 0;
+}
+
+void DimmerCanvasGroup::OnDisable() {
+  // An inactive node ends the fade routine: no fade is running any more.
+  if (!GetNode()->ActiveInHierarchy()) m_OnFade = false;
 }
 
 void DimmerCanvasGroup::Apply() {

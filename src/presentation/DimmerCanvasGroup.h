@@ -31,6 +31,7 @@ class DimmerCanvasGroup : public Component {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   void Apply();

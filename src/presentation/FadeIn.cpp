@@ -8,7 +8,6 @@ namespace df {
 
 void FadeIn::Start() {
   m_Image = Get<Image>();
-  m_Key = 0;
 }
 
 void FadeIn::StartFadeIn(float _maxFadeValue, float _speed) {

@@ -26,6 +26,12 @@ void ImageAnim::Start() {
   if (m_PlayOnStart) Invoke([this] { PlayOnStart(); }, 1.0f);
 }
 
+void ImageAnim::OnDisable() {
+  // A node that goes inactive ends its routines: no animation runs any more, and a player that
+  // cannot be interrupted must accept the next play.
+  if (!GetNode()->ActiveInHierarchy()) m_AnimationDone = true;
+}
+
 void ImageAnim::Play(int _animID) {
   float duration = 0.0f;
   float end = 0.0f;

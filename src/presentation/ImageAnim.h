@@ -94,6 +94,7 @@ class ImageAnim : public Component {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   enum class Timing { Normal, Smooth };

@@ -15,6 +15,14 @@ void ImagePulse::Start() {
   if (!m_IsPulsing && m_Image != nullptr) m_Image->SetEnabled(false);
 }
 
+void ImagePulse::OnDisable() {
+  // An inactive node ends the pulse routines: the pulse is idle and StartPulse works again.
+  if (GetNode()->ActiveInHierarchy()) return;
+  m_IsPulsing = false;
+  SINGLECOROUTINE = 0;
+  LOOPCOROUTINE = 0;
+}
+
 void ImagePulse::Setup() {
   m_SetUp = true;
   if (m_Rekt == nullptr) m_Rekt = GetNode();

@@ -51,6 +51,7 @@ class ImagePulse : public Component {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   void Setup();

@@ -70,6 +70,29 @@ TEST_F(DimmerTest, EveryTapOnItsButtonIsReportedOnceAlsoDuringAFade) {
   EXPECT_EQ(button->onClick.Count(), 1);
 }
 
+TEST_F(DimmerTest, DeactivationMidFadeLeavesTheDimmerReadyForTheNextFade) {
+  Node* n = MakeUI("Dimmer");
+  auto* image = n->AddComponent<Image>();
+  auto* dimmer = n->AddComponent<Dimmer>();
+  app.Step();
+  dimmer->FadeIn(0.7f, 0.3f);
+  app.RunFor(0.1);
+  n->SetActive(false);
+  n->SetActive(true);
+  EXPECT_FALSE(dimmer->OnFade());
+  dimmer->FadeOut(0.1f);
+  EXPECT_EQ(FramesUntil([&] { return !image->IsEnabled(); }), 6);
+}
+
+TEST_F(DimmerTest, FadeAskedForInTheFrameOfCreationRunsToItsEnd) {
+  Node* n = MakeUI("Dimmer");
+  auto* image = n->AddComponent<Image>();
+  auto* dimmer = n->AddComponent<Dimmer>();
+  dimmer->FadeIn(0.5f, 0.2f);  // before the dimmer's first frame
+  EXPECT_EQ(FramesUntil([&] { return !dimmer->OnFade(); }), 12);
+  EXPECT_FLOAT_EQ(image->m_Color.a, 0.5f);
+}
+
 TEST_F(DimmerTest, StartFadeAloneAppliesASingleStep) {
   Node* n = MakeUI("Dimmer");
   auto* image = n->AddComponent<Image>();
@@ -225,6 +248,14 @@ TEST_F(ImagePulseTest, LoopRunsUntilStopped) {
   app.Step();
   EXPECT_EQ(pulse->LOOPCOROUTINE, 0);
   EXPECT_FALSE(pulse->m_IsPulsing);
+
+  // Deactivation ends the loop's routine: the pulse is idle and can be started again.
+  pulse->StartPulse();
+  pulse->GetNode()->SetActive(false);
+  pulse->GetNode()->SetActive(true);
+  EXPECT_FALSE(pulse->m_IsPulsing);
+  pulse->StartPulse();
+  EXPECT_EQ(pulse->LOOPCOROUTINE, 1);
 }
 
 TEST(LoopScaleTest, GrowsRedAndShrinksWhiteUntilStopped) {

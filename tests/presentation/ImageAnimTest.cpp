@@ -243,6 +243,15 @@ TEST_F(ImageAnimTest, NonInterruptiblePlayerIgnoresPlaysUntilItsRoutineHasEnded)
   EXPECT_EQ(player->CurAnimID(), 1);
   EXPECT_EQ(image->m_Sprite, Pic(2));
   EXPECT_TRUE(log().Lines().empty());
+
+  // Deactivating the node ends the routine, so the player is free again when it comes back.
+  player->Play(0);
+  app.RunFor(0.1);
+  player->GetNode()->SetActive(false);
+  player->GetNode()->SetActive(true);
+  EXPECT_TRUE(player->m_AnimationDone);
+  player->Play(1);
+  EXPECT_EQ(player->CurAnimID(), 1);
 }
 
 TEST_F(ImageAnimTest, TickClockPauseHoldsTheShownFrame) {
