@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -402,7 +403,7 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
   _d.m_Bolt = line("Lightning", 5.0f, 2.0f);
 }
 
-void BuildInterface(Node* _root, DemoDirector& _d) {
+void BuildInterface(Node* _root, DemoDirector& _d, const DemoSceneOptions& _options) {
   Scene& scene = *Scene::Current();
   ArtLibrary& art = _d.m_Art;
   Node* canvasNode = scene.CreateNode("Canvas", _root, true);
@@ -517,11 +518,14 @@ void BuildInterface(Node* _root, DemoDirector& _d) {
   souls->m_ColorOverLifeEnd = Color(1, 0.8f, 1, 0);
   souls->m_Sprite = art.Find("DemoDot");
   _d.m_Offering = souls;
+
+  // Last, so that its popup covers everything: the living sigil, the omen button and its popup.
+  AddToolkitShowcase(canvasNode, art, {.autoOpenAfter = _options.popupAutoOpenAfter});
 }
 
 }  // namespace
 
-Node* BuildDemoScene(Scene& _scene) {
+Node* BuildDemoScene(Scene& _scene, const DemoSceneOptions& _options) {
   Node* root = _scene.CreateNode("Demo");
   auto* director = root->AddComponent<DemoDirector>();
   director->m_Sound = root->AddComponent<AudioSource>();
@@ -529,7 +533,7 @@ Node* BuildDemoScene(Scene& _scene) {
   director->m_Gong = Struck("Gong", 1.6f, {{{110.0f, 1.0f, 2.5f}}, {{164.8f, 0.5f, 3.0f}}, {{277.2f, 0.35f, 4.5f}},
                                            {{440.0f, 0.15f, 7.0f}}});
   BuildWorld(root, *director);
-  BuildInterface(_scene.CreateNode("Interface"), *director);
+  BuildInterface(_scene.CreateNode("Interface"), *director, _options);
   return root;
 }
 
