@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundDemo.h"
 #include "platform/AudioSource.h"
@@ -403,7 +404,7 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
   _d.m_Bolt = line("Lightning", 5.0f, 2.0f);
 }
 
-void BuildInterface(Node* _root, DemoDirector& _d) {
+void BuildInterface(Node* _root, DemoDirector& _d, const DemoSceneOptions& _options) {
   Scene& scene = *Scene::Current();
   ArtLibrary& art = _d.m_Art;
   Node* canvasNode = scene.CreateNode("Canvas", _root, true);
@@ -518,11 +519,14 @@ void BuildInterface(Node* _root, DemoDirector& _d) {
   souls->m_ColorOverLifeEnd = Color(1, 0.8f, 1, 0);
   souls->m_Sprite = art.Find("DemoDot");
   _d.m_Offering = souls;
+
+  // Last, so that its popup covers everything: the living sigil, the omen button and its popup.
+  AddToolkitShowcase(canvasNode, art, {.autoOpenAfter = _options.popupAutoOpenAfter});
 }
 
 }  // namespace
 
-Node* BuildDemoScene(Scene& _scene) {
+Node* BuildDemoScene(Scene& _scene, const DemoSceneOptions& _options) {
   Node* root = _scene.CreateNode("Demo");
   auto* director = root->AddComponent<DemoDirector>();
   director->m_Sound = root->AddComponent<AudioSource>();
@@ -531,7 +535,7 @@ Node* BuildDemoScene(Scene& _scene) {
                                            {{440.0f, 0.15f, 7.0f}}});
   BuildWorld(root, *director);
   Node* interface = _scene.CreateNode("Interface");
-  BuildInterface(interface, *director);
+  BuildInterface(interface, *director, _options);
   // The game's music, effects and loops, with a panel to hear them: N (or "Layer +") makes the
   // track one layer more intense.
   SoundDemo::Create(_scene, interface->FindChild("Canvas"));

@@ -256,6 +256,28 @@ TEST_F(RendererTest, OrderFollowsHierarchyThenSortingOrderThenCanvases) {
   EXPECT_EQ(m_List.commands[0].kind, DrawKind::Clear);
 }
 
+TEST_F(RendererTest, WorldCanvasesAreDrawnByTheCamerasAtTheirSortingOrder) {
+  MakeCamera(0.0f, Color::Black());
+  Node* world = MakeNode("WorldCanvas", nullptr, true);
+  auto* canvas = world->AddComponent<Canvas>();
+  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
+  canvas->m_SortingOrder = 3;
+  // The canvas took the reference rectangle when it was added (as a screen canvas); place it.
+  world->SetAnchoredPosition({0, 0});
+  world->SetSizeDelta({400, 400});
+  world->SetLocalScale({0.5f, 0.5f, 1.0f});
+  Image* img = MakeImage(world, {200, 200}, {100, 100});
+  SpriteRenderer* above = MakeSprite({0, 0, 0}, 4, "Above");
+  SpriteRenderer* below = MakeSprite({0, 0, 0}, 0, "Below");
+  Build();
+  ASSERT_EQ(m_List.commands.size(), 4u);
+  EXPECT_EQ(m_List.commands[1].node, below->GetNode());
+  EXPECT_EQ(m_List.commands[2].node, img->GetNode());
+  EXPECT_EQ(m_List.commands[3].node, above->GetNode());
+  // The canvas centre is at the world origin, which the camera shows at the middle; half scale.
+  EXPECT_EQ(Bounds(img->GetNode()), Rect(245, 455, 50, 50));
+}
+
 TEST_F(RendererTest, LabelsCarryTheirRectangleAndScaledFontSize) {
   Screen::SetSize(1080, 1920);
   Node* canvas = MakeCanvas();
