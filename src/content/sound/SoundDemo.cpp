@@ -82,6 +82,9 @@ void SoundDemo::AddButtons(Node* _parent) {
   m_Label->m_FontSize = 16;
   m_Label->m_Alignment = TextAnchor::MiddleCenter;
   m_Label->m_Color = Color{0.95f, 0.9f, 0.8f, 1.0f};
+  // Beneath the rest of the interface, so that popups and their dimmers cover the panel too.
+  labelNode->SetAsFirstSibling();
+  row->SetAsFirstSibling();
   Refresh();
 }
 
