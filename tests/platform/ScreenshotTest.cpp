@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -55,7 +56,8 @@ class ScreenshotTest : public SceneTest {
   }
   std::filesystem::path File() const {
     return std::filesystem::temp_directory_path() /
-           ("darkflock-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+           ("darkflock-shot-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
   }
   /// Draws one frame on a new offscreen device of that size and reads the PNG back.
   std::shared_ptr<Texture> Shoot(int _w, int _h) {
