@@ -1,6 +1,11 @@
 #include "core/GameManager.h"
 
+#include "core/SaveDataManager.h"
+#include "core/StageData.h"
+#include "core/StageManager.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 
 namespace df {
 
@@ -17,14 +22,193 @@ void GameManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
 }
 
+// --- stage flow --------------------------------------------------------------------------------
+
+void GameManager::SetupStageData(const StageData& _data) {
+  ++m_SessionID;
+  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
+  if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
+  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
+  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
+  // stage set-up and the audience.
+  SetMoney(_data.m_InitialMoney);
+  SetFaithPoints(_data.m_InitialFaith);
+  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  OnMinionSelectionChange.Raise(false);
+  // Last, the stage's background noise loop starts.
+}
+
+void GameManager::SteadyGame() {
+  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+}
+
+void GameManager::SmoothFinished() {
+  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  ValidateTuto();
+}
+
+void GameManager::ValidateTuto() {
+  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
+  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+}
+
+void GameManager::TutorialEnd() {
+  // The briefing opens (ShowRequirementsPopup with stage and world).
+}
+
+void GameManager::ResetGameplayCameraPos() {
+  // The stage camera jumps to its top position.
+}
+
+void GameManager::StartGame() {
+  // First the head-up display comes up with the requirements, the world's music and the intro
+  // sound play, and the audience starts.
+  StageManager* rules = StageManager::Instance();
+  if (rules != nullptr) rules->StartGame();
+  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
+  // god's lightning.
+  // Evaluated before the stage is marked in play: requirements already met at the start do not
+  // win it; victory is first tested at the next change of money or the next sacrifice.
+  if (rules != nullptr) rules->InitEvaluateRequirements();
+  m_IsGameOver = false;
+  m_GameStarted = true;
+  // Last, the statues check their pulses and the audience spawns the stage's starting minions.
+}
+
+void GameManager::EndGame(EndType _endType) {
+  switch (_endType) {
+    case EndType::Victory:
+      WinProcess();
+      break;
+    case EndType::UserChoice:
+      ++m_SessionID;
+      SkipStage();
+      break;
+    case EndType::TimeOut:
+      LoseProcess();
+      break;
+    case EndType::Retry:
+      RetryStage();
+      break;
+    case EndType::MAX:
+      break;
+  }
+  // After the branch: after a retry this comes after the same stage has been set up again,
+  // which is harmless because a set-up starts nothing.
+  if (StageManager* rules = StageManager::Instance()) rules->Stop();
+}
+
+void GameManager::WinProcess() {
+  // The audience celebrates, loops and music stop, the gameplay HUD hides, the statues go off.
+  m_IsGameOver = true;
+  // The win effect plays (OnWin).
+  if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
+  // The seer machine's GameOver.
+  const StageManager* rules = StageManager::Instance();
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (rules != nullptr && save != nullptr) {
+    save->SendStageCleared(rules->m_StageData.m_WorldID, rules->m_StageData.m_ID, static_cast<int>(rules->m_Region));
+  }
+  // The requirement display stays up until the results open.
+  Invoke([this] { VictorySequenceOver(); }, m_VictoryPopupDelay);
+}
+
+void GameManager::VictorySequenceOver() {
+  // The requirements hide and the results popup opens as a victory (content 0) with the medal
+  // of the region: Setup(0, m_Region), Initialize, Open(0).
+}
+
+void GameManager::LoseProcess() {
+  // The audience's Defeat, loops and music stop, the gameplay HUD and the requirements hide,
+  // the statues go off.
+  m_IsGameOver = true;
+  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
+  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
+  // seer machine are destroyed in this order.
+}
+
+void GameManager::SkipStage() {
+  // The selection is released, the audience is disrupted, loops and music stop, the gameplay
+  // HUD and the requirements hide, the statues go off.
+  m_IsGameOver = true;
+  UnPause();
+  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  EndSequenceOver(true);
+}
+
+void GameManager::RetryStage() {
+  // The selection is released, the audience is disrupted, loops and music stop, the gameplay
+  // HUD and the requirements hide, the statues go off.
+  m_IsGameOver = true;
+  // The seer machine's GameOver.
+  UnPause();
+  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
+  // set-up and descent.
+}
+
+void GameManager::EndSequenceOver(bool /*_skipLevel*/) {
+  // The results popup opens as a defeat (content 1): Setup(1, medal), Initialize, Open(1), with
+  // medal m_Region + 1 after a quit and m_Region after a loss.
+}
+
+// --- pause -------------------------------------------------------------------------------------
+
+void GameManager::PauseGame() {
+  // The generic button sound.
+  Time::SetScale(0.0f);
+  m_PauseSetup = false;
+  // OnFadeInCallback joins the pause popup dimmer's fadeInCallback and the pause popup opens.
+  OnGamePaused.Raise(false);
+}
+
+void GameManager::OnFadeInCallback() {
+  // Unsubscribed from the dimmer's fadeInCallback.
+  m_PauseSetup = true;
+  OnGamePaused.Raise(true);
+}
+
+void GameManager::UnPause() {
+  if (!m_PauseSetup) return;
+  m_PauseSetup = false;
+  if (Time::Scale() <= 0.1f) {
+    // The pause popup closes.
+    Time::SetScale(1.0f);
+  }
+  OnGamePaused.Raise(false);
+}
+
+void GameManager::EndGamePause() {
+  // Ignored until the pause is set up: the ending's UnPause would do nothing and leave the
+  // time scale at 0.
+  if (!m_PauseSetup) return;
+  // The pause popup closes.
+  EndGame(EndType::UserChoice);
+}
+
+void GameManager::EndNRetry() {
+  if (!m_PauseSetup) return;
+  // The pause popup closes.
+  EndGame(EndType::Retry);
+}
+
 // --- economy -----------------------------------------------------------------------------------
 
 void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
+  if (OnGame()) {
+    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    StageManager* rules = StageManager::Instance();
+    if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
+  }
+  // The head-up display's money counter shows m_Money.
 }
 
-void GameManager::SetFaithPoints(int32_t _value) { m_FaithPoints = _value; }
+void GameManager::SetFaithPoints(int32_t _value) {
+  m_FaithPoints = _value;
+  // The head-up display's faith counter shows the value.
+}
 
 void GameManager::AddMoney(int _amount) {
   if (_amount != 0) SetMoney(Money() + _amount);

@@ -66,6 +66,39 @@ class GameManager : public Component {
   /// A stage is in play: the test every tick subscriber and input handler makes.
   bool OnGame() const { return m_GameStarted && !m_IsGameOver; }
 
+  // --- stage flow --------------------------------------------------------------------------
+  /// Sets a stage up from its definition (a new run number, the rules, the starting money and
+  /// faith); called by the application flow when a stage is loaded.
+  void SetupStageData(const StageData& _data);
+  /// Starts the camera's descent into the stage; called by the application flow after loading.
+  void SteadyGame();
+  /// Handler of the camera's arrival: the seer machine is set up, then tutorial or briefing.
+  void SmoothFinished();
+  /// Puts the stage in play; called when the player confirms the briefing.
+  void StartGame();
+  /// Handler of the tutorial's end: opens the briefing.
+  void TutorialEnd();
+  /// Puts the stage camera at its top position at once.
+  void ResetGameplayCameraPos();
+  /// Ends the stage: the branch of _endType, then the stage rules stop.
+  void EndGame(EndType _endType);
+  /// Opens the results popup after a win (scheduled by the win).
+  void VictorySequenceOver();
+  /// Opens the results popup after a loss (false) or a quit (true, one medal worse).
+  void EndSequenceOver(bool _skipLevel);
+
+  // --- pause -------------------------------------------------------------------------------
+  /// The pause button: time scale 0, the pause popup opens.
+  void PauseGame();
+  /// Handler of the pause popup's fade-in: the pause is set up.
+  void OnFadeInCallback();
+  /// Resume; does nothing until the pause is set up.
+  void UnPause();
+  /// Quit from the pause popup; acts only once the pause is set up.
+  void EndGamePause();
+  /// Retry from the pause popup; acts only once the pause is set up.
+  void EndNRetry();
+
   // --- economy -----------------------------------------------------------------------------
   int32_t Money() const { return m_Money; }
   /// Stores the money, raises OnMoneyChange and, in play, re-evaluates a money requirement and
@@ -96,6 +129,11 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
+  void ValidateTuto();
+  void WinProcess();
+  void LoseProcess();
+  void SkipStage();
+  void RetryStage();
   static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
 
   static inline InstanceRef<GameManager> s_Instance;
