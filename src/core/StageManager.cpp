@@ -69,6 +69,7 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
+    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
     EvaluateMedals();
     return;
   }
@@ -79,8 +80,11 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
+    // The time bar clears its gold mark first; lightning and GOLD_MEDAL_LOST follow the change.
     m_Region = StageRegion::SilverMedal;
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
+    // The time bar clears its silver mark first; SILVER_MEDAL_LOST, the next music layer and
+    // lightning follow the change.
     m_Region = StageRegion::BronzeMedal;
   }
 }
@@ -89,7 +93,10 @@ void StageManager::EvaluateMedals() {
 
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
-  return UpdateRequirement(_type, _value, index);
+  const bool found = UpdateRequirement(_type, _value, index);
+  // A money requirement's head-up display unit then shows the raw amount
+  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  return found;
 }
 
 bool StageManager::UpdateRequirement(RequirementType _type, int _value, int& _index) {
