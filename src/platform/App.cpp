@@ -1,5 +1,8 @@
 #include "platform/App.h"
 
+#include "platform/CanvasUpdate.h"
+#include "platform/EventSystem.h"
+#include "platform/AudioMixer.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -9,10 +12,12 @@ namespace df {
 App::App(const AppConfig& _config) {
   Time::Reset();
   Input::Reset();
+  AudioMixer::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
   Prefs::Install(m_Prefs.get());
   m_Scene = std::make_unique<Scene>();
+  m_Events = std::make_unique<EventSystem>();
 }
 
 App::~App() { DestroyScene(); }
@@ -23,6 +28,7 @@ void App::DestroyScene() {
   m_Scene.reset();  // components may still write preferences while they are destroyed
   Prefs::Install(nullptr);
   Time::Reset();
+  AudioMixer::Reset();
 }
 
 void App::Shutdown() {
@@ -33,10 +39,12 @@ void App::Shutdown() {
 
 void App::RunFrame(double _unscaledStep) {
   Time::BeginFrame(_unscaledStep);
-  Input::BeginFrame();
   DeliverInput();
+  Input::BeginFrame();
+  m_Events->Process();
   m_Scene->RunUpdates();
   m_Scene->GetScheduler().ResumeFrame();
+  UpdateCanvases();
   LayoutAndDraw();
   m_Scene->GetScheduler().ResumeEndOfFrame();
   m_Scene->FlushDestroyed();

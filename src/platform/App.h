@@ -5,10 +5,11 @@
 //
 // One frame, in order:
 //   1. time advances (scaled step = real step × time scale)
-//   2. input is delivered
+//   2. input is delivered: the backend reports its events (DeliverInput), the keys are applied
+//      and the event system delivers the pointer events (EventSystem)
 //   3. Start for components created since the last frame, then Update
 //   4. routines waiting for the next frame or for scaled seconds resume; due invocations run
-//   5. layout groups lay out; the backend draws
+//   5. layout groups lay out and scroll views settle (UpdateCanvases); the backend draws
 //   6. routines waiting for the end of the frame resume
 // and, last, the destructions requested during the frame are carried out.
 
@@ -27,6 +28,8 @@ struct AppConfig {
   uint64_t seed = 1;
 };
 
+class EventSystem;
+
 class App {
  public:
   explicit App(const AppConfig& _config);
@@ -36,6 +39,7 @@ class App {
 
   Scene& GetScene() { return *m_Scene; }
   PrefStore& GetPrefs() { return *m_Prefs; }
+  EventSystem& GetEventSystem() { return *m_Events; }
 
   /// Runs one frame of _unscaledStep real seconds.
   void RunFrame(double _unscaledStep);
@@ -46,7 +50,7 @@ class App {
   void Shutdown();
 
  protected:
-  /// Frame step 2.
+  /// Frame step 2: the backend pushes the device's events into Input (they count this frame).
   virtual void DeliverInput() {}
   /// Frame step 5.
   virtual void LayoutAndDraw() {}
@@ -60,6 +64,7 @@ class App {
  private:
   std::unique_ptr<PrefStore> m_Prefs;
   std::unique_ptr<Scene> m_Scene;
+  std::unique_ptr<EventSystem> m_Events;
   bool m_QuitRequested = false;
   bool m_ShutDown = false;
 };

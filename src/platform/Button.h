@@ -1,15 +1,17 @@
 #pragma once
 // Button: raises its click list when the pointer is pressed and released on it (on the node's
-// raycast-target graphic) while it is interactable and its canvas groups allow interaction.
-// While pressed, its target graphic is tinted by m_PressedTint; while not interactable, by
-// m_DisabledTint.
+// raycast-target graphic, or a child's) while it is interactable and its canvas groups allow
+// interaction. While pressed, its target graphic is tinted by m_PressedTint; while not
+// interactable, by m_DisabledTint. A button that is not interactable still takes the press, so a
+// handler further up does not receive it.
 
 #include "platform/CallbackList.h"
 #include "platform/Graphic.h"
+#include "platform/PointerHandlers.h"
 
 namespace df {
 
-class Button : public Component {
+class Button : public Component, public IPointerPressHandler {
  public:
   CallbackList<> onClick;
   bool m_Interactable = true;
@@ -22,8 +24,16 @@ class Button : public Component {
   bool IsInteractable() const;
   /// Raises the click list as a click would (for code that presses buttons, and tests).
   void Click() { onClick.Raise(); }
-  /// Set by the input while the pointer is held down on the button.
+  /// Set by the input while the pointer is held down on the button (from a press while it was
+  /// interactable until the release, or until a drag elsewhere takes the pointer).
   bool m_Pressed = false;
+
+  void OnPointerDown(const PointerEventData& _e) override;
+  void OnPointerUp(const PointerEventData& _e) override;
+  void OnPointerClick(const PointerEventData& _e) override;
+
+ protected:
+  void OnDisable() override { m_Pressed = false; }
 };
 
 }  // namespace df

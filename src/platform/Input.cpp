@@ -14,6 +14,8 @@ void Input::BeginFrame() {
     s_Held[i] = k.down;
   }
   s_Keys.clear();
+  s_EndedMask = 0;
+  s_TouchCount = __builtin_popcount(s_DownMask);
 }
 
 std::vector<PointerEvent> Input::TakePointerEvents() {
@@ -25,9 +27,19 @@ std::vector<PointerEvent> Input::TakePointerEvents() {
 void Input::Track(const PointerEvent& _e) {
   s_PointerPosition = _e.position;
   const uint32_t bit = 1u << (static_cast<unsigned>(_e.id) & 31u);
-  if (_e.type == PointerEvent::Type::Down) s_DownMask |= bit;
-  if (_e.type == PointerEvent::Type::Up) s_DownMask &= ~bit;
-  s_TouchCount = __builtin_popcount(s_DownMask);
+  if (_e.type == PointerEvent::Type::Down) {
+    s_DownMask |= bit;
+    s_EndedMask &= ~bit;
+  }
+  if (_e.type == PointerEvent::Type::Up && (s_DownMask & bit) != 0) {
+    s_DownMask &= ~bit;
+    s_EndedMask |= bit;
+  }
+  s_TouchCount = __builtin_popcount(s_DownMask | s_EndedMask);
+}
+
+bool Input::PointerHeld(int _id) {
+  return (s_DownMask >> (static_cast<unsigned>(_id) & 31u)) & 1u;
 }
 
 bool Input::GetKeyDown(Key _key) {
@@ -47,6 +59,7 @@ void Input::Reset() {
   for (bool& p : s_PressedThisFrame) p = false;
   s_TouchCount = 0;
   s_DownMask = 0;
+  s_EndedMask = 0;
   s_PointerPosition = {};
 }
 

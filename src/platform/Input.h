@@ -27,7 +27,8 @@ class Input {
   static void PushKey(Key _key, bool _down);
 
   // --- the app, at frame step 2 -------------------------------------------------------------
-  /// Applies the queued key events to this frame's state.
+  /// Applies the queued key events to this frame's state and forgets the touches that ended
+  /// during the last frame.
   static void BeginFrame();
   /// The pointer events queued since the last frame, oldest first; the queue is emptied.
   static std::vector<PointerEvent> TakePointerEvents();
@@ -42,8 +43,12 @@ class Input {
   static bool GetKey(Key _key);
   /// The device back key (Escape on the desktop) went down during this frame.
   static bool BackKeyDown() { return GetKeyDown(Key::Escape); }
-  /// Pointers held down now.
+  /// Pointers on the screen this frame: those held down, and those released during this frame
+  /// (a touch that ends still counts in its last frame, as on the phones, so the release handlers
+  /// and the updates of that frame still see it).
   static int TouchCount() { return s_TouchCount; }
+  /// The pointer with this id (0: the mouse) is held down now.
+  static bool PointerHeld(int _id = 0);
   /// Last known pointer position in screen points.
   static Vector2 PointerPosition() { return s_PointerPosition; }
 
@@ -61,6 +66,7 @@ class Input {
   static inline bool s_PressedThisFrame[static_cast<int>(Key::Count)] = {};
   static inline int s_TouchCount = 0;
   static inline uint32_t s_DownMask = 0;
+  static inline uint32_t s_EndedMask = 0;  ///< released during this frame
   static inline Vector2 s_PointerPosition;
 };
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Text.h"
+#include "UiTestScene.h"
+
+namespace df::test {
+namespace {
+
+using RaycastTest = UiTest;
+
+TEST_F(RaycastTest, ScreenCanvasesBySortingOrderAndDrawingOrderThenWorldThroughCameras) {
+  Node* high = MakeCanvas("High", 5);
+  MakeBox(high, "H", {200, 200, 100, 100});
+  Node* low = MakeCanvas("Low", 0);
+  MakeBox(low, "A", {150, 150, 200, 200});
+  Node* b = MakeBox(low, "B", {180, 180, 200, 200});
+  MakeCamera("Cam");
+  MakeBox(nullptr, "W", {-50, -260, 100, 100});  // under screen (250, 250) = world (−20, −230)
+
+  EXPECT_EQ(AllAt({250, 250}), (Lines{"H", "B", "A", "W"}));
+  b->SetAsFirstSibling();  // drawn first now, so behind A
+  EXPECT_EQ(AllAt({250, 250}), (Lines{"H", "A", "B", "W"}));
+  EXPECT_EQ(AllAt({10, 10}), Lines{});
+}
+
+TEST_F(RaycastTest, CamerasByDepthWithinTheirViewportAndCullingMask) {
+  Camera* nearCam = MakeCamera("Near", 2.0f);
+  nearCam->m_CullingMask = 1u << 3;
+  nearCam->m_Viewport = {0.0f, 0.0f, 0.5f, 1.0f};
+  MakeCamera("Far", 0.0f);
+  // Seen through the left half, the near camera maps x 0..270 to world −135..135.
+  Node* l3 = MakeBox(nullptr, "L3", {-200, -50, 400, 100});
+  l3->SetLayer(3);
+  MakeBox(nullptr, "L0", {-200, -50, 400, 100});
+
+  const auto cameras = [](Vector2 _p) {
+    std::vector<std::string> out;
+    for (const RaycastHit& h : EventSystem::RaycastAll(_p)) out.push_back(h.graphic->Name() + "@" + h.camera->Name());
+    return out;
+  };
+  EXPECT_EQ(cameras({100, 480}), (Lines{"L3@Near", "L0@Far", "L3@Far"}));
+  EXPECT_EQ(cameras({400, 480}), (Lines{"L0@Far", "L3@Far"}));
+  nearCam->SetEnabled(false);
+  EXPECT_EQ(cameras({100, 480}), (Lines{"L0@Far", "L3@Far"}));
+}
+
+struct FilterCase {
+  const char* what;
+  std::function<void(Node* _top, Node* _group, Node* _front)> change;
+  const char* front;
+};
+
+class RaycastFilterTest : public UiTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(RaycastFilterTest, WhatTheRayIgnores) {
+  Node* back = MakeCanvas("Back", 0);
+  MakeBox(back, "Under", {0, 0, 540, 960});
+  Node* front = MakeCanvas("Front", 1);
+  Node* group = MakeBox(front, "Group", {0, 0, 540, 960}, false);
+  group->AddComponent<CanvasGroup>();
+  Node* top = MakeBox(group, "Top", {100, 100, 200, 200});
+  GetParam().change(top, group, front);
+  EXPECT_EQ(FrontAt({200, 200}), GetParam().front);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastFilterTest,
+    ::testing::Values(
+        FilterCase{"plain", [](Node*, Node*, Node*) {}, "Top"},
+        FilterCase{"image disabled", [](Node* _top, Node*, Node*) { _top->Get<Image>()->SetEnabled(false); }, "Under"},
+        FilterCase{"node inactive", [](Node* _top, Node*, Node*) { _top->SetActive(false); }, "Under"},
+        FilterCase{"parent inactive", [](Node*, Node* _group, Node*) { _group->SetActive(false); }, "Under"},
+        FilterCase{"no raycast target", [](Node* _top, Node*, Node*) { _top->Get<Image>()->m_RaycastTarget = false; }, "Under"},
+        FilterCase{"being destroyed", [](Node* _top, Node*, Node*) { _top->Destroy(); }, "Under"},
+        FilterCase{"group lets the pointer through",
+                   [](Node*, Node* _group, Node*) { _group->Get<CanvasGroup>()->m_BlocksRaycasts = false; }, "Under"},
+        FilterCase{"group not interactable",
+                   [](Node*, Node* _group, Node*) { _group->Get<CanvasGroup>()->m_Interactable = false; }, "Under"},
+        FilterCase{"disabled group does not count",
+                   [](Node*, Node* _group, Node*) {
+                     _group->Get<CanvasGroup>()->m_BlocksRaycasts = false;
+                     _group->Get<CanvasGroup>()->SetEnabled(false);
+                   },
+                   "Top"},
+        FilterCase{"inner group ignores its parents",
+                   [](Node* _top, Node* _group, Node*) {
+                     _group->Get<CanvasGroup>()->m_BlocksRaycasts = false;
+                     _top->AddComponent<CanvasGroup>()->m_IgnoreParentGroups = true;
+                   },
+                   "Top"},
+        FilterCase{"canvas disabled", [](Node*, Node*, Node* _front) { _front->Get<Canvas>()->SetEnabled(false); }, "Under"},
+        FilterCase{"a text label is not a target",
+                   [](Node* _top, Node*, Node*) {
+                     _top->Get<Image>()->SetEnabled(false);
+                     _top->AddComponent<Text>();
+                   },
+                   "Under"},
+        FilterCase{"a text label that catches taps",
+                   [](Node* _top, Node*, Node*) {
+                     _top->Get<Image>()->SetEnabled(false);
+                     _top->AddComponent<Text>()->m_RaycastTarget = true;
+                   },
+                   "Top"}),
+    [](const ::testing::TestParamInfo<FilterCase>& _info) {
+      std::string name = _info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+struct ShapeCase {
+  float rotation;
+  float scaleX;
+  Vector2 point;
+  bool hit;
+};
+
+TEST_F(RaycastTest, HitTestFollowsRotationAndScale) {
+  // A 200 × 100 box centred at (270, 480): x 170..370, y 430..530 when unturned.
+  const ShapeCase cases[] = {
+      {0, 1, {365, 480}, true},  {0, 1, {375, 480}, false}, {0, 1, {270, 528}, true},
+      {90, 1, {365, 480}, false}, {90, 1, {270, 570}, true}, {90, 1, {325, 480}, false},
+      {0, 2, {460, 480}, true},  {0, 2, {475, 480}, false}, {45, 1, {330, 540}, true},
+      {45, 1, {360, 545}, false},
+  };
+  Node* canvas = MakeCanvas("UI");
+  Node* box = MakeBox(canvas, "Box", {170, 430, 200, 100});
+  for (const ShapeCase& c : cases) {
+    box->SetLocalRotation({0, 0, c.rotation});
+    box->SetLocalScale({c.scaleX, 1, 1});
+    EXPECT_EQ(FrontAt(c.point) == "Box", c.hit) << "rotation " << c.rotation << " scale " << c.scaleX << " at "
+                                                << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST_F(RaycastTest, LetterboxedScreenMapsCanvasAndCamerasIntoTheGameArea) {
+  Screen::SetSize(1080, 2120);  // scale 2, bars of 100 pixels above and below
+  Node* canvas = MakeCanvas("UI");
+  Node* corner = MakeBox(canvas, "Corner", {0, 0, 100, 100});
+  MakeCamera("Cam");
+  Node* world = MakeBox(nullptr, "World", {-10, -10, 20, 20});
+
+  Vector2 p;
+  ASSERT_TRUE(EventSystem::ScreenPointOf(corner, p));
+  EXPECT_FLOAT_EQ(p.x, 100.0f);
+  EXPECT_FLOAT_EQ(p.y, 200.0f);
+  EXPECT_EQ(FrontAt(p), "Corner");
+  EXPECT_EQ(FrontAt({100, 50}), "");  // in the bar below the game area
+  ASSERT_TRUE(EventSystem::ScreenPointOf(world, p));
+  EXPECT_FLOAT_EQ(p.x, 540.0f);
+  EXPECT_FLOAT_EQ(p.y, 1060.0f);
+  EXPECT_EQ(FrontAt(p), "World");
+}
+
+}  // namespace
+}  // namespace df::test
