@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
@@ -36,7 +37,7 @@ void GameManager::SetupStageData(const StageData& _data) {
   SetFaithPoints(_data.m_InitialFaith);
   // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
-  // Last, the stage's background noise loop starts.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
@@ -62,9 +63,18 @@ void GameManager::ResetGameplayCameraPos() {
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements, the world's music and the intro
-  // sound play, and the audience starts.
+  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
   StageManager* rules = StageManager::Instance();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
+    const MusicID music = world == 0   ? MusicID::WORLD1
+                          : world == 1 ? MusicID::WORLD2
+                          : world == 2 ? MusicID::WORLD3
+                                       : MusicID::WORLD4;
+    audio->PlayMusic(music, false, false, false, 0);
+    audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
+  }
+  // The audience starts (InitializeGame).
   if (rules != nullptr) rules->StartGame();
   // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
   // god's lightning.
@@ -99,8 +109,17 @@ void GameManager::EndGame(EndType _endType) {
   if (StageManager* rules = StageManager::Instance()) rules->Stop();
 }
 
+void GameManager::AudioEnd() {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->StopAllLoopsSFX();
+    audio->StopMusic();
+  }
+}
+
 void GameManager::WinProcess() {
-  // The audience celebrates, loops and music stop, the gameplay HUD hides, the statues go off.
+  // The audience celebrates (OnVictory).
+  AudioEnd();
+  // The gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
   // The win effect plays (OnWin).
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
@@ -120,8 +139,9 @@ void GameManager::VictorySequenceOver() {
 }
 
 void GameManager::LoseProcess() {
-  // The audience's Defeat, loops and music stop, the gameplay HUD and the requirements hide,
-  // the statues go off.
+  // The audience's Defeat.
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
   // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
   // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
@@ -129,8 +149,10 @@ void GameManager::LoseProcess() {
 }
 
 void GameManager::SkipStage() {
-  // The selection is released, the audience is disrupted, loops and music stop, the gameplay
-  // HUD and the requirements hide, the statues go off.
+  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
+  // (Disruptor(true)).
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
   UnPause();
   // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
@@ -138,8 +160,10 @@ void GameManager::SkipStage() {
 }
 
 void GameManager::RetryStage() {
-  // The selection is released, the audience is disrupted, loops and music stop, the gameplay
-  // HUD and the requirements hide, the statues go off.
+  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
+  // (Disruptor(true)).
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
   // The seer machine's GameOver.
   UnPause();
@@ -155,7 +179,7 @@ void GameManager::EndSequenceOver(bool /*_skipLevel*/) {
 // --- pause -------------------------------------------------------------------------------------
 
 void GameManager::PauseGame() {
-  // The generic button sound.
+  if (AudioManager* audio = AudioManager::Instance()) audio->GenericButtonSFX();
   Time::SetScale(0.0f);
   m_PauseSetup = false;
   // OnFadeInCallback joins the pause popup dimmer's fadeInCallback and the pause popup opens.

@@ -130,6 +130,8 @@ class GameManager : public Component {
 
  private:
   void ValidateTuto();
+  /// The common end of the audio: loops stop, then the music.
+  void AudioEnd();
   void WinProcess();
   void LoseProcess();
   void SkipStage();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
 #include "core/TickManager.h"
@@ -73,19 +74,29 @@ void StageManager::OnTick() {
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar
-  // and the defeat sounds follow.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
+  // and the empty time bar (SetProgress(0)), and the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlaySFX(SFXID::DEFEAT, 1.0f);
+    audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
+  }
 }
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first; lightning and GOLD_MEDAL_LOST follow the change.
+    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
+    // follows the change, then the sound.
     m_Region = StageRegion::SilverMedal;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // The time bar clears its silver mark first; SILVER_MEDAL_LOST, the next music layer and
-    // lightning follow the change.
+    // The time bar clears its silver mark first (ClearSilverMedal).
     m_Region = StageRegion::BronzeMedal;
+    if (AudioManager* audio = AudioManager::Instance()) {
+      audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
+      audio->PlayNextMusicLayer();  // the music grows more urgent
+    }
+    // Then the lightning (GenerateBolts(-1)).
   }
 }
 

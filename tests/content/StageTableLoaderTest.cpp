@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -85,6 +86,7 @@ struct BadCase {
   std::function<void(Json&)> spoil;
   const char* error;
 };
+void PrintTo(const BadCase& _c, std::ostream* _os) { *_os << _c.what; }
 
 class StageTableErrors : public ::testing::TestWithParam<BadCase> {};
 
