@@ -1,43 +1,88 @@
-// darkflock: the program. Reads the command line and runs the game.
+// darkflock: the program. Reads the command line and runs the game: in a window, or headless
+// (for a few seconds, or to one frame written as a PNG screenshot).
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "platform/Component.h"
+#include "content/DemoScene.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessApp.h"
+#include "platform/backends/sdl/SdlApp.h"
+#include "platform/backends/sdl/SdlRenderDevice.h"
 
 namespace {
 
-// Until the game's scenes exist, the program runs a short headless demo of the engine: a
-// component whose routine reports each second of game time.
-class SecondsReporter : public df::Component {
- protected:
-  void Start() override { StartRoutine(Report()); }
+/// Seconds the scene runs headless when there is no window to show it in.
+constexpr double kHeadlessSeconds = 3.0;
 
- private:
-  df::Routine Report() {
-    for (int second = 1; second <= 3; ++second) {
-      co_await df::WaitSeconds{1.0};
-      std::printf("  %d s of game time, frame %llu\n", second, static_cast<unsigned long long>(df::Time::FrameCount()));
-    }
-  }
-};
+std::filesystem::path DataDir(const df::CommandLine& _o) {
+  return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
+}
 
-int RunHeadlessDemo(const df::CommandLine& _options) {
+int RunHeadless(const df::CommandLine& _o) {
   df::HeadlessConfig config;
   config.captureLog = false;
-  config.seed = _options.seed.value_or(1);
-  config.dataDir = _options.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _options.dataDir;
+  config.seed = _o.seed.value_or(1);
+  config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  std::printf("Dark Flock engine demo (headless); saved progress in %s\n", app.GetPrefs().File().c_str());
-  app.GetScene().CreateNode("Reporter")->AddComponent<SecondsReporter>();
-  app.RunFor(3.1);
-  std::printf("Ran %llu frames.\n", static_cast<unsigned long long>(df::Time::FrameCount()));
+  df::BuildDemoScene(app.GetScene());
+  app.RunFor(kHeadlessSeconds);
+  std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
+              static_cast<unsigned long long>(df::Time::FrameCount()));
+  return 0;
+}
+
+int RunScreenshot(const df::CommandLine& _o) {
+  df::HeadlessConfig config;
+  config.captureLog = false;
+  config.seed = _o.seed.value_or(1);
+  config.dataDir = _o.dataDir;  // empty: a temporary folder, so a screenshot never touches the saved game
+  df::HeadlessApp app(config);
+  std::string error;
+  auto device = df::SdlRenderDevice::CreateOffscreen(_o.windowWidth, _o.windowHeight, error);
+  if (!device) {
+    std::fprintf(stderr, "darkflock: cannot take the screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  df::BuildDemoScene(app.GetScene());
+  // Only the frame that reaches the asked time is drawn.
+  const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
+  app.Step(static_cast<int>(frames - 1));
+  app.AttachRenderDevice(device.get());
+  app.Step(1);
+  app.AttachRenderDevice(nullptr);
+  if (!device->Error().empty()) {
+    std::fprintf(stderr, "darkflock: drawing the screenshot failed: %s\n", device->Error().c_str());
+    return 1;
+  }
+  if (!device->SavePng(_o.screenshot, error)) {
+    std::fprintf(stderr, "darkflock: cannot write the screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Wrote %s (%dx%d, scene time %.3f s).\n", _o.screenshot.c_str(), device->Width(), device->Height(),
+              df::Time::Now());
+  return 0;
+}
+
+int RunWindow(const df::CommandLine& _o) {
+  df::SdlAppConfig config;
+  config.app.dataDir = DataDir(_o);
+  config.app.seed = _o.seed.value_or(1);
+  config.width = _o.windowWidth;
+  config.height = _o.windowHeight;
+  std::string error;
+  auto app = df::SdlApp::Create(config, error);
+  if (!app) {
+    df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
+    return RunHeadless(_o);
+  }
+  df::BuildDemoScene(app->GetScene());
+  app->Run();
   return 0;
 }
 
@@ -50,9 +95,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "darkflock: %s\n\n%s", parsed.error.c_str(), df::Usage().c_str());
     return 2;
   }
-  if (parsed.options.help) {
+  const df::CommandLine& o = parsed.options;
+  if (o.help) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
-  return RunHeadlessDemo(parsed.options);
+  if (!o.screenshot.empty()) return RunScreenshot(o);
+  if (o.headless) return RunHeadless(o);
+  return RunWindow(o);
 }

@@ -5,6 +5,9 @@
 #include "platform/AudioMixer.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/RenderDevice.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace df {
@@ -18,6 +21,7 @@ App::App(const AppConfig& _config) {
   Prefs::Install(m_Prefs.get());
   m_Scene = std::make_unique<Scene>();
   m_Events = std::make_unique<EventSystem>();
+  m_Renderer = std::make_unique<Renderer>();
 }
 
 App::~App() { DestroyScene(); }
@@ -35,6 +39,15 @@ void App::Shutdown() {
   if (m_ShutDown || !m_Scene) return;
   m_ShutDown = true;
   m_Scene->Quit();
+}
+
+void App::AttachRenderDevice(RenderDevice* _device) {
+  m_Device = _device;
+  if (m_Device != nullptr) Screen::SetSize(m_Device->Width(), m_Device->Height());
+}
+
+void App::DrawFrame() {
+  if (m_Device != nullptr && m_Scene) m_Renderer->Render(*m_Scene, *m_Device);
 }
 
 void App::RunFrame(double _unscaledStep) {

@@ -22,6 +22,9 @@
 
 namespace df {
 
+class RenderDevice;
+class Renderer;
+
 struct AppConfig {
   /// Folder of prefs.json; empty: the store lives in memory only.
   std::filesystem::path dataDir;
@@ -49,22 +52,33 @@ class App {
   /// OnApplicationQuit on every component; called once before the app is torn down.
   void Shutdown();
 
+  /// Draws every following frame on _device (nullptr: no drawing) and sets the screen size to
+  /// the device's. The device is not owned; detach it before it goes.
+  void AttachRenderDevice(RenderDevice* _device);
+  RenderDevice* GetRenderDevice() const { return m_Device; }
+  /// The scene walker that builds each frame's draw list.
+  Renderer& GetRenderer() { return *m_Renderer; }
+
  protected:
   /// Frame step 2: the backend pushes the device's events into Input (they count this frame).
   virtual void DeliverInput() {}
-  /// Frame step 5.
-  virtual void LayoutAndDraw() {}
+  /// Frame step 5; draws through the attached render device.
+  virtual void LayoutAndDraw() { DrawFrame(); }
   /// After the frame (the headless backend advances the sound mixer here).
   virtual void EndFrame(double /*_unscaledStep*/) {}
 
   /// Destroys the scene now (backends call it first in their destructor, so that components
   /// can still reach the devices while they are torn down).
   void DestroyScene();
+  /// Builds the frame's draw list and draws it on the attached device (nothing without one).
+  void DrawFrame();
 
  private:
   std::unique_ptr<PrefStore> m_Prefs;
   std::unique_ptr<Scene> m_Scene;
   std::unique_ptr<EventSystem> m_Events;
+  std::unique_ptr<Renderer> m_Renderer;
+  RenderDevice* m_Device = nullptr;
   bool m_QuitRequested = false;
   bool m_ShutDown = false;
 };

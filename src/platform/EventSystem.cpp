@@ -316,6 +316,10 @@ void EventSystem::Press(PointerState& _s, Vector2 _pos) {
     if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerDown(data);
   }
   if (!_s.down) return;  // a handler may have reset the system
+  for (const ComponentRef& r : std::vector<ComponentRef>(_s.dragCandidates)) {
+    if (Component* c = Live(r)) dynamic_cast<IDragHandler*>(c)->OnPotentialDrag(data);
+  }
+  if (!_s.down) return;
   for (const ComponentRef& r : _s.dragCandidates) {
     Component* c = Live(r);
     if (c == nullptr) continue;

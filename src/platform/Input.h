@@ -49,6 +49,9 @@ class Input {
   static int TouchCount() { return s_TouchCount; }
   /// The pointer with this id (0: the mouse) is held down now.
   static bool PointerHeld(int _id = 0);
+  /// Some pointer (the mouse button or a finger) is held down now; unlike TouchCount, a touch
+  /// released during this frame no longer counts.
+  static bool AnyPointerHeld() { return s_DownMask != 0; }
   /// Last known pointer position in screen points.
   static Vector2 PointerPosition() { return s_PointerPosition; }
 

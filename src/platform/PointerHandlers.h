@@ -67,6 +67,9 @@ class IDragHandler {
   virtual int DragInterest(Vector2 /*_delta*/) const { return 2; }
   /// True: the drag begins with the press, without waiting for the movement threshold.
   virtual bool DragsAtOnce() const { return false; }
+  /// The pointer went down on the element or below it: a drag may follow (every drag handler
+  /// from the hit upwards hears it; a scroll view stops gliding).
+  virtual void OnPotentialDrag(const PointerEventData& /*_e*/) {}
   virtual void OnBeginDrag(const PointerEventData& /*_e*/) {}
   virtual void OnDrag(const PointerEventData& /*_e*/) {}
   virtual void OnEndDrag(const PointerEventData& /*_e*/) {}

@@ -134,12 +134,17 @@ class TouchProbe : public Component {
 TEST_F(PointerBindingTest, ADropSeesItsTouchUntilTheFrameEnds) {
   BindSlot();
   int atDrop = -1;
-  servant0->AddComponent<PointerBinding>()->Add(PointerEventKind::Drop, [&atDrop](int) { atDrop = Input::TouchCount(); }, 0);
+  bool heldAtDrop = true;
+  servant0->AddComponent<PointerBinding>()->Add(PointerEventKind::Drop, [&](int) {
+    atDrop = Input::TouchCount();
+    heldAtDrop = Input::AnyPointerHeld();
+  }, 0);
   auto* probe = Make<TouchProbe>("Probe");
   app.Step();
   Run({{kDown, {150, 150}}, {kMove, {350, 150}}, {kUp, {350, 150}}});
   app.Step();
   EXPECT_EQ(atDrop, 1);
+  EXPECT_FALSE(heldAtDrop);  // counted on the screen, but no longer held
   EXPECT_EQ(probe->counts, (std::vector<int>{0, 1, 1, 1, 0}));
 }
 

@@ -1,0 +1,40 @@
+#include "content/art/ArtLibrary.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace df {
+
+ArtLibrary::ArtLibrary(float _resolution) : m_Resolution(std::max(0.25f, _resolution)) {}
+
+const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint) {
+  if (const Sprite* existing = Find(_name)) return existing;
+  const int w = std::max(1, static_cast<int>(std::ceil(_size.x * m_Resolution - 1e-3f)));
+  const int h = std::max(1, static_cast<int>(std::ceil(_size.y * m_Resolution - 1e-3f)));
+  auto texture = std::make_shared<Texture>(w, h);
+  {
+    Painter painter(*texture, m_Resolution);
+    if (_paint) _paint(painter);
+    painter.Finish();
+  }
+  auto sprite = std::make_unique<Sprite>(Sprite::Whole(std::move(texture), _name, _size));
+  const Sprite* raw = sprite.get();
+  m_Sprites.push_back(std::move(sprite));
+  m_ByName.emplace(_name, raw);
+  return raw;
+}
+
+const Sprite* ArtLibrary::Mark(MarkKind _kind, float _size, Color _color) {
+  char name[96];
+  std::snprintf(name, sizeof(name), "Mark%d@%g#%02x%02x%02x%02x", static_cast<int>(_kind), static_cast<double>(_size),
+                static_cast<int>(Clamp01(_color.r) * 255), static_cast<int>(Clamp01(_color.g) * 255),
+                static_cast<int>(Clamp01(_color.b) * 255), static_cast<int>(Clamp01(_color.a) * 255));
+  return Draw(name, {_size, _size}, [&](Painter& _p) { Marks::Draw(_p, _kind, {0, 0, _size, _size}, _color); });
+}
+
+const Sprite* ArtLibrary::Find(const std::string& _name) const {
+  auto it = m_ByName.find(_name);
+  return it != m_ByName.end() ? it->second : nullptr;
+}
+
+}  // namespace df

@@ -1,0 +1,49 @@
+#pragma once
+// ArtLibrary: owns the game's pictures. Each picture is painted once, by name, into its own
+// texture at Resolution() pixels per layout unit (2 by default, so pictures stay crisp when the
+// window is larger than the reference canvas) and keeps its size in layout units as its native
+// size. Sprites keep their addresses for the library's life, so images may point at them.
+//
+//   ArtLibrary art;
+//   const Sprite* panel = art.Draw("Panel", {300, 120}, [](Painter& _p) {
+//     _p.Fill(Shape::RoundedRect({4, 4, 292, 112}, 18), Paint::Vertical(4, 116, dark, light));
+//   });
+//   image->m_Sprite = art.Mark(MarkKind::Coin, 64);
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/art/Marks.h"
+#include "platform/Sprite.h"
+
+namespace df {
+
+class ArtLibrary {
+ public:
+  explicit ArtLibrary(float _resolution = 2.0f);
+  ArtLibrary(const ArtLibrary&) = delete;
+  ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+  /// Pixels per layout unit of every picture painted from now on.
+  float Resolution() const { return m_Resolution; }
+
+  /// Paints a picture of _size layout units with _paint (which gets a painter over the whole
+  /// picture, in layout units) and keeps it under _name. A name painted before answers its
+  /// first picture without painting again.
+  const Sprite* Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint);
+  /// A square picture of one mark, _size units wide (named after the kind, size and colour).
+  const Sprite* Mark(MarkKind _kind, float _size, Color _color = Color::White());
+  /// The picture of that name, or nullptr.
+  const Sprite* Find(const std::string& _name) const;
+  int Count() const { return static_cast<int>(m_Sprites.size()); }
+
+ private:
+  float m_Resolution;
+  std::vector<std::unique_ptr<Sprite>> m_Sprites;
+  std::unordered_map<std::string, const Sprite*> m_ByName;
+};
+
+}  // namespace df

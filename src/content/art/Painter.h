@@ -1,0 +1,65 @@
+#pragma once
+// Painter: paints shapes into a picture, anti-aliased by coverage and composited with alpha
+// ("over"), at a resolution of Scale() pixels per picture unit. It paints into its own buffer;
+// Finish() writes the result into the texture.
+//
+//   Painter p(texture, 2.0f);                       // a 64 × 64 unit picture on 128 × 128 px
+//   p.Shadow(Shape::Circle({32, 30}, 26), Color::Black().WithAlpha(0.5f), 4.0f, {0, -2});
+//   p.Fill(Shape::Circle({32, 32}, 26), Paint::Radial({26, 40}, 30, gold, darkGold));
+//   p.Stroke(Shape::Circle({32, 32}, 26), 2.0f, Paint::Solid(brown));
+//   p.Finish();
+
+#include <vector>
+
+#include "content/art/Paint.h"
+#include "content/art/Shape.h"
+
+namespace df {
+
+class Texture;
+
+class Painter {
+ public:
+  /// Paints over _texture (which must outlive the painter) at _scale pixels per unit; the
+  /// buffer starts from the texture's pixels.
+  Painter(Texture& _texture, float _scale);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  /// Size of the picture in units.
+  Vector2 Size() const { return m_Size; }
+  float Scale() const { return m_Scale; }
+
+  /// Paints the inside of _shape.
+  void Fill(const Shape& _shape, const Paint& _paint);
+  void Fill(const Shape& _shape, Color _color) { Fill(_shape, Paint::Solid(_color)); }
+  /// Paints a band of _width units centred on the outline of _shape.
+  void Stroke(const Shape& _shape, float _width, const Paint& _paint);
+  void Stroke(const Shape& _shape, float _width, Color _color) { Stroke(_shape, _width, Paint::Solid(_color)); }
+  /// A soft shadow (or glow) of _shape moved by _offset, fading over _blur units either side of
+  /// its outline.
+  void Shadow(const Shape& _shape, Color _color, float _blur, Vector2 _offset = {});
+  /// Paints _shape with _paint inside and a _width outline of _outline (drawn inside the edge).
+  void FillOutlined(const Shape& _shape, const Paint& _paint, Color _outline, float _width);
+  /// Makes everything transparent.
+  void Clear();
+  /// Writes the buffer into the texture and marks it changed.
+  void Finish();
+
+  /// The colour painted so far at a pixel (x right, y down from the top row), straight alpha.
+  Color PixelAt(int _x, int _y) const;
+
+ private:
+  /// Blends _paint into the pixels where _coverage(distance in units) is above zero.
+  template <class Coverage>
+  void Cover(const Rect& _bounds, const Shape& _shape, const Paint& _paint, Coverage&& _coverage);
+
+  Texture& m_Texture;
+  float m_Scale;
+  Vector2 m_Size;
+  int m_Width;
+  int m_Height;
+  std::vector<float> m_Buffer;  ///< premultiplied RGBA, rows from the top
+};
+
+}  // namespace df

@@ -1,0 +1,200 @@
+#include "content/art/Shape.h"
+
+#include <algorithm>
+
+namespace df {
+
+namespace {
+
+float Dot(Vector2 _a, Vector2 _b) { return _a.x * _b.x + _a.y * _b.y; }
+
+float SegmentDistance(Vector2 _p, Vector2 _a, Vector2 _b) {
+  const Vector2 pa = _p - _a, ba = _b - _a;
+  const float len2 = Dot(ba, ba);
+  const float h = len2 > 0.0f ? Clamp01(Dot(pa, ba) / len2) : 0.0f;
+  return (pa - ba * h).Length();
+}
+
+Rect BoundsOf(const std::vector<Vector2>& _pts, float _pad) {
+  if (_pts.empty()) return {};
+  float x0 = _pts[0].x, x1 = _pts[0].x, y0 = _pts[0].y, y1 = _pts[0].y;
+  for (const Vector2 p : _pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0 - _pad, y0 - _pad, x1 - x0 + 2 * _pad, y1 - y0 + 2 * _pad};
+}
+
+Rect UnionRect(const Rect& _a, const Rect& _b) {
+  const float x0 = std::min(_a.x, _b.x), y0 = std::min(_a.y, _b.y);
+  const float x1 = std::max(_a.x + _a.width, _b.x + _b.width), y1 = std::max(_a.y + _a.height, _b.y + _b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect IntersectRect(const Rect& _a, const Rect& _b) {
+  const float x0 = std::max(_a.x, _b.x), y0 = std::max(_a.y, _b.y);
+  const float x1 = std::min(_a.x + _a.width, _b.x + _b.width), y1 = std::min(_a.y + _a.height, _b.y + _b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Shape Shape::Circle(Vector2 _centre, float _radius) {
+  return {[=](Vector2 _p) { return (_p - _centre).Length() - _radius; },
+          {_centre.x - _radius, _centre.y - _radius, 2 * _radius, 2 * _radius}};
+}
+
+Shape Shape::Ellipse(Vector2 _centre, Vector2 _radii) {
+  const Vector2 r{std::max(_radii.x, 1e-4f), std::max(_radii.y, 1e-4f)};
+  // Close to the true distance near the outline, which is where coverage is decided.
+  return {[=](Vector2 _p) {
+            const Vector2 q = _p - _centre;
+            const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
+            const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
+            if (k1 < 1e-8f) return -std::min(r.x, r.y);
+            return k0 * (k0 - 1.0f) / k1;
+          },
+          {_centre.x - r.x, _centre.y - r.y, 2 * r.x, 2 * r.y}};
+}
+
+Shape Shape::RoundedRect(const Rect& _rect, float _radius) {
+  const Vector2 c = _rect.Center();
+  const Vector2 half{_rect.width * 0.5f, _rect.height * 0.5f};
+  const float rad = std::clamp(_radius, 0.0f, std::min(half.x, half.y));
+  return {[=](Vector2 _p) {
+            const Vector2 q{std::fabs(_p.x - c.x) - half.x + rad, std::fabs(_p.y - c.y) - half.y + rad};
+            const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+            return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
+          },
+          _rect};
+}
+
+Shape Shape::Polygon(std::vector<Vector2> _points) {
+  const Rect bounds = BoundsOf(_points, 0.0f);
+  return {[pts = std::move(_points)](Vector2 _p) {
+            const size_t n = pts.size();
+            if (n < 3) return 1e9f;
+            float d = Dot(_p - pts[0], _p - pts[0]);
+            float s = 1.0f;
+            for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
+              const Vector2 e = pts[j] - pts[i], w = _p - pts[i];
+              const float len2 = Dot(e, e);
+              const Vector2 b = w - e * (len2 > 0.0f ? Clamp01(Dot(w, e) / len2) : 0.0f);
+              d = std::min(d, Dot(b, b));
+              // Winding test: flips the sign each time an edge crosses the horizontal through p.
+              const bool c1 = _p.y >= pts[i].y, c2 = _p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+              if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+            }
+            return s * std::sqrt(d);
+          },
+          bounds};
+}
+
+Shape Shape::Star(Vector2 _centre, float _outer, float _inner, int _points, float _rotationDeg) {
+  std::vector<Vector2> pts;
+  const int n = std::max(2, _points);
+  for (int i = 0; i < n * 2; ++i) {
+    const float a = (90.0f + _rotationDeg + 180.0f * static_cast<float>(i) / static_cast<float>(n)) * kDeg2Rad;
+    const float r = (i % 2 == 0) ? _outer : _inner;
+    pts.push_back({_centre.x + std::cos(a) * r, _centre.y + std::sin(a) * r});
+  }
+  return Polygon(std::move(pts));
+}
+
+Shape Shape::RegularPolygon(Vector2 _centre, float _radius, int _sides, float _rotationDeg) {
+  std::vector<Vector2> pts;
+  const int n = std::max(3, _sides);
+  for (int i = 0; i < n; ++i) {
+    const float a = (90.0f + _rotationDeg + 360.0f * static_cast<float>(i) / static_cast<float>(n)) * kDeg2Rad;
+    pts.push_back({_centre.x + std::cos(a) * _radius, _centre.y + std::sin(a) * _radius});
+  }
+  return Polygon(std::move(pts));
+}
+
+Shape Shape::Line(Vector2 _a, Vector2 _b, float _width) {
+  const float h = _width * 0.5f;
+  return {[=](Vector2 _p) { return SegmentDistance(_p, _a, _b) - h; }, BoundsOf({_a, _b}, h)};
+}
+
+Shape Shape::Polyline(std::vector<Vector2> _points, float _width) {
+  const float h = _width * 0.5f;
+  const Rect bounds = BoundsOf(_points, h);
+  return {[pts = std::move(_points), h](Vector2 _p) {
+            float d = 1e9f;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(_p, pts[i], pts[i + 1]));
+            if (pts.size() == 1) d = (_p - pts[0]).Length();
+            return d - h;
+          },
+          bounds};
+}
+
+Shape Shape::Arc(Vector2 _centre, float _radius, float _startDeg, float _endDeg, float _width) {
+  const float h = _width * 0.5f;
+  float span = _endDeg - _startDeg;
+  while (span < 0.0f) span += 360.0f;
+  if (span >= 360.0f) return Ring(_centre, _radius, _width);
+  const Vector2 a = _centre + Vector2{std::cos(_startDeg * kDeg2Rad), std::sin(_startDeg * kDeg2Rad)} * _radius;
+  const Vector2 b = _centre + Vector2{std::cos(_endDeg * kDeg2Rad), std::sin(_endDeg * kDeg2Rad)} * _radius;
+  const float r = _radius + h;
+  return {[=](Vector2 _p) {
+            const Vector2 q = _p - _centre;
+            float ang = std::atan2(q.y, q.x) * kRad2Deg - _startDeg;
+            while (ang < 0.0f) ang += 360.0f;
+            while (ang >= 360.0f) ang -= 360.0f;
+            if (ang <= span) return std::fabs(q.Length() - _radius) - h;
+            return std::min((_p - a).Length(), (_p - b).Length()) - h;
+          },
+          {_centre.x - r, _centre.y - r, 2 * r, 2 * r}};
+}
+
+Shape Shape::Ring(Vector2 _centre, float _radius, float _width) {
+  const float h = _width * 0.5f;
+  const float r = _radius + h;
+  return {[=](Vector2 _p) { return std::fabs((_p - _centre).Length() - _radius) - h; },
+          {_centre.x - r, _centre.y - r, 2 * r, 2 * r}};
+}
+
+Shape Shape::Union(const Shape& _other) const {
+  return {[a = distance, b = _other.distance](Vector2 _p) { return std::min(a(_p), b(_p)); },
+          UnionRect(bounds, _other.bounds)};
+}
+
+Shape Shape::Subtract(const Shape& _other) const {
+  return {[a = distance, b = _other.distance](Vector2 _p) { return std::max(a(_p), -b(_p)); }, bounds};
+}
+
+Shape Shape::Intersect(const Shape& _other) const {
+  return {[a = distance, b = _other.distance](Vector2 _p) { return std::max(a(_p), b(_p)); },
+          IntersectRect(bounds, _other.bounds)};
+}
+
+Shape Shape::Offset(float _amount) const {
+  const float g = std::max(0.0f, _amount);
+  return {[a = distance, _amount](Vector2 _p) { return a(_p) - _amount; },
+          {bounds.x - g, bounds.y - g, bounds.width + 2 * g, bounds.height + 2 * g}};
+}
+
+Shape Shape::Translate(Vector2 _by) const {
+  return {[a = distance, _by](Vector2 _p) { return a(_p - _by); },
+          {bounds.x + _by.x, bounds.y + _by.y, bounds.width, bounds.height}};
+}
+
+Shape Shape::Rotate(float _deg, Vector2 _pivot) const {
+  const float c = std::cos(_deg * kDeg2Rad), s = std::sin(_deg * kDeg2Rad);
+  // The bounds turn with the shape: take the bounds of the turned corners.
+  std::vector<Vector2> corners = {bounds.Min(), {bounds.x, bounds.y + bounds.height}, bounds.Max(),
+                                  {bounds.x + bounds.width, bounds.y}};
+  for (Vector2& p : corners) {
+    const Vector2 q = p - _pivot;
+    p = _pivot + Vector2{q.x * c - q.y * s, q.x * s + q.y * c};
+  }
+  return {[a = distance, c, s, _pivot](Vector2 _p) {
+            const Vector2 q = _p - _pivot;
+            return a(_pivot + Vector2{q.x * c + q.y * s, -q.x * s + q.y * c});
+          },
+          BoundsOf(corners, 0.0f)};
+}
+
+}  // namespace df

@@ -1,0 +1,55 @@
+#pragma once
+// Shape: an outline to paint, given as a signed distance (negative inside, in picture units) and
+// the bounds where it can be non-empty. Distances make edges anti-aliased by coverage, outlines
+// of any width and soft shadows from the same shape. Shapes combine (union, subtract,
+// intersect), grow or shrink (Offset, which also rounds corners) and move.
+//
+// Picture units: the size a picture is drawn at (layout units); x to the right, y up, (0, 0)
+// the lower-left corner of the picture.
+
+#include <functional>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace df {
+
+struct Shape {
+  std::function<float(Vector2)> distance;
+  /// Where the shape may be inside (painting is limited to these bounds plus the edge).
+  Rect bounds;
+
+  float Distance(Vector2 _p) const { return distance ? distance(_p) : 1e9f; }
+
+  // --- primitives ----------------------------------------------------------------------------
+  static Shape Circle(Vector2 _centre, float _radius);
+  static Shape Ellipse(Vector2 _centre, Vector2 _radii);
+  /// Rectangle with corners rounded by _radius (0: sharp).
+  static Shape RoundedRect(const Rect& _rect, float _radius = 0.0f);
+  /// Any simple polygon (convex or not), points in order.
+  static Shape Polygon(std::vector<Vector2> _points);
+  /// Regular star of _points tips; _rotationDeg 0 puts a tip straight up.
+  static Shape Star(Vector2 _centre, float _outer, float _inner, int _points = 5, float _rotationDeg = 0.0f);
+  /// Regular polygon of _sides; _rotationDeg 0 puts a corner straight up.
+  static Shape RegularPolygon(Vector2 _centre, float _radius, int _sides, float _rotationDeg = 0.0f);
+  /// Thick straight line with round ends.
+  static Shape Line(Vector2 _a, Vector2 _b, float _width);
+  /// Thick polyline with round ends and joins.
+  static Shape Polyline(std::vector<Vector2> _points, float _width);
+  /// Thick circular arc from _startDeg to _endDeg (counter-clockwise, 0 = right), round ends.
+  static Shape Arc(Vector2 _centre, float _radius, float _startDeg, float _endDeg, float _width);
+  /// Circular band between _radius − _width / 2 and _radius + _width / 2.
+  static Shape Ring(Vector2 _centre, float _radius, float _width);
+
+  // --- combinations --------------------------------------------------------------------------
+  Shape Union(const Shape& _other) const;
+  Shape Subtract(const Shape& _other) const;
+  Shape Intersect(const Shape& _other) const;
+  /// Grows the shape by _amount (negative shrinks); growing rounds convex corners.
+  Shape Offset(float _amount) const;
+  Shape Translate(Vector2 _by) const;
+  /// Turns the shape by _deg (counter-clockwise) about _pivot.
+  Shape Rotate(float _deg, Vector2 _pivot) const;
+};
+
+}  // namespace df

@@ -1,0 +1,195 @@
+#include "platform/backends/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/backends/sdl/SdlLibraries.h"
+#include "platform/backends/sdl/SdlRenderDevice.h"
+
+namespace df {
+
+namespace {
+
+Key ToKey(SDL_Keycode _k) {
+  switch (_k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_m: return Key::M;
+    case SDLK_n: return Key::N;
+    case SDLK_p: return Key::P;
+    case SDLK_s: return Key::S;
+    default: return Key::Other;
+  }
+}
+
+/// Touch fingers get small pointer ids from 1 up (0 is the mouse).
+int FingerId(SDL_FingerID _finger, bool _release) {
+  static std::map<SDL_FingerID, int> ids;
+  auto it = ids.find(_finger);
+  int id = 0;
+  if (it != ids.end()) {
+    id = it->second;
+  } else {
+    for (id = 1; id < 31; ++id) {
+      bool used = false;
+      for (const auto& [f, n] : ids) used = used || n == id;
+      if (!used) break;
+    }
+    ids[_finger] = id;
+  }
+  if (_release) ids.erase(_finger);
+  return id;
+}
+
+}  // namespace
+
+SdlApp::SdlApp(const SdlAppConfig& _config) : App(_config.app) {}
+
+std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& _config, std::string& _error) {
+  std::unique_ptr<SdlApp> app(new SdlApp(_config));
+  if (!app->Open(_config, _error)) return nullptr;
+  return app;
+}
+
+bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
+  m_Libraries = std::make_unique<SdlLibraries>(false);
+  if (!m_Libraries->Ok()) {
+    _error = m_Libraries->Error();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window there would run
+  // unseen forever.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    _error = "no display: SDL has only its \"" + driver + "\" video driver";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  m_Window = SDL_CreateWindow(_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _config.width,
+                              _config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (m_Window == nullptr) {
+    _error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(m_Window, 135, 240);
+  m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (m_Renderer == nullptr) {
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing with the software renderer");
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (m_Renderer == nullptr) {
+    _error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(m_Renderer, &info) == 0) m_VSync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, true);
+  UpdateScreenSize();
+  AttachRenderDevice(m_Device.get());
+  return true;
+}
+
+SdlApp::~SdlApp() {
+  // The scene goes first: its components may still reach the devices while they are destroyed.
+  DestroyScene();
+  AttachRenderDevice(nullptr);
+  m_Device.reset();
+  if (m_Renderer != nullptr) SDL_DestroyRenderer(m_Renderer);
+  if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
+  m_Libraries.reset();
+}
+
+void SdlApp::UpdateScreenSize() {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(m_Renderer, &pw, &ph);
+  SDL_GetWindowSize(m_Window, &ww, &wh);
+  m_PointScaleX = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+  m_PointScaleY = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+  Screen::SetSize(pw, ph);
+}
+
+void SdlApp::PollEvents() {
+  SDL_Event e;
+  const float height = static_cast<float>(Screen::Height());
+  auto mouseAt = [&](int _x, int _y) {
+    return Vector2{static_cast<float>(_x) * m_PointScaleX, height - static_cast<float>(_y) * m_PointScaleY};
+  };
+  auto fingerAt = [&](float _x, float _y) {
+    return Vector2{_x * static_cast<float>(Screen::Width()), height - _y * height};
+  };
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT: RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_Minimised = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) m_Minimised = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events; SDL's mouse copies of them would double every tap.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        Input::PushPointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up, 0,
+                            mouseAt(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Input::PushPointer({PointerEvent::Type::Move, 0, mouseAt(e.motion.x, e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+        Input::PushPointer({PointerEvent::Type::Down, FingerId(e.tfinger.fingerId, false),
+                            fingerAt(e.tfinger.x, e.tfinger.y)});
+        break;
+      case SDL_FINGERMOTION:
+        Input::PushPointer({PointerEvent::Type::Move, FingerId(e.tfinger.fingerId, false),
+                            fingerAt(e.tfinger.x, e.tfinger.y)});
+        break;
+      case SDL_FINGERUP:
+        Input::PushPointer({PointerEvent::Type::Up, FingerId(e.tfinger.fingerId, true),
+                            fingerAt(e.tfinger.x, e.tfinger.y)});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) Input::PushKey(ToKey(e.key.keysym.sym), true);
+        break;
+      case SDL_KEYUP: Input::PushKey(ToKey(e.key.keysym.sym), false); break;
+      default: break;
+    }
+  }
+}
+
+void SdlApp::Run(double _maxSeconds) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 begin = SDL_GetPerformanceCounter();
+  Uint64 last = begin;
+  while (!QuitRequested()) {
+    PollEvents();
+    if (QuitRequested()) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double step = static_cast<double>(now - last) / frequency;
+    last = now;
+    if (step > kMaxStep) step = kMaxStep;
+    RunFrame(step);
+    // One line per new failure, not one per frame.
+    if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
+    m_LastDrawError = m_Device->Error();
+    if (_maxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency >= _maxSeconds) break;
+    // Without vsync (or while minimised) the loop paces itself to about 60 frames a second.
+    if (!m_VSync || m_Minimised) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+  }
+  Shutdown();
+}
+
+}  // namespace df

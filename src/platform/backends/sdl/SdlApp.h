@@ -1,0 +1,57 @@
+#pragma once
+// SdlApp: the desktop backend — a resizable portrait window with vsync, an accelerated renderer
+// (SDL's software renderer when none is available, which is logged), mouse, touch and keys
+// delivered as raw input, and a main loop with the real frame time.
+
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace df {
+
+class SdlLibraries;
+class SdlRenderDevice;
+
+struct SdlAppConfig {
+  AppConfig app;
+  int width = 540;   ///< window size in screen points
+  int height = 960;
+  std::string title = "Dark Flock";
+};
+
+class SdlApp : public App {
+ public:
+  /// Opens the window; nullptr, with the reason in _error, when no display can be opened.
+  static std::unique_ptr<SdlApp> Create(const SdlAppConfig& _config, std::string& _error);
+  ~SdlApp() override;
+
+  /// Runs frames until the window is closed or quit is requested (or, when _maxSeconds > 0,
+  /// that much real time has passed). A frame's step is the real time since the last one,
+  /// clamped to kMaxStep so a stall does not leap the game ahead.
+  void Run(double _maxSeconds = 0.0);
+
+  static constexpr double kMaxStep = 0.1;
+
+ private:
+  explicit SdlApp(const SdlAppConfig& _config);
+  bool Open(const SdlAppConfig& _config, std::string& _error);
+  /// Reads the window's events into Input (pointer y flipped to y-up screen points).
+  void PollEvents();
+  void UpdateScreenSize();
+
+  std::unique_ptr<SdlLibraries> m_Libraries;
+  SDL_Window* m_Window = nullptr;
+  SDL_Renderer* m_Renderer = nullptr;
+  std::unique_ptr<SdlRenderDevice> m_Device;
+  std::string m_LastDrawError;
+  bool m_VSync = false;
+  bool m_Minimised = false;
+  float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
+  float m_PointScaleY = 1.0f;
+};
+
+}  // namespace df
