@@ -49,7 +49,7 @@ int RunScreenshot(const df::CommandLine& _o) {
     std::fprintf(stderr, "darkflock: cannot take the screenshot: %s\n", error.c_str());
     return 1;
   }
-  df::BuildDemoScene(app.GetScene());
+  df::BuildDemoScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f});  // a later shot shows the popup
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));

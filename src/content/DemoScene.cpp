@@ -1,18 +1,25 @@
 #include "content/DemoScene.h"
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/PointerBinding.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -144,6 +151,23 @@ void PaintDot(Painter& _p) {
                                                         {1.0f, Color::White().WithAlpha(0.0f)}}));
 }
 
+// --- sounds -------------------------------------------------------------------------------------
+
+/// A struck sound: decaying sine partials (frequency in Hz, relative loudness, decay per second).
+AudioClipPtr Struck(const std::string& _name, float _seconds, std::initializer_list<std::array<float, 3>> _partials) {
+  constexpr int kRate = 48000;
+  const int frames = static_cast<int>(_seconds * kRate);
+  std::vector<float> samples(static_cast<size_t>(frames), 0.0f);
+  for (int i = 0; i < frames; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float attack = Clamp01(t / 0.004f);
+    float v = 0.0f;
+    for (const auto& p : _partials) v += p[1] * std::exp(-p[2] * t) * std::sin(2.0f * kPi * p[0] * t);
+    samples[static_cast<size_t>(i)] = 0.4f * attack * v;
+  }
+  return AudioClip::Create(_name, std::move(samples), 1, kRate);
+}
+
 // --- building helpers ---------------------------------------------------------------------------
 
 /// A user-interface element placed by its centre in canvas units (lower-left origin).
@@ -199,7 +223,13 @@ class DemoDirector : public Component {
   LineRenderer* m_Bolt = nullptr;
   LineRenderer* m_BoltGlow = nullptr;
   ParticleEmitter* m_Coins = nullptr;
+  ParticleEmitter* m_Offering = nullptr;
+  AudioSource* m_Sound = nullptr;
+  AudioClipPtr m_Chime;
+  AudioClipPtr m_Gong;
   Node* m_Worshipper = nullptr;
+  CanvasGroup* m_WorshipperGroup = nullptr;
+  Vector2 m_WorshipperHome;
   Node* m_Moon = nullptr;
   Button* m_Button = nullptr;
 
@@ -210,10 +240,44 @@ class DemoDirector : public Component {
   void ThrowCoins() {
     if (m_Coins != nullptr) m_Coins->Simulate(0.0f, false, true);
   }
+  void Play(const AudioClipPtr& _clip) {
+    if (m_Sound == nullptr) return;
+    m_Sound->SetClip(_clip);
+    m_Sound->Play();
+  }
+  void ShakeVault() {
+    ThrowCoins();
+    Play(m_Chime);
+  }
+
+  // The worshipper is carried with the pointer; the altar takes it when it is dropped there.
+  // While carried it lets the pointer through, so that the altar under it sees the drop.
+  void StartCarry(int) {
+    m_Carrying = true;
+    m_GrabOffset = Screen::ScreenToCanvas(Input::PointerPosition()) - m_Worshipper->AnchoredPosition();
+    m_WorshipperGroup->m_BlocksRaycasts = false;
+    m_Worshipper->SetLocalScale({1.12f, 1.12f, 1.0f});
+  }
+  void Carry(int) {
+    if (m_Carrying) m_Worshipper->SetAnchoredPosition(Screen::ScreenToCanvas(Input::PointerPosition()) - m_GrabOffset);
+  }
+  void EndCarry(int) {
+    m_Carrying = false;
+    m_WorshipperGroup->m_BlocksRaycasts = true;
+    m_Worshipper->SetLocalScale({1, 1, 1});
+  }
+  void Offer(int) {
+    if (m_Offering != nullptr) m_Offering->Simulate(0.0f, false, true);
+    Play(m_Gong);
+    ++m_Offerings;
+    // A new worshipper takes the place of the one offered.
+    m_Worshipper->SetAnchoredPosition(m_WorshipperHome + Vector2{-160.0f, 0.0f});
+  }
+  int Offerings() const { return m_Offerings; }
 
  protected:
   void Start() override {
-    if (m_Button != nullptr) m_Button->onClick.Add(Bind<&DemoDirector::ThrowCoins>(this));
+    if (m_Button != nullptr) m_Button->onClick.Add(Bind<&DemoDirector::ShakeVault>(this));
     m_Rng.Seed(11);
   }
 
@@ -226,7 +290,14 @@ class DemoDirector : public Component {
     }
     if (m_FaithFill != nullptr) m_FaithFill->SetFillAmount(0.15f + 0.8f * (0.5f - 0.5f * std::cos(t * 0.9f)));
     if (m_Hint != nullptr) m_Hint->m_Alpha = Clamp01(0.5f + 0.7f * std::sin(t * 1.6f));
-    if (m_Worshipper != nullptr) m_Worshipper->SetLocalRotation({0, 0, 4.0f * std::sin(t * 2.4f)});
+    if (m_Worshipper != nullptr) {
+      m_Worshipper->SetLocalRotation({0, 0, m_Carrying ? 0.0f : 4.0f * std::sin(t * 2.4f)});
+      if (!m_Carrying) {
+        // Back home, easing.
+        const Vector2 p = m_Worshipper->AnchoredPosition();
+        m_Worshipper->SetAnchoredPosition(p + (m_WorshipperHome - p) * std::min(1.0f, Time::DeltaTime() * 8.0f));
+      }
+    }
     if (m_Moon != nullptr) m_Moon->SetLocalPosition({400.0f, 780.0f + 4.0f * std::sin(t * 0.5f), 0.0f});
     Strike(t);
     if (m_Coins != nullptr && t >= m_NextCoins) {
@@ -265,6 +336,9 @@ class DemoDirector : public Component {
   }
 
   RandomGenerator m_Rng;
+  Vector2 m_GrabOffset;
+  bool m_Carrying = false;
+  int m_Offerings = 0;
   int m_Strike = -1;
   float m_NextCoins = 0.4f;
 };
@@ -287,9 +361,9 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
     r->m_SortingOrder = _order;
     return n;
   };
-  sprite("Sky", {kW * 0.5f, kH * 0.5f, 0}, art.Draw("DemoSky", {kW, kH}, PaintSky), 0);
+  sprite("Sky", {kW * 0.5f, kH * 0.5f, 0}, art.Draw("DemoSky", {kW, kH}, PaintSky, 1.0f), 0);
   _d.m_Moon = sprite("Moon", {400, 780, 0}, art.Draw("DemoMoon", {220, 220}, PaintMoon), 1);
-  sprite("Mountains", {kW * 0.5f, 200, 0}, art.Draw("DemoMountains", {kW, 400}, PaintMountains), 3);
+  sprite("Mountains", {kW * 0.5f, 200, 0}, art.Draw("DemoMountains", {kW, 400}, PaintMountains, 1.0f), 3);
 
   const Sprite* dot = art.Draw("DemoDot", {16, 16}, PaintDot);
   Node* embersNode = scene.CreateNode("Embers", _root);
@@ -329,7 +403,7 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
   _d.m_Bolt = line("Lightning", 5.0f, 2.0f);
 }
 
-void BuildInterface(Node* _root, DemoDirector& _d) {
+void BuildInterface(Node* _root, DemoDirector& _d, const DemoSceneOptions& _options) {
   Scene& scene = *Scene::Current();
   ArtLibrary& art = _d.m_Art;
   Node* canvasNode = scene.CreateNode("Canvas", _root, true);
@@ -371,12 +445,21 @@ void BuildInterface(Node* _root, DemoDirector& _d) {
   Label(canvasNode, "FaithNote", {355, 572}, {300, 30}, "prayers rise with every tick", 16, kLilac, TextAnchor::MiddleLeft);
 
   // The altar and a worshipper waiting to be carried to it.
-  Picture(canvasNode, "Altar", {330, 330}, art.Draw("DemoAltar", {260, 150}, PaintAltar));
+  Image* altar = Picture(canvasNode, "Altar", {330, 330}, art.Draw("DemoAltar", {260, 150}, PaintAltar));
+  altar->m_RaycastTarget = true;
+  altar->GetNode()->AddComponent<PointerBinding>()->Add(PointerEventKind::Drop, Bind<&DemoDirector::Offer>(&_d), 0);
   Label(canvasNode, "AltarLabel", {330, 238}, {200, 30}, "Altar", 20, kLilac);
   Node* w = Picture(canvasNode, "Worshipper", {110, 340}, art.Draw("DemoWorshipper", {90, 120}, PaintWorshipper))->GetNode();
   w->SetPivot({0.5f, 0.0f});
   w->SetAnchoredPosition({110, 280});
+  w->Get<Image>()->m_RaycastTarget = true;
   _d.m_Worshipper = w;
+  _d.m_WorshipperHome = w->AnchoredPosition();
+  _d.m_WorshipperGroup = w->AddComponent<CanvasGroup>();
+  auto* carry = w->AddComponent<PointerBinding>();
+  carry->Add(PointerEventKind::BeginDrag, Bind<&DemoDirector::StartCarry>(&_d), 0);
+  carry->Add(PointerEventKind::Drag, Bind<&DemoDirector::Carry>(&_d), 0);
+  carry->Add(PointerEventKind::EndDrag, Bind<&DemoDirector::EndCarry>(&_d), 0);
   Picture(canvasNode, "DragArrow", {205, 345}, art.Mark(MarkKind::Arrow, 44, kGold));
 
   // A hint that fades in and out.
@@ -415,15 +498,42 @@ void BuildInterface(Node* _root, DemoDirector& _d) {
   coins->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
   coins->m_Sprite = art.Mark(MarkKind::Coin, 24);
   _d.m_Coins = coins;
+
+  // Souls rising from the altar when a worshipper is offered.
+  auto* souls = Element(canvasNode, "OfferingBurst", {330, 380}, {10, 10})->AddComponent<ParticleEmitter>();
+  souls->m_Burst = 40;
+  souls->m_Rate = 0.0f;
+  souls->m_Duration = 0.1f;
+  souls->m_LifetimeMin = 0.8f;
+  souls->m_LifetimeMax = 1.6f;
+  souls->m_SpeedMin = 40.0f;
+  souls->m_SpeedMax = 180.0f;
+  souls->m_Direction = 90.0f;
+  souls->m_Spread = 120.0f;
+  souls->m_Radius = 40.0f;
+  souls->m_Gravity = {0.0f, 90.0f};
+  souls->m_StartSizeMin = 8.0f;
+  souls->m_StartSizeMax = 18.0f;
+  souls->m_StartColor = Color::Hex(0xff6b86);
+  souls->m_ColorOverLifeEnd = Color(1, 0.8f, 1, 0);
+  souls->m_Sprite = art.Find("DemoDot");
+  _d.m_Offering = souls;
+
+  // Last, so that its popup covers everything: the living sigil, the omen button and its popup.
+  AddToolkitShowcase(canvasNode, art, {.autoOpenAfter = _options.popupAutoOpenAfter});
 }
 
 }  // namespace
 
-Node* BuildDemoScene(Scene& _scene) {
+Node* BuildDemoScene(Scene& _scene, const DemoSceneOptions& _options) {
   Node* root = _scene.CreateNode("Demo");
   auto* director = root->AddComponent<DemoDirector>();
+  director->m_Sound = root->AddComponent<AudioSource>();
+  director->m_Chime = Struck("Chime", 0.9f, {{{1318.5f, 1.0f, 6.0f}}, {{1975.5f, 0.6f, 9.0f}}, {{2637.0f, 0.3f, 14.0f}}});
+  director->m_Gong = Struck("Gong", 1.6f, {{{110.0f, 1.0f, 2.5f}}, {{164.8f, 0.5f, 3.0f}}, {{277.2f, 0.35f, 4.5f}},
+                                           {{440.0f, 0.15f, 7.0f}}});
   BuildWorld(root, *director);
-  BuildInterface(_scene.CreateNode("Interface"), *director);
+  BuildInterface(_scene.CreateNode("Interface"), *director, _options);
   return root;
 }
 

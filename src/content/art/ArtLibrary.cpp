@@ -7,13 +7,15 @@ namespace df {
 
 ArtLibrary::ArtLibrary(float _resolution) : m_Resolution(std::max(0.25f, _resolution)) {}
 
-const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint) {
+const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint,
+                               float _resolution) {
   if (const Sprite* existing = Find(_name)) return existing;
-  const int w = std::max(1, static_cast<int>(std::ceil(_size.x * m_Resolution - 1e-3f)));
-  const int h = std::max(1, static_cast<int>(std::ceil(_size.y * m_Resolution - 1e-3f)));
+  const float res = _resolution > 0.0f ? _resolution : m_Resolution;
+  const int w = std::max(1, static_cast<int>(std::ceil(_size.x * res - 1e-3f)));
+  const int h = std::max(1, static_cast<int>(std::ceil(_size.y * res - 1e-3f)));
   auto texture = std::make_shared<Texture>(w, h);
   {
-    Painter painter(*texture, m_Resolution);
+    Painter painter(*texture, res);
     if (_paint) _paint(painter);
     painter.Finish();
   }

@@ -32,8 +32,10 @@ class ArtLibrary {
 
   /// Paints a picture of _size layout units with _paint (which gets a painter over the whole
   /// picture, in layout units) and keeps it under _name. A name painted before answers its
-  /// first picture without painting again.
-  const Sprite* Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint);
+  /// first picture without painting again. _resolution overrides the library's (large soft
+  /// backdrops need fewer pixels).
+  const Sprite* Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint,
+                     float _resolution = 0.0f);
   /// A square picture of one mark, _size units wide (named after the kind, size and colour).
   const Sprite* Mark(MarkKind _kind, float _size, Color _color = Color::White());
   /// The picture of that name, or nullptr.

@@ -95,6 +95,7 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, true);
   UpdateScreenSize();
   AttachRenderDevice(m_Device.get());
+  m_Audio.Open();  // without a device the game runs unheard (logged by the output)
   return true;
 }
 
@@ -102,6 +103,7 @@ SdlApp::~SdlApp() {
   // The scene goes first: its components may still reach the devices while they are destroyed.
   DestroyScene();
   AttachRenderDevice(nullptr);
+  m_Audio.Close();
   m_Device.reset();
   if (m_Renderer != nullptr) SDL_DestroyRenderer(m_Renderer);
   if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
@@ -166,6 +168,8 @@ void SdlApp::PollEvents() {
     }
   }
 }
+
+void SdlApp::EndFrame(double _unscaledStep) { m_Audio.Pump(_unscaledStep); }
 
 void SdlApp::Run(double _maxSeconds) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

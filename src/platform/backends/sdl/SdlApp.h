@@ -1,12 +1,14 @@
 #pragma once
 // SdlApp: the desktop backend — a resizable portrait window with vsync, an accelerated renderer
 // (SDL's software renderer when none is available, which is logged), mouse, touch and keys
-// delivered as raw input, and a main loop with the real frame time.
+// delivered as raw input, the sound mixer fed to the audio device, and a main loop with the
+// real frame time.
 
 #include <memory>
 #include <string>
 
 #include "platform/App.h"
+#include "platform/backends/sdl/SdlAudioOutput.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +38,10 @@ class SdlApp : public App {
 
   static constexpr double kMaxStep = 0.1;
 
+ protected:
+  /// Feeds the frame's sound to the audio device (or moves the mixer on without one).
+  void EndFrame(double _unscaledStep) override;
+
  private:
   explicit SdlApp(const SdlAppConfig& _config);
   bool Open(const SdlAppConfig& _config, std::string& _error);
@@ -47,6 +53,7 @@ class SdlApp : public App {
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Renderer = nullptr;
   std::unique_ptr<SdlRenderDevice> m_Device;
+  SdlAudioOutput m_Audio;
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;

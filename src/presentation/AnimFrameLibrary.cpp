@@ -1,0 +1,47 @@
+#include "presentation/AnimFrameLibrary.h"
+
+#include <cassert>
+
+#include "platform/Node.h"
+#include "platform/ParticleEmitter.h"
+
+namespace df {
+
+const SAnimation& AnimFrameLibrary::Anim(int _animID) const {
+  assert(IsValidAnimID(_animID) && "animation id outside the table");
+  return m_Anims[static_cast<size_t>(_animID)];
+}
+
+const SAnimGoal& AnimFrameLibrary::Goal(int _animID, int _frameID) const {
+  const SAnimation& anim = Anim(_animID);
+  assert(_frameID >= 0 && _frameID < static_cast<int>(anim.m_AnimGoals.size()) && "frame outside the animation");
+  return anim.m_AnimGoals[static_cast<size_t>(_frameID)];
+}
+
+float AnimFrameLibrary::GetFrameDuration(int _animID, int _frameID) const {
+  const SAnimation& anim = Anim(_animID);
+  return anim.m_IsConstantTime ? anim.m_ConstantTime : Goal(_animID, _frameID).m_Duration;
+}
+
+bool AnimFrameLibrary::IsAKeyFrame(int _animID, int _frameID) const {
+  if (_frameID >= GetFramesCount(_animID)) return false;
+  return Goal(_animID, _frameID).m_IsKeyFrame;
+}
+
+Vector2 AnimFrameLibrary::GetOffsetFrom(int _a, int _f) const {
+  const SAnimGoal& g = Goal(_a, _f);
+  if (g.m_UseRefFrom && g.m_TransformFrom != nullptr) return g.m_TransformFrom->Position().XY();
+  return g.m_OffsetFrom;
+}
+
+Vector2 AnimFrameLibrary::GetOffsetTo(int _a, int _f) const {
+  const SAnimGoal& g = Goal(_a, _f);
+  if (g.m_UseRefTo && g.m_TransformTo != nullptr) return g.m_TransformTo->Position().XY();
+  return g.m_OffsetTo;
+}
+
+void AnimFrameLibrary::PlayParticles(int _animID, int _frameID) const {
+  if (ParticleEmitter* p = Goal(_animID, _frameID).m_Particles) p->Play(true);
+}
+
+}  // namespace df

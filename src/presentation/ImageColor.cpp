@@ -1,0 +1,39 @@
+#include "presentation/ImageColor.h"
+
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "presentation/Elapsed.h"
+#include "presentation/ImageScale.h"
+
+namespace df {
+
+void ImageColor::Start() {
+  if (m_Target == nullptr) m_Target = Get<Image>();
+}
+
+void ImageColor::TintTo(Color _from, Color _to, const AnimationCurve& _curve, float _duration) {
+  if (m_Target == nullptr) m_Target = Get<Image>();
+  ++m_Key;
+  m_AnimDuration = Clamp(_duration, ImageScale::kMinDuration, ImageScale::kMaxDuration);
+  m_From = _from;
+  m_To = _to;
+  m_AnimCurve = _curve;
+  m_CurTime = 0.0;
+  StartRoutine(AnimTick(m_Key));
+}
+
+Routine ImageColor::AnimTick(uint8_t _key) {
+  if (m_Target == nullptr) co_return;
+  m_Target->m_Color = m_From;
+  m_InitialTime = Time::Now();
+  for (;;) {
+    m_CurTime = AdvanceClamped(0.0, Time::Now() - m_InitialTime, m_AnimDuration);
+    const float c = Clamp01(m_AnimCurve.Evaluate(static_cast<float>(m_CurTime / m_AnimDuration)));
+    m_Target->m_Color = m_From + (m_To - m_From) * c;
+    co_await NextFrame{};
+    if (_key != m_Key || Reached(m_CurTime, m_AnimDuration)) co_return;
+  }
+}
+
+}  // namespace df

@@ -1,0 +1,105 @@
+#include "presentation/SpriteAnim.h"
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/SpriteRenderer.h"
+#include "presentation/AnimFrameLibrary.h"
+#include "presentation/ImageMove.h"
+#include "presentation/ImageScale.h"
+#include "presentation/SpriteColor.h"
+
+namespace df {
+
+void SpriteAnim::Play(int _animID) {
+  float duration = 0.0f;
+  float end = 0.0f;
+  Request(_animID, duration, end);
+}
+
+void SpriteAnim::Play(int _animID, float& _duration) {
+  float end = 0.0f;
+  Request(_animID, _duration, end);
+}
+
+void SpriteAnim::Play(int _animID, float& _duration, float& _end) {
+  if (m_SpriteRenderer == nullptr) m_SpriteRenderer = Get<SpriteRenderer>();
+  if (m_SpriteMove == nullptr) m_SpriteMove = Get<ImageMove>();
+  if (m_SpriteScale == nullptr) m_SpriteScale = Get<ImageScale>();
+  if (m_SpriteColor == nullptr) m_SpriteColor = Get<SpriteColor>();
+  Request(_animID, _duration, _end);
+}
+
+bool SpriteAnim::Request(int _animID, float& _duration, float& _end) {
+  _duration = 0.0f;
+  _end = 0.0f;
+  if (m_Library == nullptr) {
+    Log::Warning(Name() + " has not a library assigned!");
+    return false;
+  }
+  if (!m_Library->IsValidAnimID(_animID)) return false;
+  m_CurAnimID = _animID;
+  m_Key = m_Key == 255 ? 1 : static_cast<uint8_t>(m_Key + 1);
+  const int rounds = m_Library->GetAnimRounds(_animID);
+  m_RemainingRounds = (rounds == 0 || rounds == 1) ? 1 : rounds;
+  StartRoutine(PlayAnimation(m_Key));
+
+  const int frames = m_Library->GetFramesCount(_animID);
+  for (int i = 0; i < frames && !m_Library->IsAKeyFrame(_animID, i); ++i) {
+    _duration += m_Library->GetFrameDuration(_animID, i);
+  }
+  _end = GetAnimDuration(_animID);
+  return true;
+}
+
+float SpriteAnim::GetAnimDuration(int _animID) const {
+  if (m_Library == nullptr || !m_Library->IsValidAnimID(_animID)) return 0.0f;
+  float total = 0.0f;
+  const int frames = m_Library->GetFramesCount(_animID);
+  for (int i = 0; i < frames; ++i) total += m_Library->GetFrameDuration(_animID, i);
+  return total;
+}
+
+float SpriteAnim::MoveNextGoal(int _animID, int _goalID) {
+  if (m_SpriteRenderer == nullptr) return 0.0f;
+  const AnimFrameLibrary& lib = *m_Library;
+  const SAnimGoal& g = lib.Goal(_animID, _goalID);
+  const float duration = lib.GetFrameDuration(_animID, _goalID);
+  m_SpriteRenderer->m_Sprite = g.m_Sprite;
+  if (g.m_UseTint && m_SpriteColor != nullptr) m_SpriteColor->TintTo(g.m_ColorFrom, g.m_ColorTo, duration);
+  if (g.m_UseOffset && m_SpriteMove != nullptr) {
+    m_SpriteMove->MoveTo(lib.GetOffsetFrom(_animID, _goalID), lib.GetOffsetTo(_animID, _goalID), g.m_MoveCurveX,
+                         g.m_MoveCurveY, duration);
+  }
+  if (g.m_UseScale && m_SpriteScale != nullptr) {
+    m_SpriteScale->ScaleTo(g.m_ScaleFrom, g.m_ScaleTo, g.m_ScaleCurveX, g.m_ScaleCurveY, duration);
+  }
+  return duration;
+}
+
+bool SpriteAnim::KeepLooping(int _idx) {
+  if (!m_Library->IsLoop(_idx)) return false;
+  if (m_RemainingRounds == -1) return true;
+  const int before = m_RemainingRounds--;
+  return before != 1;
+}
+
+Routine SpriteAnim::PlayAnimation(uint8_t _curKey) {
+  int i = 0;
+  float wait = MoveNextGoal(m_CurAnimID, i);
+  for (;;) {
+    co_await WaitSeconds{wait};
+    while (m_Paused) co_await NextFrame{};
+    if (m_Key != _curKey) break;
+    ++i;
+    if (i >= m_Library->GetFramesCount(m_CurAnimID)) {
+      if (!KeepLooping(m_CurAnimID)) break;
+      i = 0;
+    }
+    wait = MoveNextGoal(m_CurAnimID, i);
+  }
+  if (m_Key == _curKey && m_Library->IsAfterAnimEnabled(m_CurAnimID)) {
+    Play(m_Library->GetAfterAnimSelected(m_CurAnimID));
+  }
+}
+
+}  // namespace df

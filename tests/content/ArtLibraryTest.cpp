@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "content/art/ArtLibrary.h"
+
+namespace df::test {
+namespace {
+
+const Color kRed = Color::Red();
+
+bool Near(Color _a, Color _b, float _eps = 0.02f) {
+  return std::fabs(_a.r - _b.r) < _eps && std::fabs(_a.g - _b.g) < _eps && std::fabs(_a.b - _b.b) < _eps &&
+         std::fabs(_a.a - _b.a) < _eps;
+}
+
+/// A 32 × 32 unit picture at two pixels per unit.
+const Sprite* Paint32(ArtLibrary& _art, const std::string& _name, const std::function<void(Painter&)>& _paint) {
+  return _art.Draw(_name, {32, 32}, _paint);
+}
+
+TEST(ArtLibrary, FilledCircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
+  ArtLibrary art(2.0f);
+  const Sprite* s = Paint32(art, "Circle", [](Painter& _p) { _p.Fill(Shape::Circle({16, 16}, 12), kRed); });
+  const Texture& t = *s->texture;
+  ASSERT_EQ(t.Width(), 64);
+  EXPECT_TRUE(Near(t.GetPixel(32, 32), kRed));
+  EXPECT_TRUE(Near(t.GetPixel(31, 31), kRed));
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}, {9, 9}}) {
+    EXPECT_EQ(t.GetPixel(x, y).a, 0.0f) << x << "," << y;
+  }
+  // The edge at radius 24 px crosses the middle of pixel column 8 on the centre row: about half.
+  const float edge = t.GetPixel(7, 32).a + t.GetPixel(8, 32).a;
+  EXPECT_GT(edge, 0.6f);
+  EXPECT_LT(edge, 1.4f);
+  // Anti-aliasing: partly covered pixels along the outline, not only 0 and 1.
+  int partial = 0;
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) {
+      const float a = t.GetPixel(x, y).a;
+      partial += a > 0.05f && a < 0.95f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(partial, 40);
+}
+
+TEST(ArtLibrary, OutlinesHolesGradientsAndOverCompositing) {
+  ArtLibrary art(1.0f);
+  const Texture& ring =
+      *Paint32(art, "Ring", [](Painter& _p) { _p.Stroke(Shape::Circle({16, 16}, 10), 4, kRed); })->texture;
+  EXPECT_EQ(ring.GetPixel(16, 16).a, 0.0f);
+  EXPECT_TRUE(Near(ring.GetPixel(6, 16), kRed));  // on the outline, 10 units left of the centre
+
+  const Texture& holed = *Paint32(art, "Holed", [](Painter& _p) {
+    _p.Fill(Shape::RoundedRect({0, 0, 32, 32}, 4).Subtract(Shape::Circle({16, 16}, 6)), kRed);
+  })->texture;
+  EXPECT_EQ(holed.GetPixel(16, 16).a, 0.0f);
+  EXPECT_TRUE(Near(holed.GetPixel(4, 16), kRed));
+
+  const Color blue(0, 0, 1, 1);
+  const Texture& grad = *Paint32(art, "Gradient", [&](Painter& _p) {
+    _p.Fill(Shape::RoundedRect({0, 0, 32, 32}), Paint::Vertical(0, 32, kRed, blue));
+  })->texture;
+  EXPECT_TRUE(Near(grad.GetPixel(16, 31), kRed, 0.05f));   // bottom row (y counted from the top)
+  EXPECT_TRUE(Near(grad.GetPixel(16, 0), blue, 0.05f));    // top row
+  EXPECT_TRUE(Near(grad.GetPixel(16, 16), Mix(kRed, blue, 0.5f), 0.05f));
+
+  const Texture& over = *Paint32(art, "Over", [&](Painter& _p) {
+    _p.Fill(Shape::RoundedRect({0, 0, 32, 32}), kRed);
+    _p.Fill(Shape::RoundedRect({0, 0, 32, 32}), blue.WithAlpha(0.5f));
+  })->texture;
+  EXPECT_TRUE(Near(over.GetPixel(16, 16), Color(0.5f, 0, 0.5f, 1)));
+}
+
+TEST(ArtLibrary, SoftShadowFadesAwayFromTheShape) {
+  ArtLibrary art(1.0f);
+  const Texture& t = *Paint32(art, "Shadow", [](Painter& _p) {
+    _p.Shadow(Shape::Circle({16, 16}, 6), Color::Black(), 4.0f);
+  })->texture;
+  const float inside = t.GetPixel(16, 16).a, edge = t.GetPixel(22, 16).a, out = t.GetPixel(25, 16).a;
+  EXPECT_GT(inside, 0.95f);
+  EXPECT_GT(edge, 0.3f);
+  EXPECT_LT(edge, 0.7f);
+  EXPECT_GT(edge, out);
+  EXPECT_EQ(t.GetPixel(31, 16).a, 0.0f);
+}
+
+TEST(ArtLibrary, PicturesAreKeptByNameAtTheirNativeSize) {
+  ArtLibrary art(2.0f);
+  int painted = 0;
+  const Sprite* first = art.Draw("Panel", {30, 12.5f}, [&](Painter&) { ++painted; });
+  EXPECT_EQ(first->nativeSize, Vector2(30, 12.5f));
+  EXPECT_EQ(first->texture->Width(), 60);
+  EXPECT_EQ(first->texture->Height(), 25);
+  EXPECT_EQ(art.Draw("Panel", {99, 99}, [&](Painter&) { ++painted; }), first);
+  EXPECT_EQ(painted, 1);
+  for (int i = 0; i < 100; ++i) art.Draw("P" + std::to_string(i), {4, 4}, nullptr);
+  EXPECT_EQ(art.Find("Panel"), first);  // addresses survive the library growing
+  EXPECT_EQ(first->nativeSize, Vector2(30, 12.5f));
+  EXPECT_EQ(art.Find("Nothing"), nullptr);
+}
+
+TEST(ArtLibrary, EveryMarkPaintsAVisibleCentredPicture) {
+  ArtLibrary art(1.0f);
+  for (int k = 0; k < static_cast<int>(MarkKind::MAX); ++k) {
+    SCOPED_TRACE(k);
+    const Texture& t = *art.Mark(static_cast<MarkKind>(k), 64)->texture;
+    int covered = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) covered += t.GetPixel(x, y).a > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(covered, 64 * 64 / 10);  // a mark, not a speck
+    EXPECT_LT(t.GetPixel(0, 0).a, 0.1f);  // inside its box, corners clear
+  }
+  EXPECT_TRUE(Near(art.Mark(MarkKind::Coin, 64)->texture->GetPixel(32, 32).WithAlpha(1), Color::Hex(0xc98300), 0.25f));
+  EXPECT_NE(art.Mark(MarkKind::Drop, 64), art.Mark(MarkKind::Drop, 64, Color(0, 0, 1, 1)));
+  EXPECT_EQ(art.Mark(MarkKind::Drop, 64), art.Mark(MarkKind::Drop, 64));
+}
+
+}  // namespace
+}  // namespace df::test
