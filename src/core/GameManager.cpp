@@ -7,6 +7,9 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "presentation/Dimmer.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
 
 namespace df {
 
@@ -17,6 +20,12 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+}
+
+void GameManager::Start() {
+  // The servants, the seer machine, the stage camera and the results content are looked up
+  // here; then the cover lifts.
+  if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
@@ -134,8 +143,17 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide and the results popup opens as a victory (content 0) with the medal
-  // of the region: Setup(0, m_Region), Initialize, Open(0).
+  // The requirements hide (ShowRequirements(false)) first.
+  const StageManager* rules = StageManager::Instance();
+  ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
+}
+
+void GameManager::ShowResults(int _content, int _medal) {
+  if (m_ResultsPopupUI != nullptr) {
+    m_ResultsPopupUI->Setup(_content, _medal);
+    m_ResultsPopupUI->Initialize();
+  }
+  if (m_ResultsPopup != nullptr) m_ResultsPopup->Open(_content);
 }
 
 void GameManager::LoseProcess() {
@@ -171,9 +189,11 @@ void GameManager::RetryStage() {
   // set-up and descent.
 }
 
-void GameManager::EndSequenceOver(bool /*_skipLevel*/) {
-  // The results popup opens as a defeat (content 1): Setup(1, medal), Initialize, Open(1), with
-  // medal m_Region + 1 after a quit and m_Region after a loss.
+void GameManager::EndSequenceOver(bool _skipLevel) {
+  // Quitting costs one medal more than losing by time-out.
+  const StageManager* rules = StageManager::Instance();
+  const int region = rules != nullptr ? static_cast<int>(rules->m_Region) : 0;
+  ShowResults(1, _skipLevel ? region + 1 : region);
 }
 
 // --- pause -------------------------------------------------------------------------------------
@@ -182,12 +202,19 @@ void GameManager::PauseGame() {
   if (AudioManager* audio = AudioManager::Instance()) audio->GenericButtonSFX();
   Time::SetScale(0.0f);
   m_PauseSetup = false;
-  // OnFadeInCallback joins the pause popup dimmer's fadeInCallback and the pause popup opens.
+  if (Dimmer* dimmer = PausePopupDimmer()) {
+    // remove first: a pause pressed again before the fade-in ends must not subscribe twice
+    dimmer->fadeInCallback.Remove(Bind<&GameManager::OnFadeInCallback>(this));
+    dimmer->fadeInCallback.Add(Bind<&GameManager::OnFadeInCallback>(this));
+  }
+  if (m_PausePopup != nullptr) m_PausePopup->Open();
   OnGamePaused.Raise(false);
 }
 
+Dimmer* GameManager::PausePopupDimmer() const { return m_PausePopup != nullptr ? m_PausePopup->m_Dimmer : nullptr; }
+
 void GameManager::OnFadeInCallback() {
-  // Unsubscribed from the dimmer's fadeInCallback.
+  if (Dimmer* dimmer = PausePopupDimmer()) dimmer->fadeInCallback.Remove(Bind<&GameManager::OnFadeInCallback>(this));
   m_PauseSetup = true;
   OnGamePaused.Raise(true);
 }
@@ -196,7 +223,7 @@ void GameManager::UnPause() {
   if (!m_PauseSetup) return;
   m_PauseSetup = false;
   if (Time::Scale() <= 0.1f) {
-    // The pause popup closes.
+    if (m_PausePopup != nullptr) m_PausePopup->Close();
     Time::SetScale(1.0f);
   }
   OnGamePaused.Raise(false);
@@ -206,13 +233,13 @@ void GameManager::EndGamePause() {
   // Ignored until the pause is set up: the ending's UnPause would do nothing and leave the
   // time scale at 0.
   if (!m_PauseSetup) return;
-  // The pause popup closes.
+  if (m_PausePopup != nullptr) m_PausePopup->Close();
   EndGame(EndType::UserChoice);
 }
 
 void GameManager::EndNRetry() {
   if (!m_PauseSetup) return;
-  // The pause popup closes.
+  if (m_PausePopup != nullptr) m_PausePopup->Close();
   EndGame(EndType::Retry);
 }
 

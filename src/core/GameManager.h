@@ -19,7 +19,10 @@
 
 namespace df {
 
+class Dimmer;
 class ParticleEmitter;
+class Popup;
+class UIPopup;
 struct StageData;
 
 class GameManager : public Component {
@@ -45,6 +48,13 @@ class GameManager : public Component {
   float m_VictoryPopupDelay = 100.0f;
   /// Embers that burn while a stage is loaded; may be unset.
   ParticleEmitter* m_EmberParticles = nullptr;
+  /// Full-screen cover faded out on the first frame; may be unset.
+  Dimmer* m_BlockingDimmer = nullptr;
+  /// The pause popup; its dimmer's fade-in sets the pause up.
+  Popup* m_PausePopup = nullptr;
+  /// The results popup (content 0 victory, 1 defeat) and its content controller.
+  Popup* m_ResultsPopup = nullptr;
+  UIPopup* m_ResultsPopupUI = nullptr;
 
   // --- run-time ----------------------------------------------------------------------------
   /// The pause popup has finished fading in; the pause controls act only while it is set.
@@ -126,6 +136,7 @@ class GameManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -136,6 +147,9 @@ class GameManager : public Component {
   void LoseProcess();
   void SkipStage();
   void RetryStage();
+  /// Fills the results popup's content, then opens the popup with that content.
+  void ShowResults(int _content, int _medal);
+  Dimmer* PausePopupDimmer() const;
   static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
 
   static inline InstanceRef<GameManager> s_Instance;

@@ -4,15 +4,29 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "core/TickManager.h"
+#include "platform/Image.h"
+#include "presentation/Dimmer.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
 #include "support/SceneTest.h"
 
 namespace df::test {
+
+/// A results content that keeps what it was given.
+class ResultsProbe : public UIPopup {
+ public:
+  void Setup(int _value, int _valueAux) override { setups.push_back({_value, _valueAux}); }
+  void Initialize() override { ++initializations; }
+  std::vector<std::pair<int, int>> setups;
+  int initializations = 0;
+};
 
 class StageFixture : public SceneTest {
  protected:
@@ -22,7 +36,21 @@ class StageFixture : public SceneTest {
     rules = Make<StageManager>("StageManager");
     table = Make<StageControl>("StageControl");
     save = Make<SaveDataManager>("SaveDataManager");
+    game->m_PausePopup = MakePopup("PausePopup");
+    game->m_ResultsPopup = MakePopup("ResultsPopup");
+    results = game->m_ResultsPopup->GetNode()->AddComponent<ResultsProbe>();
+    game->m_ResultsPopupUI = results;
     app.Step();  // the clock's first frame starts its loop
+  }
+
+  /// A popup with its own dimmer (an image that fades in 0.3 s of real time).
+  Popup* MakePopup(const std::string& _name) {
+    Node* root = MakeNode(_name, nullptr, true);
+    Node* dim = MakeNode("Dimmer", root, true);
+    dim->AddComponent<Image>();
+    auto* popup = root->AddComponent<Popup>();
+    popup->m_Dimmer = dim->AddComponent<Dimmer>();
+    return popup;
   }
 
   /// A stage of world _world, stage _stage with these requirements and time limit.
@@ -54,6 +82,7 @@ class StageFixture : public SceneTest {
   StageManager* rules = nullptr;
   StageControl* table = nullptr;
   SaveDataManager* save = nullptr;
+  ResultsProbe* results = nullptr;
 };
 
 }  // namespace df::test

@@ -119,7 +119,7 @@ TEST_F(StageFlow, WithoutAMoneyRequirementMoneyNeverTestsVictory) {
   EXPECT_TRUE(game->IsGameOver());
 }
 
-TEST_F(StageFlow, AWinCountsTheClearAndSchedulesTheResults) {
+TEST_F(StageFlow, AWinCountsTheClearAndOpensTheVictoryResultsAfterTheDelay) {
   auto* embers = Make<ParticleEmitter>("Embers");
   embers->m_Looping = true;
   game->m_EmberParticles = embers;
@@ -134,11 +134,14 @@ TEST_F(StageFlow, AWinCountsTheClearAndSchedulesTheResults) {
   EXPECT_EQ(Prefs::GetInt("CC_3.15"), 1);
   EXPECT_EQ(Prefs::GetInt("FTC_3.15"), 1);
   EXPECT_FALSE(Prefs::HasKey("FGM_3.15"));
-  EXPECT_TRUE(game->IsInvoking());
   app.RunFor(2.9);
-  EXPECT_TRUE(game->IsInvoking());
+  EXPECT_TRUE(results->setups.empty());
+  EXPECT_FALSE(game->m_ResultsPopup->m_CurrentlyOpen);
   app.RunFor(0.2);
-  EXPECT_FALSE(game->IsInvoking());
+  EXPECT_EQ(results->setups, (std::vector<std::pair<int, int>>{{0, 1}}));  // victory, silver
+  EXPECT_EQ(results->initializations, 1);
+  EXPECT_TRUE(game->m_ResultsPopup->m_CurrentlyOpen);
+  EXPECT_EQ(game->m_ResultsPopup->m_CurContent, 0);
 }
 
 TEST_F(StageFlow, PauseFreezesTicksAndTheSummoningHoldDropsThem) {
@@ -149,13 +152,17 @@ TEST_F(StageFlow, PauseFreezesTicksAndTheSummoningHoldDropsThem) {
 
   game->PauseGame();
   EXPECT_EQ(Time::Scale(), 0.0f);
-  app.RunFor(10.0);
-  EXPECT_EQ(rules->m_CurStageTicks, 5);
-  game->UnPause();  // the popup has not faded in yet: nothing happens
+  EXPECT_TRUE(game->m_PausePopup->m_CurrentlyOpen);
+  app.RunFor(0.2);
+  game->UnPause();  // the popup is still fading in: nothing happens
   EXPECT_EQ(Time::Scale(), 0.0f);
-  game->OnFadeInCallback();
+  EXPECT_FALSE(game->m_PauseSetup);
+  app.RunFor(10.0);  // the dimmer fades in on real time; the ticks stand still
+  EXPECT_TRUE(game->m_PauseSetup);
+  EXPECT_EQ(rules->m_CurStageTicks, 5);
   game->UnPause();
   EXPECT_EQ(Time::Scale(), 1.0f);
+  EXPECT_FALSE(game->m_PausePopup->m_CurrentlyOpen);
   EXPECT_EQ(paused.Values(), (std::vector<bool>{false, true, false}));
   app.RunFor(0.6);
   EXPECT_EQ(rules->m_CurStageTicks, 6);  // the frozen wait goes on where it stood
@@ -173,21 +180,52 @@ TEST_F(StageFlow, PauseFreezesTicksAndTheSummoningHoldDropsThem) {
 TEST_F(StageFlow, PauseControlsActOnlyOnceThePauseIsSetUp) {
   Play(MakeStage({{RequirementType::Money, 1000}}));
   game->PauseGame();
+  app.Step();
   game->EndGamePause();  // pressed during the fade-in
   game->EndNRetry();
   EXPECT_TRUE(game->OnGame());
   EXPECT_EQ(Time::Scale(), 0.0f);
+  EXPECT_TRUE(results->setups.empty());
+}
 
-  game->OnFadeInCallback();
-  const uint8_t run = game->m_SessionID;
-  game->EndGamePause();
-  EXPECT_TRUE(game->IsGameOver());
-  EXPECT_EQ(Time::Scale(), 1.0f);
-  EXPECT_FALSE(game->m_PauseSetup);
-  EXPECT_EQ(game->m_SessionID, static_cast<uint8_t>(run + 1));  // quitting bumps the run number
-  const int ticks = rules->m_CurStageTicks;
-  app.RunFor(3.0);
-  EXPECT_EQ(rules->m_CurStageTicks, ticks);
+TEST_F(StageFlow, QuittingShowsTheDefeatResultsOneMedalWorse) {
+  // Quit in each region: the defeat results show the region's medal + 1.
+  const struct {
+    int tick, medal;
+  } cases[] = {{10, 1}, {50, 2}, {80, 3}};
+  for (const auto& c : cases) {
+    Play(MakeStage({{RequirementType::Money, 1000}}));
+    ASSERT_TRUE(RunToTick(c.tick));
+    game->PauseGame();
+    ASSERT_TRUE(app.RunUntil([&] { return game->m_PauseSetup; }, 1.0));
+    const uint8_t run = game->m_SessionID;
+    results->setups.clear();
+    game->EndGamePause();
+    EXPECT_TRUE(game->IsGameOver());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(game->m_PauseSetup);
+    EXPECT_FALSE(game->m_PausePopup->m_CurrentlyOpen);
+    EXPECT_EQ(game->m_SessionID, static_cast<uint8_t>(run + 1));  // quitting bumps the run number
+    EXPECT_EQ(results->setups, (std::vector<std::pair<int, int>>{{1, c.medal}})) << "tick " << c.tick;
+    EXPECT_TRUE(game->m_ResultsPopup->m_CurrentlyOpen);
+    EXPECT_EQ(game->m_ResultsPopup->m_CurContent, 1);
+    const int ticks = rules->m_CurStageTicks;
+    app.RunFor(3.0);
+    EXPECT_EQ(rules->m_CurStageTicks, ticks);
+    EXPECT_FALSE(Prefs::HasKey("CC_1.1"));
+    ASSERT_TRUE(game->m_ResultsPopup->Close());
+    app.RunFor(1.0);
+  }
+}
+
+TEST_F(StageFlow, TheEndOfTheDefeatSequenceShowsTheRegionsMedal) {
+  Play(MakeStage({{RequirementType::Money, 1000}}, 100, 40, 70));
+  ASSERT_TRUE(RunToTick(100));
+  ASSERT_TRUE(game->IsGameOver());
+  EXPECT_TRUE(results->setups.empty());  // the god's defeat sequence comes first
+  game->EndSequenceOver(false);          // called when its clouds are done
+  EXPECT_EQ(results->setups, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(game->m_ResultsPopup->m_CurContent, 1);
 }
 
 TEST_F(StageFlow, RetryUnpausesEndsAndTheReloadStartsAFreshRun) {
@@ -197,11 +235,13 @@ TEST_F(StageFlow, RetryUnpausesEndsAndTheReloadStartsAFreshRun) {
   ASSERT_TRUE(RunToTick(50));
   game->AddMoney(200);
   game->PauseGame();
-  game->OnFadeInCallback();
+  ASSERT_TRUE(app.RunUntil([&] { return game->m_PauseSetup; }, 1.0));
   const uint8_t run = game->m_SessionID;
   game->EndNRetry();
   EXPECT_TRUE(game->IsGameOver());
   EXPECT_EQ(Time::Scale(), 1.0f);
+  EXPECT_FALSE(game->m_PausePopup->m_CurrentlyOpen);
+  EXPECT_TRUE(results->setups.empty());  // a retry shows no results
   EXPECT_EQ(game->m_SessionID, run);  // the retry itself does not bump it; the new set-up does
 
   // The application flow's reload: the same stage, set up and started again.
