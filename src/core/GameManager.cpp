@@ -1,6 +1,15 @@
 #include "core/GameManager.h"
 
+#include "audio/AudioManager.h"
+#include "core/SaveDataManager.h"
+#include "core/StageData.h"
+#include "core/StageManager.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
+#include "presentation/Dimmer.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
 
 namespace df {
 
@@ -13,8 +22,225 @@ void GameManager::Awake() {
   s_Instance.Set(this);
 }
 
+void GameManager::Start() {
+  // The servants, the seer machine, the stage camera and the results content are looked up
+  // here; then the cover lifts.
+  if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
+}
+
 void GameManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+}
+
+// --- stage flow --------------------------------------------------------------------------------
+
+void GameManager::SetupStageData(const StageData& _data) {
+  ++m_SessionID;
+  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
+  if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
+  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
+  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
+  // stage set-up and the audience.
+  SetMoney(_data.m_InitialMoney);
+  SetFaithPoints(_data.m_InitialFaith);
+  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  OnMinionSelectionChange.Raise(false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
+}
+
+void GameManager::SteadyGame() {
+  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+}
+
+void GameManager::SmoothFinished() {
+  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  ValidateTuto();
+}
+
+void GameManager::ValidateTuto() {
+  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
+  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+}
+
+void GameManager::TutorialEnd() {
+  // The briefing opens (ShowRequirementsPopup with stage and world).
+}
+
+void GameManager::ResetGameplayCameraPos() {
+  // The stage camera jumps to its top position.
+}
+
+void GameManager::StartGame() {
+  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  StageManager* rules = StageManager::Instance();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
+    const MusicID music = world == 0   ? MusicID::WORLD1
+                          : world == 1 ? MusicID::WORLD2
+                          : world == 2 ? MusicID::WORLD3
+                                       : MusicID::WORLD4;
+    audio->PlayMusic(music, false, false, false, 0);
+    audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
+  }
+  // The audience starts (InitializeGame).
+  if (rules != nullptr) rules->StartGame();
+  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
+  // god's lightning.
+  // Evaluated before the stage is marked in play: requirements already met at the start do not
+  // win it; victory is first tested at the next change of money or the next sacrifice.
+  if (rules != nullptr) rules->InitEvaluateRequirements();
+  m_IsGameOver = false;
+  m_GameStarted = true;
+  // Last, the statues check their pulses and the audience spawns the stage's starting minions.
+}
+
+void GameManager::EndGame(EndType _endType) {
+  switch (_endType) {
+    case EndType::Victory:
+      WinProcess();
+      break;
+    case EndType::UserChoice:
+      ++m_SessionID;
+      SkipStage();
+      break;
+    case EndType::TimeOut:
+      LoseProcess();
+      break;
+    case EndType::Retry:
+      RetryStage();
+      break;
+    case EndType::MAX:
+      break;
+  }
+  // After the branch: after a retry this comes after the same stage has been set up again,
+  // which is harmless because a set-up starts nothing.
+  if (StageManager* rules = StageManager::Instance()) rules->Stop();
+}
+
+void GameManager::AudioEnd() {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->StopAllLoopsSFX();
+    audio->StopMusic();
+  }
+}
+
+void GameManager::WinProcess() {
+  // The audience celebrates (OnVictory).
+  AudioEnd();
+  // The gameplay HUD hides and the statues go off (GameOver).
+  m_IsGameOver = true;
+  // The win effect plays (OnWin).
+  if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
+  // The seer machine's GameOver.
+  const StageManager* rules = StageManager::Instance();
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (rules != nullptr && save != nullptr) {
+    save->SendStageCleared(rules->m_StageData.m_WorldID, rules->m_StageData.m_ID, static_cast<int>(rules->m_Region));
+  }
+  // The requirement display stays up until the results open.
+  Invoke([this] { VictorySequenceOver(); }, m_VictoryPopupDelay);
+}
+
+void GameManager::VictorySequenceOver() {
+  // The requirements hide (ShowRequirements(false)) first.
+  const StageManager* rules = StageManager::Instance();
+  ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
+}
+
+void GameManager::ShowResults(int _content, int _medal) {
+  if (m_ResultsPopupUI != nullptr) {
+    m_ResultsPopupUI->Setup(_content, _medal);
+    m_ResultsPopupUI->Initialize();
+  }
+  if (m_ResultsPopup != nullptr) m_ResultsPopup->Open(_content);
+}
+
+void GameManager::LoseProcess() {
+  // The audience's Defeat.
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  m_IsGameOver = true;
+  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
+  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
+  // seer machine are destroyed in this order.
+}
+
+void GameManager::SkipStage() {
+  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
+  // (Disruptor(true)).
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  m_IsGameOver = true;
+  UnPause();
+  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  EndSequenceOver(true);
+}
+
+void GameManager::RetryStage() {
+  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
+  // (Disruptor(true)).
+  AudioEnd();
+  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  m_IsGameOver = true;
+  // The seer machine's GameOver.
+  UnPause();
+  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
+  // set-up and descent.
+}
+
+void GameManager::EndSequenceOver(bool _skipLevel) {
+  // Quitting costs one medal more than losing by time-out.
+  const StageManager* rules = StageManager::Instance();
+  const int region = rules != nullptr ? static_cast<int>(rules->m_Region) : 0;
+  ShowResults(1, _skipLevel ? region + 1 : region);
+}
+
+// --- pause -------------------------------------------------------------------------------------
+
+void GameManager::PauseGame() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->GenericButtonSFX();
+  Time::SetScale(0.0f);
+  m_PauseSetup = false;
+  if (Dimmer* dimmer = PausePopupDimmer()) {
+    // remove first: a pause pressed again before the fade-in ends must not subscribe twice
+    dimmer->fadeInCallback.Remove(Bind<&GameManager::OnFadeInCallback>(this));
+    dimmer->fadeInCallback.Add(Bind<&GameManager::OnFadeInCallback>(this));
+  }
+  if (m_PausePopup != nullptr) m_PausePopup->Open();
+  OnGamePaused.Raise(false);
+}
+
+Dimmer* GameManager::PausePopupDimmer() const { return m_PausePopup != nullptr ? m_PausePopup->m_Dimmer : nullptr; }
+
+void GameManager::OnFadeInCallback() {
+  if (Dimmer* dimmer = PausePopupDimmer()) dimmer->fadeInCallback.Remove(Bind<&GameManager::OnFadeInCallback>(this));
+  m_PauseSetup = true;
+  OnGamePaused.Raise(true);
+}
+
+void GameManager::UnPause() {
+  if (!m_PauseSetup) return;
+  m_PauseSetup = false;
+  if (Time::Scale() <= 0.1f) {
+    if (m_PausePopup != nullptr) m_PausePopup->Close();
+    Time::SetScale(1.0f);
+  }
+  OnGamePaused.Raise(false);
+}
+
+void GameManager::EndGamePause() {
+  // Ignored until the pause is set up: the ending's UnPause would do nothing and leave the
+  // time scale at 0.
+  if (!m_PauseSetup) return;
+  if (m_PausePopup != nullptr) m_PausePopup->Close();
+  EndGame(EndType::UserChoice);
+}
+
+void GameManager::EndNRetry() {
+  if (!m_PauseSetup) return;
+  if (m_PausePopup != nullptr) m_PausePopup->Close();
+  EndGame(EndType::Retry);
 }
 
 // --- economy -----------------------------------------------------------------------------------
@@ -22,9 +248,18 @@ void GameManager::OnDestroy() {
 void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
+  if (OnGame()) {
+    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    StageManager* rules = StageManager::Instance();
+    if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
+  }
+  // The head-up display's money counter shows m_Money.
 }
 
-void GameManager::SetFaithPoints(int32_t _value) { m_FaithPoints = _value; }
+void GameManager::SetFaithPoints(int32_t _value) {
+  m_FaithPoints = _value;
+  // The head-up display's faith counter shows the value.
+}
 
 void GameManager::AddMoney(int _amount) {
   if (_amount != 0) SetMoney(Money() + _amount);

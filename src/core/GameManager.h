@@ -19,7 +19,10 @@
 
 namespace df {
 
+class Dimmer;
 class ParticleEmitter;
+class Popup;
+class UIPopup;
 struct StageData;
 
 class GameManager : public Component {
@@ -45,6 +48,13 @@ class GameManager : public Component {
   float m_VictoryPopupDelay = 100.0f;
   /// Embers that burn while a stage is loaded; may be unset.
   ParticleEmitter* m_EmberParticles = nullptr;
+  /// Full-screen cover faded out on the first frame; may be unset.
+  Dimmer* m_BlockingDimmer = nullptr;
+  /// The pause popup; its dimmer's fade-in sets the pause up.
+  Popup* m_PausePopup = nullptr;
+  /// The results popup (content 0 victory, 1 defeat) and its content controller.
+  Popup* m_ResultsPopup = nullptr;
+  UIPopup* m_ResultsPopupUI = nullptr;
 
   // --- run-time ----------------------------------------------------------------------------
   /// The pause popup has finished fading in; the pause controls act only while it is set.
@@ -65,6 +75,39 @@ class GameManager : public Component {
   bool IsGameOver() const { return m_IsGameOver; }
   /// A stage is in play: the test every tick subscriber and input handler makes.
   bool OnGame() const { return m_GameStarted && !m_IsGameOver; }
+
+  // --- stage flow --------------------------------------------------------------------------
+  /// Sets a stage up from its definition (a new run number, the rules, the starting money and
+  /// faith); called by the application flow when a stage is loaded.
+  void SetupStageData(const StageData& _data);
+  /// Starts the camera's descent into the stage; called by the application flow after loading.
+  void SteadyGame();
+  /// Handler of the camera's arrival: the seer machine is set up, then tutorial or briefing.
+  void SmoothFinished();
+  /// Puts the stage in play; called when the player confirms the briefing.
+  void StartGame();
+  /// Handler of the tutorial's end: opens the briefing.
+  void TutorialEnd();
+  /// Puts the stage camera at its top position at once.
+  void ResetGameplayCameraPos();
+  /// Ends the stage: the branch of _endType, then the stage rules stop.
+  void EndGame(EndType _endType);
+  /// Opens the results popup after a win (scheduled by the win).
+  void VictorySequenceOver();
+  /// Opens the results popup after a loss (false) or a quit (true, one medal worse).
+  void EndSequenceOver(bool _skipLevel);
+
+  // --- pause -------------------------------------------------------------------------------
+  /// The pause button: time scale 0, the pause popup opens.
+  void PauseGame();
+  /// Handler of the pause popup's fade-in: the pause is set up.
+  void OnFadeInCallback();
+  /// Resume; does nothing until the pause is set up.
+  void UnPause();
+  /// Quit from the pause popup; acts only once the pause is set up.
+  void EndGamePause();
+  /// Retry from the pause popup; acts only once the pause is set up.
+  void EndNRetry();
 
   // --- economy -----------------------------------------------------------------------------
   int32_t Money() const { return m_Money; }
@@ -93,9 +136,20 @@ class GameManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
+  void ValidateTuto();
+  /// The common end of the audio: loops stop, then the music.
+  void AudioEnd();
+  void WinProcess();
+  void LoseProcess();
+  void SkipStage();
+  void RetryStage();
+  /// Fills the results popup's content, then opens the popup with that content.
+  void ShowResults(int _content, int _medal);
+  Dimmer* PausePopupDimmer() const;
   static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
 
   static inline InstanceRef<GameManager> s_Instance;

@@ -5,7 +5,7 @@
 // requirement of a minion type is the type plus one. MAX is the count, and in several places
 // "none".
 //
-// EnumNames<E>::kNames spells the members as the content files and the logs write them; the
+// EnumNames<E>::kNames spells the members (kType the enumeration) as the content files and the logs write them; the
 // members are contiguous from 0, so a value indexes its name.
 
 #include <array>
@@ -154,6 +154,7 @@ struct EnumNames;
 
 template <>
 struct EnumNames<MinionType> {
+  static constexpr std::string_view kType = "MinionType";
   static constexpr std::array<std::string_view, 13> kNames{
       "Generic",     "PremiumHunchback", "PremiumMonk",  "PremiumTwoHeads", "PremiumSoldier",
       "PremiumPriestess", "PremiumRock", "PremiumVirgin", "PremiumKing",    "PremiumGasMask",
@@ -161,57 +162,69 @@ struct EnumNames<MinionType> {
 };
 template <>
 struct EnumNames<RequirementType> {
+  static constexpr std::string_view kType = "RequirementType";
   static constexpr std::array<std::string_view, 12> kNames{
       "Money",          "BloodGeneric", "BloodHuchback", "BooldMonk",  "BloodTwoHeads", "BloodSoldier",
       "BloodPriestess", "BloodRock",    "BloodVirgin",   "BloodKing", "BloodGasMask",  "MAX"};
 };
 template <>
 struct EnumNames<PlagueType> {
+  static constexpr std::string_view kType = "PlagueType";
   static constexpr std::array<std::string_view, 10> kNames{
       "TheFlies", "BloodyRain",   "FalseProphet",   "NatureBoon", "DeathlyFog",
       "Terminator", "VolcanicHeat", "SodomNGomorrah", "Darkness",   "MAX"};
 };
 template <>
 struct EnumNames<EndType> {
+  static constexpr std::string_view kType = "EndType";
   static constexpr std::array<std::string_view, 5> kNames{"Victory", "UserChoice", "TimeOut", "Retry", "MAX"};
 };
 template <>
 struct EnumNames<MinionState> {
+  static constexpr std::string_view kType = "MinionState";
   static constexpr std::array<std::string_view, 7> kNames{"Away", "Moving", "Idle", "Pray",
                                                            "GiveMoney", "Petrified", "MAX"};
 };
 template <>
 struct EnumNames<MinionAnimID> {
+  static constexpr std::string_view kType = "MinionAnimID";
   static constexpr std::array<std::string_view, 9> kNames{
       "Idle", "IdleOutline", "Intro", "Collect", "Scared", "ScaredOutline", "Pray", "Petrified", "MAX"};
 };
 template <>
 struct EnumNames<ItemStatus> {
+  static constexpr std::string_view kType = "ItemStatus";
   static constexpr std::array<std::string_view, 4> kNames{"Locked", "Shiny", "Usable", "MAX"};
 };
 template <>
 struct EnumNames<SearchState> {
+  static constexpr std::string_view kType = "SearchState";
   static constexpr std::array<std::string_view, 7> kNames{"Waiting", "Searching", "GoingAway", "Found",
                                                            "Gone",    "OnDelay",   "MAX"};
 };
 template <>
 struct EnumNames<MonitorState> {
+  static constexpr std::string_view kType = "MonitorState";
   static constexpr std::array<std::string_view, 3> kNames{"NonInteractable", "Interactable", "MAX"};
 };
 template <>
 struct EnumNames<WorldID> {
+  static constexpr std::string_view kType = "WorldID";
   static constexpr std::array<std::string_view, 3> kNames{"World0", "World1", "World2"};
 };
 template <>
 struct EnumNames<StageBtnState> {
+  static constexpr std::string_view kType = "StageBtnState";
   static constexpr std::array<std::string_view, 4> kNames{"Locked", "Unlocked", "Current", "MAX"};
 };
 template <>
 struct EnumNames<StageBtnMedal> {
+  static constexpr std::string_view kType = "StageBtnMedal";
   static constexpr std::array<std::string_view, 4> kNames{"Gold", "Silver", "Bronze", "MAX"};
 };
 template <>
 struct EnumNames<SnapTags> {
+  static constexpr std::string_view kType = "SnapTags";
   static constexpr std::array<std::string_view, 13> kNames{
       "None",       "World0",     "Levels0Top", "Levels0Bot", "World1",     "Levels2Top", "Levels2Bot",
       "World2",     "Levels1Top", "Levels1Bot", "World3",     "Levels3Top", "Levels3Bot"};

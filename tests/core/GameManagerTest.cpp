@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "platform/Image.h"
+#include "presentation/Dimmer.h"
 #include "support/Recorder.h"
 #include "support/SceneTest.h"
 
@@ -73,6 +75,20 @@ TEST_F(GameManagerEconomy, SelectionChangesAreRaised) {
   game->MinionIsSelected(true);
   game->MinionIsSelected(false);
   EXPECT_EQ(selection.Values(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameManagerEconomy, TheCoverLiftsOverThreeSecondsFromTheFirstFrame) {
+  Node* cover = MakeNode("BlockingDimmer", nullptr, true);
+  Image* image = cover->AddComponent<Image>();
+  image->m_Color = Color(0, 0, 0, 1);
+  game->m_BlockingDimmer = cover->AddComponent<Dimmer>();
+  app.Step();  // the first frame starts the fade
+  app.RunFor(1.5);
+  EXPECT_NEAR(image->m_Color.a, 0.5f, 0.02f);
+  EXPECT_TRUE(image->IsEnabled());
+  app.RunFor(1.5);
+  EXPECT_EQ(image->m_Color.a, 0.0f);
+  EXPECT_FALSE(image->IsEnabled());
 }
 
 }  // namespace

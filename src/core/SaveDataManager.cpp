@@ -1,0 +1,37 @@
+#include "core/SaveDataManager.h"
+
+#include "platform/PrefStore.h"
+
+namespace df {
+
+void SaveDataManager::Awake() { s_Instance.Set(this); }
+
+void SaveDataManager::OnDestroy() {
+  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+}
+
+std::string SaveDataManager::MedalKey(int _worldID, int _stageID) {
+  return "W" + std::to_string(_worldID) + "S" + std::to_string(_stageID);
+}
+
+std::string SaveDataManager::CounterSuffix(int _worldID, int _stageID) {
+  return std::to_string(_worldID + 1) + "." + std::to_string(_stageID + 1);
+}
+
+void SaveDataManager::SetMedal(int _worldID, int _stageID, int _medal) {
+  Prefs::SetInt(MedalKey(_worldID, _stageID), _medal);
+}
+
+int SaveDataManager::GetMedal(int _worldID, int _stageID) const {
+  return Prefs::GetInt(MedalKey(_worldID, _stageID), -1);
+}
+
+void SaveDataManager::SendStageCleared(int _worldID, int _stageID, int _medal) {
+  const std::string suffix = CounterSuffix(_worldID, _stageID);
+  if (Prefs::HasKey("FGM_" + suffix)) return;
+  Prefs::SetInt("CC_" + suffix, Prefs::GetInt("CC_" + suffix, 0) + 1);
+  if (!Prefs::HasKey("FTC_" + suffix)) Prefs::SetInt("FTC_" + suffix, 1);
+  if (_medal == 0) Prefs::SetInt("FGM_" + suffix, 1);
+}
+
+}  // namespace df

@@ -1,0 +1,41 @@
+#pragma once
+// SaveDataManager: the player's progress through the stages, kept in the preference store — the
+// best medal of each stage and three counters about how it was cleared. It holds no state of its
+// own.
+//
+// Keys: "W{world}S{stage}" (0-based) holds the medal number (0 gold, 1 silver, 2 bronze);
+// "CC_", "FTC_" and "FGM_" followed by "{world + 1}.{stage + 1}" hold the clear counters.
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/SingletonAsComponent.h"
+
+namespace df {
+
+class SaveDataManager : public Component {
+ public:
+  static SaveDataManager* Instance() { return s_Instance.Get(); }
+
+  /// Stores _medal for the stage, unconditionally (keeping the best medal is the map's rule).
+  void SetMedal(int _worldID, int _stageID, int _medal);
+  /// The stored medal, -1 when none.
+  int GetMedal(int _worldID, int _stageID) const;
+  /// Counts a won stage; _medal is the medal region of the win. Nothing more is counted once the
+  /// stage has been won with gold.
+  void SendStageCleared(int _worldID, int _stageID, int _medal);
+
+  /// "W1S4" for world 1, stage 4.
+  static std::string MedalKey(int _worldID, int _stageID);
+  /// "1.1" for world 0, stage 0: the suffix of the clear counters, counted from 1.
+  static std::string CounterSuffix(int _worldID, int _stageID);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline InstanceRef<SaveDataManager> s_Instance;
+};
+
+}  // namespace df

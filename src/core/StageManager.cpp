@@ -1,0 +1,185 @@
+#include "core/StageManager.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/StageControl.h"
+#include "core/TickManager.h"
+#include "platform/Log.h"
+
+namespace df {
+
+void StageManager::Awake() {
+  // The first registration is kept.
+  if (s_Instance.Get() == nullptr) s_Instance.Set(this);
+}
+
+void StageManager::OnDestroy() {
+  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
+}
+
+// --- flow --------------------------------------------------------------------------------------
+
+void StageManager::SetupStageData(const StageData& _data) {
+  m_StageData = _data;
+  m_CurStageTicks = 0;
+
+  // Fresh working copies; the authored records are never modified. A target of 0 is complete
+  // at once. (The fear servant builds its own copies in the same way.)
+  m_StageRequirements.assign(_data.m_Requirements.size(), StageData::Requirement{});
+  for (size_t i = 0; i < _data.m_Requirements.size(); ++i) {
+    StageData::Requirement& req = m_StageRequirements[i];
+    req.m_Value = _data.m_Requirements[i].m_Value;
+    req.SetCurValue(0);
+    req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+  }
+
+  m_CurTimeLapse = 0.0f;
+  m_Region = StageRegion::GoldMedal;
+  m_TimeFactor = 1.0f / static_cast<float>(m_StageData.m_StageTicks);
+  m_SilverLapse = static_cast<float>(m_StageData.m_SilverTick) * m_TimeFactor;
+  m_BronzeLapse = static_cast<float>(m_StageData.m_BronzeTick) * m_TimeFactor;
+}
+
+void StageManager::StartGame() {
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
+  // time bar's medal marks and full progress.
+  // Remove first: a stage started again must not tick the rules twice.
+  TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
+  TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
+}
+
+void StageManager::Stop() {
+  TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
+  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+}
+
+void StageManager::InitEvaluateRequirements() {
+  const GameManager* game = GameManager::Instance();
+  for (StageData::Requirement& req : m_StageRequirements) {
+    if (req.m_ReqType == RequirementType::Money && game != nullptr) req.SetCurValue(game->Money());
+    EvaluateRequirement(req.m_ReqType, req.CurValue());
+  }
+}
+
+void StageManager::OnTick() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr || !game->OnGame()) return;
+  ++m_CurStageTicks;
+  if (m_CurStageTicks < m_StageData.m_StageTicks) {
+    m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
+    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    EvaluateMedals();
+    return;
+  }
+  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
+  // and the empty time bar (SetProgress(0)), and the defeat sounds.
+  game->EndGame(EndType::TimeOut);
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlaySFX(SFXID::DEFEAT, 1.0f);
+    audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
+  }
+}
+
+void StageManager::EvaluateMedals() {
+  if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
+    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
+    // follows the change, then the sound.
+    m_Region = StageRegion::SilverMedal;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
+  } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
+    // The time bar clears its silver mark first (ClearSilverMedal).
+    m_Region = StageRegion::BronzeMedal;
+    if (AudioManager* audio = AudioManager::Instance()) {
+      audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
+      audio->PlayNextMusicLayer();  // the music grows more urgent
+    }
+    // Then the lightning (GenerateBolts(-1)).
+  }
+}
+
+// --- requirements ------------------------------------------------------------------------------
+
+bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
+  int index = -1;
+  const bool found = UpdateRequirement(_type, _value, index);
+  // A money requirement's head-up display unit then shows the raw amount
+  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  return found;
+}
+
+bool StageManager::UpdateRequirement(RequirementType _type, int _value, int& _index) {
+  for (size_t i = 0; i < m_StageRequirements.size(); ++i) {
+    if (m_StageRequirements[i].m_ReqType != _type) continue;
+    m_StageRequirements[i].SetCurValue(_value);
+    _index = static_cast<int>(i);
+    return true;
+  }
+  _index = -1;
+  return false;
+}
+
+bool StageManager::ValidateVictory() {
+  for (const StageData::Requirement& req : m_StageRequirements) {
+    if (!req.m_Completed) return false;
+  }
+  if (GameManager* game = GameManager::Instance()) game->EndGame(EndType::Victory);
+  return true;
+}
+
+int StageManager::GetCurrentStageRequirement(RequirementType _type) const {
+  for (const StageData::Requirement& req : m_StageRequirements) {
+    if (req.m_ReqType == _type) return req.m_Value;
+  }
+  return -1;
+}
+
+int StageManager::GetStageRequirement(int _index, int _worldID, int _stageID, RequirementType& _type) const {
+  const StageControl* table = StageControl::Instance();
+  if (table != nullptr && _index >= 0) {
+    const std::vector<StageData::Requirement>& reqs = table->GetStageData(_worldID, _stageID).m_Requirements;
+    if (static_cast<size_t>(_index) < reqs.size()) {
+      _type = reqs[static_cast<size_t>(_index)].m_ReqType;
+      return reqs[static_cast<size_t>(_index)].m_Value;
+    }
+  }
+  _type = RequirementType::MAX;
+  return -1;
+}
+
+int StageManager::GetRequirementCount(int _worldID, int _stageID) const {
+  const StageControl* table = StageControl::Instance();
+  if (table == nullptr) return 0;
+  return static_cast<int>(table->GetStageData(_worldID, _stageID).m_Requirements.size());
+}
+
+RequirementType StageManager::GetRequirementType(int _idx) const {
+  if (_idx < 0 || _idx >= RequirementsCount()) {
+    Log::Error("Index is out of range. Index: " + std::to_string(_idx) + " Range: " + std::to_string(RequirementsCount()));
+    return RequirementType::Money;
+  }
+  return m_StageRequirements[static_cast<size_t>(_idx)].m_ReqType;
+}
+
+// --- switches and plague -----------------------------------------------------------------------
+
+int StageManager::GetTerminatorID() {
+  // Only the terminator plague slips robots into a search; its wave count picks the screen.
+  return -1;
+}
+
+bool StageManager::PenaltyDeathByFlies(MinionType /*_type*/) const { return m_StageData.m_Plague == PlagueType::TheFlies; }
+
+bool StageManager::PenaltyEntrance(MinionType /*_type*/) const { return m_StageData.m_Plague == PlagueType::BloodyRain; }
+
+bool StageManager::PenaltyPetrified(MinionType /*_type*/) const {
+  return m_StageData.m_Plague == PlagueType::SodomNGomorrah;
+}
+
+void StageManager::BecameUnTargetable(int /*_minionIdx*/) {
+  // The darkness plague, while it runs, lets go of the slot (HideIfTarget).
+}
+
+}  // namespace df

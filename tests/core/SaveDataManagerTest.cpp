@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/SaveDataManager.h"
+#include "platform/PrefStore.h"
+#include "support/SceneTest.h"
+
+namespace df::test {
+namespace {
+
+class SaveData : public SceneTest {
+ protected:
+  void SetUp() override { save = Make<SaveDataManager>("SaveDataManager"); }
+  SaveDataManager* save = nullptr;
+};
+
+TEST_F(SaveData, Keys) {
+  EXPECT_EQ(SaveDataManager::MedalKey(1, 4), "W1S4");
+  EXPECT_EQ(SaveDataManager::MedalKey(0, 19), "W0S19");
+  EXPECT_EQ("CC_" + SaveDataManager::CounterSuffix(0, 0), "CC_1.1");
+  EXPECT_EQ("FTC_" + SaveDataManager::CounterSuffix(2, 14), "FTC_3.15");
+
+  save->SetMedal(1, 4, 2);
+  EXPECT_EQ(Prefs::GetInt("W1S4", -7), 2);
+  save->SendStageCleared(2, 14, 1);
+  EXPECT_EQ(Prefs::GetInt("FTC_3.15"), 1);
+  EXPECT_EQ(Prefs::GetInt("CC_3.15"), 1);
+}
+
+TEST_F(SaveData, MedalsReadMinusOneUntilSetAndSetOverwrites) {
+  for (int w = 0; w < 4; ++w) {
+    for (int s = 0; s < 20; ++s) ASSERT_EQ(save->GetMedal(w, s), -1);
+  }
+  save->SetMedal(0, 3, 0);
+  save->SetMedal(0, 3, 2);  // no best-medal rule here
+  EXPECT_EQ(save->GetMedal(0, 3), 2);
+}
+
+TEST_F(SaveData, ClearCountersStopAtTheFirstGold) {
+  const struct {
+    int medal, cc, ftc, fgm;
+  } wins[] = {{2, 1, 1, 0}, {1, 2, 1, 0}, {0, 3, 1, 1}, {1, 3, 1, 1}};
+  for (const auto& w : wins) {
+    save->SendStageCleared(0, 0, w.medal);
+    EXPECT_EQ(Prefs::GetInt("CC_1.1"), w.cc) << "medal " << w.medal;
+    EXPECT_EQ(Prefs::GetInt("FTC_1.1"), w.ftc) << "medal " << w.medal;
+    EXPECT_EQ(Prefs::GetInt("FGM_1.1"), w.fgm) << "medal " << w.medal;
+  }
+  save->SendStageCleared(3, 19, 0);
+  EXPECT_EQ(Prefs::GetInt("CC_4.20"), 1);
+  EXPECT_EQ(Prefs::GetInt("FTC_4.20"), 1);
+  EXPECT_EQ(Prefs::GetInt("FGM_4.20"), 1);
+}
+
+TEST(SaveDataRestart, MedalsAndCountersSurviveARestart) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("darkflock-save-restart-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    HeadlessApp app({.dataDir = dir});
+    auto* save = app.GetScene().CreateNode("Save")->AddComponent<SaveDataManager>();
+    save->SetMedal(2, 5, 1);
+    save->SendStageCleared(2, 5, 1);
+  }
+  {
+    HeadlessApp app({.dataDir = dir});
+    auto* save = app.GetScene().CreateNode("Save")->AddComponent<SaveDataManager>();
+    EXPECT_EQ(save->GetMedal(2, 5), 1);
+    EXPECT_EQ(save->GetMedal(2, 6), -1);
+    save->SendStageCleared(2, 5, 0);
+    EXPECT_EQ(Prefs::GetInt("CC_3.6"), 2);
+    EXPECT_EQ(Prefs::GetInt("FGM_3.6"), 1);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace df::test
