@@ -1,10 +1,12 @@
 #include "content/DemoScene.h"
 
+
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "content/Palette.h"
 #include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundDemo.h"
@@ -32,10 +34,10 @@ namespace {
 constexpr float kW = 540.0f;
 constexpr float kH = 960.0f;
 
-const Color kInk = Color::Hex(0x1a0d22);
-const Color kParchment = Color::Hex(0xf3e6ff);
-const Color kLilac = Color::Hex(0xc7a6ea);
-const Color kGold = Color::Hex(0xffd45e);
+using palette::kGold;
+using palette::kInk;
+using palette::kLilac;
+using palette::kParchment;
 
 // --- pictures -----------------------------------------------------------------------------------
 

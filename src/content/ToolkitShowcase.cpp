@@ -1,8 +1,10 @@
 #include "content/ToolkitShowcase.h"
 
+
 #include <string>
 
 #include "content/AnimTable.h"
+#include "content/Palette.h"
 #include "content/PopupWindow.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Paint.h"
@@ -21,10 +23,10 @@ namespace df {
 
 namespace {
 
-const Color kInk = Color::Hex(0x1a0d22);
-const Color kBone = Color::Hex(0xf3e6ff);
-const Color kRune = Color::Hex(0xff6b86);
-const Color kGold = Color::Hex(0xffd45e);
+using palette::kGold;
+using palette::kInk;
+using palette::kRune;
+constexpr Color kBone = palette::kParchment;
 
 /// An element placed by its centre; _lowerLeft anchors it to the parent's lower-left corner
 /// (canvas units), otherwise to the parent's centre.

@@ -7,7 +7,6 @@
 namespace df {
 
 namespace {
-float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
 /// Clamp that tolerates a lower bound above the upper one (the lower wins).
 float ClampLoose(float _v, float _min, float _max) { return _v < _min ? _min : (_v > _max ? _max : _v); }
 }  // namespace

@@ -12,8 +12,6 @@ namespace df {
 
 namespace {
 
-float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
-void SetAxis(Vector2& _v, int _axis, float _value) { (_axis == 0 ? _v.x : _v.y) = _value; }
 
 const LayoutElement* EnabledElement(const Node* _n) {
   for (int i = 0; i < _n->ComponentCount(); ++i) {
@@ -110,14 +108,14 @@ void LayoutGroup::SetChildAlongAxis(Node* _child, int _axis, float _pos) {
   const Vector2 size = _child->SizeDelta();
   const Vector2 pivot = _child->Pivot();
   Vector2 p = _child->AnchoredPosition();
-  SetAxis(p, _axis, _axis == 0 ? _pos + size.x * pivot.x : -_pos - size.y * (1.0f - pivot.y));
+  AxisRef(p, _axis) = (_axis == 0 ? _pos + size.x * pivot.x : -_pos - size.y * (1.0f - pivot.y));
   _child->SetAnchoredPosition(p);
 }
 
 void LayoutGroup::SetChildAlongAxis(Node* _child, int _axis, float _pos, float _size) {
   PinUpperLeft(_child);
   Vector2 size = _child->SizeDelta();
-  SetAxis(size, _axis, _size);
+  AxisRef(size, _axis) = _size;
   _child->SetSizeDelta(size);
   SetChildAlongAxis(_child, _axis, _pos);
 }

@@ -43,6 +43,9 @@ struct Vector2 {
   static constexpr Vector2 One() { return {1.0f, 1.0f}; }
 };
 inline constexpr Vector2 operator*(float _s, Vector2 _v) { return _v * _s; }
+/// Component _axis of a vector: 0 is x, 1 is y (layouts and scrolling work on either axis).
+inline float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
+inline float& AxisRef(Vector2& _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
 
 struct Vector3 {
   float x = 0.0f;

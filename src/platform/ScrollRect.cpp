@@ -13,8 +13,6 @@ namespace df {
 
 namespace {
 
-float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
-float& AxisRef(Vector2& _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
 
 /// Resistance of a content pulled _over units beyond its end in a view _viewSize long.
 float RubberDelta(float _over, float _viewSize) {

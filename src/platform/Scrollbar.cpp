@@ -7,9 +7,6 @@
 
 namespace df {
 
-namespace {
-float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
-}  // namespace
 
 float Scrollbar::Value() const {
   if (m_NumberOfSteps > 1) {

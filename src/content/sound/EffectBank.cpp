@@ -17,7 +17,7 @@ constexpr float kNormal = 0.42f;
 constexpr float kLoud = 0.5f;
 
 /// Ends every effect cleanly at its normal level.
-Samples Finish(Samples _s, float _peak) {
+Samples FinishEffect(Samples _s, float _peak) {
   Normalize(_s, _peak);
   FadeEdges(_s, 0.001f, 0.004f);
   return _s;
@@ -217,7 +217,7 @@ Samples Boom(float _seconds, uint32_t _seed) {
   return n;
 }
 
-std::vector<Samples> One(Samples _s, float _peak = kNormal) { return {Finish(std::move(_s), _peak)}; }
+std::vector<Samples> One(Samples _s, float _peak = kNormal) { return {FinishEffect(std::move(_s), _peak)}; }
 
 std::vector<Samples> Effect(SFXID _id) {
   auto bell = [](float f, int) { return Chime(f, 0.6f); };
@@ -263,7 +263,7 @@ std::vector<Samples> Effect(SFXID _id) {
       return One(s);
     }
     case SFXID::MINION_STEPS:
-      return {Finish(Steps(1, false), kSoft), Finish(Steps(2, false), kSoft), Finish(Steps(3, false), kSoft)};
+      return {FinishEffect(Steps(1, false), kSoft), FinishEffect(Steps(2, false), kSoft), FinishEffect(Steps(3, false), kSoft)};
     case SFXID::MINION_TAP_SOUL: {
       Samples s = Render({.freq = 880.0f, .glideTo = 1320.0f, .seconds = 0.3f,
                           .env = {.attack = 0.005f, .decay = 0.25f, .sustain = 0.0f, .release = 0.05f}});
@@ -271,7 +271,7 @@ std::vector<Samples> Effect(SFXID _id) {
       return One(s);
     }
     case SFXID::MINION_TAP_STONE:
-      return {Finish(Stone(780.0f, 81), kNormal), Finish(Stone(860.0f, 82), kNormal), Finish(Stone(720.0f, 83), kNormal)};
+      return {FinishEffect(Stone(780.0f, 81), kNormal), FinishEffect(Stone(860.0f, 82), kNormal), FinishEffect(Stone(720.0f, 83), kNormal)};
     case SFXID::MINION_BURNING: {
       Samples s = Noise(0.9, 91);
       LowPass(s, 500.0f);
@@ -339,7 +339,7 @@ std::vector<Samples> Effect(SFXID _id) {
       return One(s);
     }
     case SFXID::COIN_COLLECTED:
-      return {Finish(Coin(0.0f), kSoft), Finish(Coin(2.0f), kSoft), Finish(Coin(-1.0f), kSoft)};
+      return {FinishEffect(Coin(0.0f), kSoft), FinishEffect(Coin(2.0f), kSoft), FinishEffect(Coin(-1.0f), kSoft)};
     case SFXID::PARCHMENT_APPEAR:
       return One(Rustle(0.5f, true, 221), kSoft);
     case SFXID::PARCHMENT_DISAPPEAR:
@@ -389,7 +389,7 @@ std::vector<Samples> Effect(SFXID _id) {
       return One(s);
     }
     case SFXID::MINION_STEPS_BLOODRAIN:
-      return {Finish(Steps(4, true), kSoft), Finish(Steps(5, true), kSoft), Finish(Steps(6, true), kSoft)};
+      return {FinishEffect(Steps(4, true), kSoft), FinishEffect(Steps(5, true), kSoft), FinishEffect(Steps(6, true), kSoft)};
     case SFXID::MINION_SWARMED_FLIES: {
       Samples s = Buzz(190.0f, 1.0f, 301);
       Add(s, Buzz(235.0f, 0.9f, 302), Frames(0.08), 0.8f);

@@ -27,7 +27,7 @@ Samples Drone(float _freq, double _loopSeconds, Wave _wave = Wave::Sine, float _
                  .lowpass = _lowpass});
 }
 
-Samples Finish(Samples _s, float _peak = kLoopPeak) {
+Samples FinishLoop(Samples _s, float _peak = kLoopPeak) {
   MakeSeamless(_s, Frames(kFold));
   Normalize(_s, _peak);
   return _s;
@@ -44,7 +44,7 @@ Samples Wind(double _seconds) {
   Add(low, Drone(55.0f, _seconds), 0, 0.12f);
   Add(low, Drone(82.5f, _seconds), 0, 0.06f);
   LowPass(low, 2500.0f);  // distant: no hiss
-  return Finish(low, 0.25f);
+  return FinishLoop(low, 0.25f);
 }
 
 Samples DragWhir(double _seconds) {
@@ -56,7 +56,7 @@ Samples DragWhir(double _seconds) {
                         .env = {.attack = 0.0005f, .decay = 0.001f, .sustain = 1.0f, .release = 0.0005f},
                         .vibratoHz = Periodic(3.0f, _seconds), .vibratoCents = 20.0f});
   Add(air, hum, 0, 0.3f);
-  return Finish(air, 0.22f);
+  return FinishLoop(air, 0.22f);
 }
 
 Samples Rain(double _seconds) {
@@ -67,7 +67,7 @@ Samples Rain(double _seconds) {
   LowPass(patter, 600.0f);
   Tremolo(patter, Periodic(1.5f, _seconds), 0.4f);
   Add(hiss, patter, 0, 0.8f);
-  Samples loop = Finish(hiss, 0.2f);
+  Samples loop = FinishLoop(hiss, 0.2f);
   // Drops land anywhere, wrapping round the loop.
   RandomGenerator r(523);
   for (int k = 0; k < 70; ++k) {
@@ -93,7 +93,7 @@ Samples Swarm(double _seconds) {
     Add(swarm, buzz, 0, 1.0f);
   }
   BandPass(swarm, 1100.0f, 1.0f);
-  return Finish(swarm, 0.26f);
+  return FinishLoop(swarm, 0.26f);
 }
 
 Samples Choir(double _seconds) {
@@ -116,7 +116,7 @@ Samples Choir(double _seconds) {
   Samples whistle = Drone(Midi(93.0f), _seconds);
   Tremolo(whistle, Periodic(0.5f, _seconds), 0.9f);
   Add(choir, whistle, 0, 0.04f);
-  return Finish(choir, 0.26f);
+  return FinishLoop(choir, 0.26f);
 }
 
 Samples Darkness(double _seconds) {
@@ -127,7 +127,7 @@ Samples Darkness(double _seconds) {
   LowPass(rumble, 150.0f);
   Tremolo(rumble, Periodic(0.5f, _seconds), 0.6f);
   Add(dark, rumble, 0, 2.0f);
-  Samples loop = Finish(dark, 0.22f);
+  Samples loop = FinishLoop(dark, 0.22f);
   // A slow heartbeat, lub-dub once a second.
   for (int beat = 0; beat < static_cast<int>(_seconds); ++beat) {
     Samples lub = Kick(0.55f);

@@ -33,24 +33,24 @@ SDL_Rect ToSdl(const Rect& _r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-struct TextureEntry {
-  SDL_Texture* texture = nullptr;
-  uint32_t version = 0;
-  int width = 0;
-  int height = 0;
-  uint64_t lastFrame = 0;
-};
-
-struct LabelEntry {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-  uint64_t lastFrame = 0;
-};
-
 }  // namespace
 
 struct SdlRenderDevice::Impl {
+  // Device copies of pictures (by texture id) and of rasterised labels (by text and layout).
+  struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+    int width = 0;
+    int height = 0;
+    uint64_t lastFrame = 0;
+  };
+  struct LabelEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    uint64_t lastFrame = 0;
+  };
+
   SdlRenderDevice& self;
   SDL_Renderer* renderer;
   bool present;
