@@ -28,6 +28,22 @@ bool AnimFrameLibrary::IsAKeyFrame(int _animID, int _frameID) const {
   return Goal(_animID, _frameID).m_IsKeyFrame;
 }
 
+float AnimFrameLibrary::PassLength(int _animID) const {
+  if (!IsValidAnimID(_animID)) return 0.0f;
+  float total = 0.0f;
+  const int frames = GetFramesCount(_animID);
+  for (int i = 0; i < frames; ++i) total += GetFrameDuration(_animID, i);
+  return total;
+}
+
+float AnimFrameLibrary::TimeToFirstKeyFrame(int _animID) const {
+  if (!IsValidAnimID(_animID)) return 0.0f;
+  float total = 0.0f;
+  const int frames = GetFramesCount(_animID);
+  for (int i = 0; i < frames && !IsAKeyFrame(_animID, i); ++i) total += GetFrameDuration(_animID, i);
+  return total;
+}
+
 Vector2 AnimFrameLibrary::GetOffsetFrom(int _a, int _f) const {
   const SAnimGoal& g = Goal(_a, _f);
   if (g.m_UseRefFrom && g.m_TransformFrom != nullptr) return g.m_TransformFrom->Position().XY();

@@ -106,6 +106,17 @@ class AnimFrameLibrary : public Component {
   /// False past the last frame.
   bool IsAKeyFrame(int _animID, int _frameID) const;
 
+  // What both players answer about a play, without their length multiplier.
+  /// Seconds of one pass: the sum of the frame durations; 0 for an invalid id.
+  float PassLength(int _animID) const;
+  /// Seconds before the first key frame begins (the whole pass when there is none).
+  float TimeToFirstKeyFrame(int _animID) const;
+  /// Passes a play starts with: 0 and 1 give one pass; −1 (endless) and n ≥ 2 stay as they are.
+  int RoundsToPlay(int _animID) const {
+    const int rounds = GetAnimRounds(_animID);
+    return (rounds == 0 || rounds == 1) ? 1 : rounds;
+  }
+
   bool UseAdvancedSettings(int _a, int _f) const { return Goal(_a, _f).m_AdvancedSettings; }
   bool ShouldTint(int _a, int _f) const { return Goal(_a, _f).m_UseTint; }
   bool ShouldMove(int _a, int _f) const { return Goal(_a, _f).m_UseOffset; }

@@ -39,24 +39,16 @@ bool SpriteAnim::Request(int _animID, float& _duration, float& _end) {
   if (!m_Library->IsValidAnimID(_animID)) return false;
   m_CurAnimID = _animID;
   m_Key = m_Key == 255 ? 1 : static_cast<uint8_t>(m_Key + 1);
-  const int rounds = m_Library->GetAnimRounds(_animID);
-  m_RemainingRounds = (rounds == 0 || rounds == 1) ? 1 : rounds;
+  m_RemainingRounds = m_Library->RoundsToPlay(_animID);
   StartRoutine(PlayAnimation(m_Key));
 
-  const int frames = m_Library->GetFramesCount(_animID);
-  for (int i = 0; i < frames && !m_Library->IsAKeyFrame(_animID, i); ++i) {
-    _duration += m_Library->GetFrameDuration(_animID, i);
-  }
-  _end = GetAnimDuration(_animID);
+  _duration = m_Library->TimeToFirstKeyFrame(_animID);
+  _end = m_Library->PassLength(_animID);
   return true;
 }
 
 float SpriteAnim::GetAnimDuration(int _animID) const {
-  if (m_Library == nullptr || !m_Library->IsValidAnimID(_animID)) return 0.0f;
-  float total = 0.0f;
-  const int frames = m_Library->GetFramesCount(_animID);
-  for (int i = 0; i < frames; ++i) total += m_Library->GetFrameDuration(_animID, i);
-  return total;
+  return m_Library != nullptr ? m_Library->PassLength(_animID) : 0.0f;
 }
 
 float SpriteAnim::MoveNextGoal(int _animID, int _goalID) {
