@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  // The program shows the engine demo until the game's own scenes are in: say so rather than
+  // silently ignoring the options that need them.
+  if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
+    std::fprintf(stderr, "darkflock: --lang, --stage and --autoplay take effect once the game's scenes are in; "
+                         "the engine demo ignores them.\n");
+  }
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);
   return RunWindow(o);
