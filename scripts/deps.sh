@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool x11-apps libx11-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The desktop window under a virtual X server: it opens, answers a click (the mute button stores
+# the player's choice), and closes with exit code 0 when asked to by the window manager.
+# Skipped (77) where Xvfb or xdotool are missing.
+set -u
+game=$1
+closer=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n ${game_pid:-} ]] && kill -9 "$game_pid" 2>/dev/null
+  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+
+# Under the sanitizers, the X11 and D-Bus client libraries keep allocations to the end of the
+# process, which the leak checker would report as the game's: leaks are checked by the unit tests.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  "$game" --data-dir "$work/data" >"$work/out.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Dark Flock$' 2>/dev/null | head -1)
+  [[ -n $window ]] && break
+  sleep 0.1
+done
+[[ -n $window ]] || { echo "no window opened"; cat "$work/out.log"; exit 1; }
+# The window opens before the scene is built; the scene runs once its picture keeps changing.
+if command -v xwd >/dev/null; then
+  last=""
+  for _ in $(seq 150); do
+    now=$(xwd -id "$window" -silent 2>/dev/null | md5sum)
+    [[ -n $last && $now != "$last" ]] && break
+    last=$now
+    sleep 0.1
+  done
+else
+  sleep 3
+fi
+
+# The mute button sits at the right end of the bottom row of the demo.
+xdotool mousemove --window "$window" 476 925 click 1
+for _ in $(seq 50); do
+  grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null || { echo "the click was not answered"; cat "$work/out.log"; exit 1; }
+
+"$closer" "$window"
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the window did not close"; exit 1; fi
+wait "$game_pid"
+status=$?
+game_pid=""
+[[ $status -eq 0 ]] || { echo "exit code $status"; cat "$work/out.log"; exit 1; }
+exit 0
