@@ -178,8 +178,11 @@ void Scene::FlushDestroyed() {
 
   while (!m_DestroyComponents.empty() || !m_DestroyNodes.empty()) {
     AssertNotWalking();
+    // Every hook of this round runs before anything of it is freed: an OnDestroy may still reach
+    // another component that goes in the same round (to unsubscribe from its lists, say).
     std::vector<Component*> components;
     components.swap(m_DestroyComponents);
+    std::vector<Component*> alone;
     for (Component* c : components) {
       if (c->m_Node->m_PendingDestroy) continue;  // goes with its node
       if (c->m_EnableState) {
@@ -190,14 +193,7 @@ void Scene::FlushDestroyed() {
       c->Die();
       m_Scheduler.StopRoutines(c);
       m_Scheduler.CancelInvokes(c);
-      auto& list = c->m_Node->m_Components;
-      for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == c) {
-          freed.insert(c);
-          list.erase(it);
-          break;
-        }
-      }
+      alone.push_back(c);
     }
 
     std::vector<Node*> nodes;
@@ -215,6 +211,17 @@ void Scene::FlushDestroyed() {
       if (!underAnother) tops.push_back(n);
     }
     for (Node* n : tops) RunDestroyHooks(n);
+
+    for (Component* c : alone) {
+      auto& list = c->m_Node->m_Components;
+      for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+          freed.insert(c);
+          list.erase(it);
+          break;
+        }
+      }
+    }
     for (Node* n : tops) {
       collect(n, collect);
       std::unique_ptr<Node> owned = Detach(n);

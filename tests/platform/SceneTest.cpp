@@ -144,6 +144,33 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsNode) {
   EXPECT_EQ(scene().ComponentCount(), 1);
 }
 
+// Notes its OnDestroy and the moment it is freed; it keeps its own tag, its node may be gone.
+class Freed : public Component {
+ public:
+  std::string tag;
+  ~Freed() override {
+    if (g_Events != nullptr) g_Events->push_back(tag + ".freed");
+  }
+
+ protected:
+  void OnDestroy() override {
+    if (g_Events != nullptr) g_Events->push_back(tag + ".OnDestroy");
+  }
+};
+
+TEST_F(LifecycleTest, EveryDestroyHookOfAFrameRunsBeforeAnythingIsFreed) {
+  // A component destroyed on its own and a node destroyed in the same frame: the node's OnDestroy
+  // may still reach the lone component (to leave its callback lists), so neither is freed yet.
+  Freed* alone = MakeNode("keeper")->AddComponent<Freed>();
+  alone->tag = "alone";
+  Node* n = MakeNode("n");
+  n->AddComponent<Freed>()->tag = "node";
+  Scene::Destroy(alone);
+  n->Destroy();
+  app.Step();
+  EXPECT_EQ(Take(), (Events{"alone.OnDestroy", "node.OnDestroy", "alone.freed", "node.freed"}));
+}
+
 TEST_F(LifecycleTest, UnloadKeepsPersistentRoots) {
   Node* keep = MakeNode("keep");
   Node* child = MakeNode("child", MakeNode("temp"));
