@@ -8,6 +8,10 @@ namespace df {
 void Canvas::Awake() {
   if (m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return;
   Node* n = GetNode();
+  // A canvas inside another is only a part of the outer one and keeps its own rectangle.
+  for (const Node* p = n->Parent(); p != nullptr; p = p->Parent()) {
+    if (p->Get<Canvas>() != nullptr) return;
+  }
   n->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   n->SetPivot({0.5f, 0.5f});
   n->SetSizeDelta({Screen::kReferenceWidth, Screen::kReferenceHeight});

@@ -2,7 +2,8 @@
 // Canvas: the root of a user-interface tree. A screen-space canvas covers the 540 × 960
 // reference area (its content lives in canvas units, 0..540 × 0..960, y up) and is drawn over
 // everything the cameras draw, in sorting order. A world-space canvas is an ordinary rectangle in
-// the world, drawn by the cameras that see its layer.
+// the world, drawn by the cameras that see its layer. A canvas inside another is a part of the
+// outermost one: it is drawn, and takes the pointer, in that one's mode and at its order.
 
 #include "platform/Component.h"
 
@@ -20,7 +21,7 @@ class Canvas : public Component {
   static Canvas* Of(const Node* _node);
 
  protected:
-  /// A screen-space canvas takes the reference rectangle.
+  /// A screen-space canvas takes the reference rectangle (unless it sits inside another canvas).
   void Awake() override;
 };
 

@@ -40,16 +40,19 @@ struct Candidate {
 
 void Collect(const Node* _n, const Canvas* _root, std::vector<Candidate>& _out, int& _index) {
   if (_n->IsDestroyed() || !_n->ActiveSelf()) return;
+  // The node's canvas holds the node's own graphics too, whichever component came first.
+  for (int i = 0; i < _n->ComponentCount(); ++i) {
+    const auto* canvas = dynamic_cast<const Canvas*>(_n->GetComponentAt(i));
+    if (canvas == nullptr || canvas->IsDestroyed()) continue;
+    if (!canvas->IsEnabled()) return;  // a disabled canvas draws nothing below it
+    if (_root == nullptr) _root = canvas;
+    break;
+  }
   bool checkedGroups = false;
   bool groupsAllow = true;
   for (int i = 0; i < _n->ComponentCount(); ++i) {
     Component* c = _n->GetComponentAt(i);
     if (c->IsDestroyed()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-      if (!canvas->IsEnabled()) return;  // a disabled canvas draws nothing below it
-      if (_root == nullptr) _root = canvas;
-      continue;
-    }
     auto* g = dynamic_cast<Graphic*>(c);
     if (g == nullptr || !g->IsEnabled() || !g->m_RaycastTarget) continue;
     if (!checkedGroups) {

@@ -134,6 +134,15 @@ std::vector<Vector2> FillPolygon(const Image& _image) {
   return poly;
 }
 
+/// The canvas on a node (the first that is not being destroyed), or null.
+const Canvas* CanvasOn(const Node* _node) {
+  for (int i = 0; i < _node->ComponentCount(); ++i) {
+    const auto* c = dynamic_cast<const Canvas*>(_node->GetComponentAt(i));
+    if (c != nullptr && !c->IsDestroyed()) return c;
+  }
+  return nullptr;
+}
+
 /// Shrinks _r to the aspect of _aspect (width / height), centred.
 Rect FitAspect(const Rect& _r, float _aspect) {
   if (_aspect <= 0.0f || _r.width <= 0.0f || _r.height <= 0.0f) return _r;
@@ -190,17 +199,20 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
       m_Pending.push_back({0, clear});
       FlushPass();
     }
-    for (int i = 0; i < _scene.RootCount(); ++i) WalkNode(_scene.Root(i), Matrix::Identity(), pass, pass.clip, 0);
+    for (int i = 0; i < _scene.RootCount(); ++i) {
+      WalkNode(_scene.Root(i), Matrix::Identity(), pass, pass.clip, 0, false);
+    }
     FlushPass();
   }
 
-  // Screen-space canvases: the outermost ones; a canvas inside another draws with it.
+  // Screen-space canvases: the outermost ones; a canvas inside another draws with it (or is
+  // hidden with it), whatever the inner one's mode.
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : Scene::FindAll<Canvas>(false)) {
-    if (!c->IsEnabled() || c->m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
-    const Canvas* outer = c->GetNode()->Parent() != nullptr ? Canvas::Of(c->GetNode()->Parent()) : nullptr;
-    if (outer != nullptr && outer->m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) continue;
-    canvases.push_back(c);
+    if (!c->IsEnabled() || c->IsDestroyed() || c->m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
+    bool inner = false;
+    for (const Node* n = c->GetNode()->Parent(); n != nullptr && !inner; n = n->Parent()) inner = CanvasOn(n) != nullptr;
+    if (!inner) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* _a, const Canvas* _b) { return _a->m_SortingOrder < _b->m_SortingOrder; });
@@ -220,7 +232,7 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
     Pass pass;
     pass.toPixels = toArea * toCanvas;
     pass.clip = FlipRect(area);
-    WalkNode(n, parent, pass, pass.clip, 0);
+    WalkNode(n, parent, pass, pass.clip, 0, false);
     FlushPass();
   }
   m_Out = nullptr;
@@ -241,12 +253,18 @@ void Renderer::FlushPass() {
 }
 
 void Renderer::WalkNode(const Node* _node, const Matrix& _parentWorld, const Pass& _pass, Rect _clip,
-                        int _canvasOrder) {
+                        int _canvasOrder, bool _inCanvas) {
   if (!_node->ActiveSelf() || _node->IsDestroyed()) return;
-  if (const Canvas* c = _node->Get<Canvas>(); c != nullptr && c->IsEnabled()) {
-    // Screen-space canvases draw after the cameras, in their own passes.
-    if (_pass.camera != nullptr && c->m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) return;
-    if (c->m_RenderMode == CanvasRenderMode::WorldSpace) _canvasOrder = c->m_SortingOrder;
+  if (const Canvas* c = CanvasOn(_node)) {
+    // The input ray-cast follows the same rules (EventSystem): a disabled canvas hides all below
+    // it, and the outermost canvas decides the mode and the order.
+    if (!c->IsEnabled()) return;
+    if (!_inCanvas) {
+      // Screen-space canvases draw after the cameras, in their own passes.
+      if (_pass.camera != nullptr && c->m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay) return;
+      if (c->m_RenderMode == CanvasRenderMode::WorldSpace) _canvasOrder = c->m_SortingOrder;
+      _inCanvas = true;
+    }
   }
   const Matrix world = _parentWorld * _node->LocalMatrix();
   if (const RectMask2D* mask = _node->Get<RectMask2D>(); mask != nullptr && mask->IsEnabled() && _node->HasRect()) {
@@ -255,7 +273,9 @@ void Renderer::WalkNode(const Node* _node, const Matrix& _parentWorld, const Pas
   if (_pass.camera == nullptr || _pass.camera->SeesLayer(_node->Layer())) {
     DrawComponents(_node, world, _pass, _clip, _canvasOrder);
   }
-  for (int i = 0; i < _node->ChildCount(); ++i) WalkNode(_node->Child(i), world, _pass, _clip, _canvasOrder);
+  for (int i = 0; i < _node->ChildCount(); ++i) {
+    WalkNode(_node->Child(i), world, _pass, _clip, _canvasOrder, _inCanvas);
+  }
 }
 
 void Renderer::DrawComponents(const Node* _node, const Matrix& _world, const Pass& _pass, const Rect& _clip,

@@ -9,7 +9,8 @@
 // lines with a higher sorting order draw later (user-interface graphics of a world-space canvas
 // take the canvas's order), equal orders keep the hierarchy order.
 //
-// Only active nodes and enabled components draw. Images and labels take their colour times the
+// Only active nodes and enabled components draw; a disabled canvas hides everything below it,
+// and a canvas inside another draws with the outermost one, in its mode and at its order. Images and labels take their colour times the
 // alpha of the canvas groups above them (sprites, particles and lines keep their own colours) and
 // the tint of a button they show; every colour is clamped to 0..1 when drawn.
 
@@ -55,7 +56,8 @@ class Renderer {
     DrawCommand command;
   };
 
-  void WalkNode(const Node* _node, const Matrix& _parentWorld, const Pass& _pass, Rect _clip, int _canvasOrder);
+  void WalkNode(const Node* _node, const Matrix& _parentWorld, const Pass& _pass, Rect _clip, int _canvasOrder,
+                bool _inCanvas);
   void DrawComponents(const Node* _node, const Matrix& _world, const Pass& _pass, const Rect& _clip, int _canvasOrder);
   void DrawImage(const Image& _image, const Matrix& _toPixels, const Rect& _clip, int _order);
   void DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect& _clip, int _order);

@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
+#include "platform/EventSystem.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleEmitter.h"
@@ -145,6 +146,7 @@ TEST_F(RendererTest, HiddenElementsDrawNothing) {
       {"transparent colour", [](Image* _i) { _i->m_Color.a = 0.0f; }},
       {"disabled canvas", [](Image* _i) { _i->GetNode()->Parent()->Parent()->Get<Canvas>()->SetEnabled(false); }},
   };
+  MakeCamera(0.0f, Color::Black());  // hidden means hidden from the cameras too
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Node* canvas = MakeCanvas();
@@ -276,6 +278,34 @@ TEST_F(RendererTest, WorldCanvasesAreDrawnByTheCamerasAtTheirSortingOrder) {
   EXPECT_EQ(m_List.commands[3].node, above->GetNode());
   // The canvas centre is at the world origin, which the camera shows at the middle; half scale.
   EXPECT_EQ(Bounds(img->GetNode()), Rect(245, 455, 50, 50));
+}
+
+TEST_F(RendererTest, ACanvasInsideAnotherDrawsAndTakesThePointerWithTheOuterOne) {
+  MakeCamera(0.0f, Color::Black());
+  Node* world = MakeNode("WorldCanvas", nullptr, true);
+  world->AddComponent<Canvas>()->m_RenderMode = CanvasRenderMode::WorldSpace;
+  world->SetAnchoredPosition({0, 0});
+  world->SetSizeDelta({400, 400});
+  // A screen canvas inside the world canvas is a part of it: it keeps its rectangle and is drawn
+  // and hit in the world, where the camera shows the world origin at the middle of the screen.
+  Node* inner = MakeNode("Inner", world, true);
+  inner->SetAnchors({0, 0}, {1, 1});
+  inner->SetSizeDelta({0, 0});
+  inner->AddComponent<Canvas>();
+  EXPECT_EQ(inner->Size(), Vector2(400, 400));
+  Image* img = MakeImage(inner, {200, 200}, {100, 100});
+  Build();
+  ASSERT_EQ(m_List.CommandsOf(img->GetNode()).size(), 1u);
+  EXPECT_EQ(Bounds(img->GetNode()), Rect(220, 430, 100, 100));
+  EXPECT_EQ(EventSystem::Raycast({270, 480}).graphic, img);
+
+  // A screen canvas holds the image on its own node, whichever component was added first.
+  Node* panel = MakeNode("Panel", nullptr, true);
+  Image* own = panel->AddComponent<Image>();
+  panel->AddComponent<Canvas>();
+  Build();
+  EXPECT_EQ(Bounds(panel), Rect(0, 0, 540, 960));
+  EXPECT_EQ(EventSystem::Raycast({10, 10}).graphic, own);
 }
 
 TEST_F(RendererTest, LabelsCarryTheirRectangleAndScaledFontSize) {
