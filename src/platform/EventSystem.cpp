@@ -8,6 +8,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Graphic.h"
 #include "platform/Node.h"
+#include "platform/RectMask2D.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/SingletonAsComponent.h"
@@ -102,12 +103,19 @@ bool InsideCorners(const Vector3 _c[4], Vector2 _p) {
   return true;
 }
 
-bool Hits(const Graphic* _g, Vector2 _world) {
+/// _world on the graphic, and inside the bounds of every enabled mask from it up to _top (the
+/// node its pass starts from, null: the root), as the renderer clips it.
+bool Hits(const Graphic* _g, Vector2 _world, const Node* _top) {
   const Node* n = _g->GetNode();
   if (!n->HasRect()) return false;
   Vector3 corners[4];
   n->GetWorldCorners(corners);
-  return InsideCorners(corners, _world);
+  if (!InsideCorners(corners, _world)) return false;
+  for (const Node* m = n; m != nullptr; m = m == _top ? nullptr : m->Parent()) {
+    const RectMask2D* mask = m->Get<RectMask2D>();
+    if (mask != nullptr && mask->IsEnabled() && m->HasRect() && !m->WorldRect().Contains(_world)) return false;
+  }
+  return true;
 }
 
 /// The outermost canvas of a node, and whether a disabled canvas hides it.
@@ -465,17 +473,21 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 _screen) {
   if (all.empty()) return hits;
   std::stable_sort(all.begin(), all.end(), InFront);
 
+  // Screen canvases are drawn inside the letterboxed game area only, and so they are hit.
   const Vector2 canvasPoint = Screen::ScreenToCanvas(_screen);
+  const bool inGameArea = Screen::GameArea().Contains(_screen);
   for (const Candidate& c : all) {
-    if (!c.overlay) continue;
-    if (Hits(c.graphic, CanvasPointToWorld(c.canvasNode, canvasPoint).XY())) hits.push_back({c.graphic, nullptr});
+    if (!c.overlay || !inGameArea) continue;
+    if (Hits(c.graphic, CanvasPointToWorld(c.canvasNode, canvasPoint).XY(), c.canvasNode)) {
+      hits.push_back({c.graphic, nullptr});
+    }
   }
   for (Camera* cam : CamerasFrontFirst()) {
     if (!cam->PixelRect().Contains(_screen)) continue;
     const Vector2 world = cam->ScreenToWorldPoint(Vector3(_screen.x, _screen.y, 0.0f)).XY();
     for (const Candidate& c : all) {
       if (c.overlay || !cam->SeesLayer(c.graphic->GetNode()->Layer())) continue;
-      if (Hits(c.graphic, world)) hits.push_back({c.graphic, cam});
+      if (Hits(c.graphic, world, nullptr)) hits.push_back({c.graphic, cam});
     }
   }
   return hits;

@@ -5,7 +5,9 @@
 // Ray-cast. The pointer hits raycast-target graphics (Image; Text only when its m_RaycastTarget is
 // set) that are enabled on active nodes, inside their rectangle's world corners (rotation and
 // scale included). Subtrees under a canvas group that does not block raycasts, or is not
-// interactable, are skipped, and so is everything under a disabled canvas. Front to back:
+// interactable, are skipped, and so is everything under a disabled canvas. As on the screen, an
+// element is hit only inside the masks (RectMask2D) above it, and a screen-space canvas only
+// inside the letterboxed game area. Front to back:
 //   1. screen-space canvases, highest m_SortingOrder first; within a canvas the element drawn
 //      later (later in depth-first hierarchy order) is in front;
 //   2. then world elements (world-space canvases, and graphics under no canvas) through the

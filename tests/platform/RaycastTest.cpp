@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/CanvasGroup.h"
+#include "platform/RectMask2D.h"
 #include "platform/Text.h"
 #include "UiTestScene.h"
 
@@ -135,6 +136,28 @@ TEST_F(RaycastTest, HitTestFollowsRotationAndScale) {
     EXPECT_EQ(FrontAt(c.point) == "Box", c.hit) << "rotation " << c.rotation << " scale " << c.scaleX << " at "
                                                 << c.point.x << "," << c.point.y;
   }
+}
+
+TEST_F(RaycastTest, TheRayHitsOnlyWhereTheElementIsDrawn) {
+  // Content of a masked viewport, scrolled beyond it, cannot be tapped where it is clipped.
+  Node* canvas = MakeCanvas("UI");
+  MakeBox(canvas, "Under", {0, 0, 540, 960});
+  Node* bleed = MakeBox(canvas, "Bleed", {0, -60, 540, 60});  // below the reference area
+  Node* view = MakeBox(canvas, "View", {100, 100, 200, 200}, false);
+  auto* mask = view->AddComponent<RectMask2D>();
+  MakeBox(view, "Content", {0, 0, 200, 600});
+  EXPECT_EQ(FrontAt({200, 200}), "Content");
+  EXPECT_EQ(FrontAt({200, 500}), "Under");
+  mask->SetEnabled(false);
+  EXPECT_EQ(FrontAt({200, 500}), "Content");
+
+  // A screen canvas draws inside the letterboxed game area only (bars of 100 pixels here).
+  Screen::SetSize(1080, 2120);
+  Vector2 p;
+  ASSERT_TRUE(EventSystem::ScreenPointOf(bleed, p));
+  EXPECT_LT(p.y, 100.0f);
+  EXPECT_EQ(FrontAt(p), "");
+  EXPECT_EQ(FrontAt({100, 150}), "Under");
 }
 
 TEST_F(RaycastTest, LetterboxedScreenMapsCanvasAndCamerasIntoTheGameArea) {
