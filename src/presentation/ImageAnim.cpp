@@ -81,7 +81,8 @@ bool ImageAnim::Request(int _animID, int _afterAnimID, bool _checkAfter, Timing 
 
   m_StackAnim = _checkAfter ? _afterAnimID : -1;
   m_CurAnimID = _animID;
-  m_Key = m_Key == 255 ? 1 : static_cast<uint8_t>(m_Key + 1);
+  m_IssuedKey = m_IssuedKey == 255 ? 1 : static_cast<uint8_t>(m_IssuedKey + 1);
+  m_Key = m_IssuedKey;
   m_AnimationDone = false;
   m_RemainingRounds = m_Library->RoundsToPlay(_animID);
   // The routine's first step applies frame 0 before this call returns.

@@ -16,11 +16,13 @@ void ImagePulse::Start() {
 }
 
 void ImagePulse::OnDisable() {
-  // An inactive node ends the pulse routines: the pulse is idle and StartPulse works again.
+  // An inactive node ends the pulse routines: the pulse is idle — hidden, rather than frozen in
+  // the middle of a pulse when the node comes back — and StartPulse works again.
   if (GetNode()->ActiveInHierarchy()) return;
   m_IsPulsing = false;
   SINGLECOROUTINE = 0;
   LOOPCOROUTINE = 0;
+  if (m_Image != nullptr) m_Image->SetEnabled(false);
 }
 
 void ImagePulse::Setup() {

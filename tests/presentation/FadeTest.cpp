@@ -249,11 +249,14 @@ TEST_F(ImagePulseTest, LoopRunsUntilStopped) {
   EXPECT_EQ(pulse->LOOPCOROUTINE, 0);
   EXPECT_FALSE(pulse->m_IsPulsing);
 
-  // Deactivation ends the loop's routine: the pulse is idle and can be started again.
+  // Deactivation ends the loop's routine: the pulse is idle (hidden, not frozen mid-pulse) and
+  // can be started again.
   pulse->StartPulse();
+  app.RunFor(0.1);
   pulse->GetNode()->SetActive(false);
   pulse->GetNode()->SetActive(true);
   EXPECT_FALSE(pulse->m_IsPulsing);
+  EXPECT_FALSE(image->IsEnabled());
   pulse->StartPulse();
   EXPECT_EQ(pulse->LOOPCOROUTINE, 1);
 }
