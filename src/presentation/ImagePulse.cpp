@@ -62,7 +62,11 @@ void ImagePulse::Begin(bool _loop) {
     m_Image->SetEnabled(true);
   }
   ++m_Key;
-  StartRoutine(_loop ? PulseLoop(m_Key) : Pulse(m_Key));
+  if (StartRoutine(_loop ? PulseLoop(m_Key) : Pulse(m_Key)).Done()) {
+    // An inactive node refuses the routine: the pulse stays idle, its image hidden.
+    m_IsPulsing = false;
+    if (m_Image != nullptr) m_Image->SetEnabled(false);
+  }
 }
 
 void ImagePulse::Step(bool _loop) {

@@ -82,6 +82,14 @@ TEST_F(DimmerTest, DeactivationMidFadeLeavesTheDimmerReadyForTheNextFade) {
   EXPECT_FALSE(dimmer->OnFade());
   dimmer->FadeOut(0.1f);
   EXPECT_EQ(FramesUntil([&] { return !image->IsEnabled(); }), 6);
+
+  // A fade asked of an inactive dimmer runs nothing, so it does not block the next one.
+  n->SetActive(false);
+  dimmer->FadeIn(0.7f, 0.3f);
+  EXPECT_FALSE(dimmer->OnFade());
+  n->SetActive(true);
+  dimmer->FadeIn(0.7f, 0.3f);
+  EXPECT_TRUE(dimmer->OnFade());
 }
 
 TEST_F(DimmerTest, FadeAskedForInTheFrameOfCreationRunsToItsEnd) {

@@ -252,6 +252,15 @@ TEST_F(ImageAnimTest, NonInterruptiblePlayerIgnoresPlaysUntilItsRoutineHasEnded)
   EXPECT_TRUE(player->m_AnimationDone);
   player->Play(1);
   EXPECT_EQ(player->CurAnimID(), 1);
+
+  // A play on an inactive node runs nothing (the engine warns), so it leaves the player idle.
+  player->GetNode()->SetActive(false);
+  player->Play(0);
+  EXPECT_EQ(log().CountLevel(LogLevel::Warning), 1);
+  EXPECT_TRUE(player->m_AnimationDone);
+  player->GetNode()->SetActive(true);
+  player->Play(1);
+  EXPECT_EQ(player->CurAnimID(), 1);
 }
 
 TEST_F(ImageAnimTest, PlayRightAfterAStopIsNotTakenUpByTheStoppedRoutine) {
