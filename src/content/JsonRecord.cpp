@@ -83,12 +83,16 @@ bool JsonValue::Int(int32_t& _out, int64_t _min, int64_t _max) const {
   const int64_t v = huge ? std::numeric_limits<int64_t>::max() : m_Value->get<int64_t>();
   if (huge || v < _min || v > _max) {
     const std::string found = m_Value->dump();
-    if (_max == std::numeric_limits<int32_t>::max()) {
-      m_Place.Error("must be at least " + std::to_string(_min) + ", found " + found);
-    } else if (_min == std::numeric_limits<int32_t>::min()) {
-      m_Place.Error("must be at most " + std::to_string(_max) + ", found " + found);
-    } else {
+    const bool ownMin = _min != std::numeric_limits<int32_t>::min();
+    const bool ownMax = _max != std::numeric_limits<int32_t>::max();
+    // Name the bound that was crossed: a field with only a lower bound still has the integer's
+    // upper one.
+    if (ownMin && ownMax) {
       m_Place.Error("must be between " + std::to_string(_min) + " and " + std::to_string(_max) + ", found " + found);
+    } else if (!huge && v < _min) {
+      m_Place.Error("must be at least " + std::to_string(_min) + ", found " + found);
+    } else {
+      m_Place.Error("must be at most " + std::to_string(_max) + ", found " + found);
     }
     return false;
   }

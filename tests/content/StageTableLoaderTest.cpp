@@ -156,7 +156,7 @@ const BadCase kBadCases[] = {
     {"TutorialBelowNone", [](Json& t) { Stage11(t)["m_TutoIndex"] = -2; },
      "stages.json: world 1, stage 1: field 'm_TutoIndex': must be at least -1, found -2"},
     {"HugeNumber", [](Json& t) { Stage11(t)["m_InitialMoney"] = 3000000000LL; },
-     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be at least 0, found 3000000000"},
+     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be at most 2147483647, found 3000000000"},
     {"StageNotAnObject", [](Json& t) { Stage11(t) = Json::array(); },
      "stages.json: world 1, stage 1: expected an object, found an array"},
     {"UnknownWorldField", [](Json& t) { t["m_StageWorlds"][0]["m_Name"] = "Hell"; },
