@@ -203,6 +203,19 @@ TEST(StageTableLoader, NotJson) {
   EXPECT_EQ(errors.Lines()[0].rfind("stages.json: not valid JSON", 0), 0u) << errors.Lines()[0];
 }
 
+TEST(StageTableLoader, AFieldGivenTwiceIsAnError) {
+  // The parser would keep the second value silently.
+  std::string text = ValidTable().dump();
+  const std::string ticks = "\"m_StageTicks\":120";
+  text.replace(text.rfind(ticks), ticks.size(), ticks + ",\"m_StageTicks\":12");
+  std::vector<StageWorld> worlds(1);
+  ContentErrors errors;
+  EXPECT_FALSE(StageTableLoader::Parse(text, "stages.json", worlds, errors));
+  EXPECT_EQ(errors.Lines(), std::vector<std::string>{
+                                "stages.json: field 'm_StageWorlds[1].m_Stages[1].m_StageTicks': given twice"});
+  EXPECT_EQ(worlds.size(), 1u);
+}
+
 class StageTableFile : public SceneTest {};
 
 TEST_F(StageTableFile, ABrokenFileIsLoggedAndTheTableKept) {
