@@ -59,6 +59,7 @@ class AudioSource : public Component {
   double m_Position = 0.0;  ///< in frames of the clip, fractional while resampling
   bool m_Playing = false;
   float m_MixedGain = 0.0f;  ///< gain of the last mixed sample, ramped towards the new one
+  bool m_Unmixed = false;    ///< started and not mixed since: the first block needs no ramp
 };
 
 }  // namespace df

@@ -70,6 +70,9 @@ TEST_F(AudioMixerTest, MutedSourceIsSilentButKeepsMoving) {
   app.RunFor(0.5);
   EXPECT_TRUE(s->IsPlaying());
   EXPECT_EQ(s->GetTimeSamples(), 24000);
+  AudioSource* silenced = MakeSource(ConstantClip(1.0f, 48000, 0.5f));
+  silenced->Play();
+  silenced->m_Volume = 0.0f;  // silenced before it was first mixed: not even a blip of it
   for (float v : MixFrames(480)) ASSERT_EQ(v, 0.0f);
   EXPECT_EQ(s->GetTimeSamples(), 24480);  // mixing moves it on too
   s->m_Mute = false;
