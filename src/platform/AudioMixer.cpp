@@ -9,7 +9,10 @@
 namespace df {
 
 namespace {
-float ClampedPitch(const AudioSource& _s) { return std::clamp(_s.m_Pitch, 0.0f, AudioSource::kMaxPitch); }
+/// 0..kMaxPitch; anything not above 0 (a NaN too) holds the position.
+float ClampedPitch(const AudioSource& _s) {
+  return _s.m_Pitch > 0.0f ? std::min(_s.m_Pitch, AudioSource::kMaxPitch) : 0.0f;
+}
 
 /// Identity up to the knee, then a tanh curve that approaches ±1 without reaching it.
 float Limit(float _v) {

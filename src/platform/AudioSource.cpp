@@ -49,7 +49,7 @@ void AudioSource::SetPosition(double _frames) {
     return;
   }
   const double n = m_Clip->Samples();
-  if (_frames < 0.0) _frames = 0.0;
+  if (!std::isfinite(_frames) || _frames < 0.0) _frames = 0.0;
   if (_frames >= n) _frames = std::fmod(_frames, n);
   m_Position = _frames;
 }
