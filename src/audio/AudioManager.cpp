@@ -39,8 +39,9 @@ void AudioManager::Initialization() {
   m_Initialized = true;
   if (AudioSources* sources = AudioSources::Instance()) sources->Initialize();
   StartRoutine(AudioTick());
-  m_MutedMusic = false;
-  m_MutedSFX = false;
+  // Every launch starts with music, effects and loops heard; a stored choice then mutes again.
+  UnmuteMusic();
+  UnmuteSfx();
   RestoreMuteChoices();
 }
 

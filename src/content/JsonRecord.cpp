@@ -1,6 +1,7 @@
 #include "content/JsonRecord.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -83,12 +84,16 @@ bool JsonValue::Int(int32_t& _out, int64_t _min, int64_t _max) const {
   const int64_t v = huge ? std::numeric_limits<int64_t>::max() : m_Value->get<int64_t>();
   if (huge || v < _min || v > _max) {
     const std::string found = m_Value->dump();
-    if (_max == std::numeric_limits<int32_t>::max()) {
-      m_Place.Error("must be at least " + std::to_string(_min) + ", found " + found);
-    } else if (_min == std::numeric_limits<int32_t>::min()) {
-      m_Place.Error("must be at most " + std::to_string(_max) + ", found " + found);
-    } else {
+    const bool ownMin = _min != std::numeric_limits<int32_t>::min();
+    const bool ownMax = _max != std::numeric_limits<int32_t>::max();
+    // Name the bound that was crossed: a field with only a lower bound still has the integer's
+    // upper one.
+    if (ownMin && ownMax) {
       m_Place.Error("must be between " + std::to_string(_min) + " and " + std::to_string(_max) + ", found " + found);
+    } else if (!huge && v < _min) {
+      m_Place.Error("must be at least " + std::to_string(_min) + ", found " + found);
+    } else {
+      m_Place.Error("must be at most " + std::to_string(_max) + ", found " + found);
     }
     return false;
   }
@@ -156,10 +161,79 @@ bool JsonRecord::Finish() {
 
 // --- files -----------------------------------------------------------------------------------
 
+namespace {
+
+/// Follows the parser through the document and records every field that an object repeats: the
+/// parser itself keeps the last value silently, and the author's other value would be lost.
+class DuplicateFields {
+ public:
+  DuplicateFields(const std::string& _name, ContentErrors& _errors) : m_Name(_name), m_Errors(_errors) {}
+
+  bool operator()(int /*_depth*/, Json::parse_event_t _event, Json& _parsed) {
+    switch (_event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        CountElement();
+        m_Stack.push_back({.object = _event == Json::parse_event_t::object_start});
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        if (!m_Stack.empty()) m_Stack.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!m_Stack.empty() && _parsed.is_string()) Key(_parsed.get<std::string>());
+        break;
+      case Json::parse_event_t::value:
+        CountElement();
+        break;
+    }
+    return true;
+  }
+
+  bool Found() const { return m_Found; }
+
+ private:
+  struct Level {
+    bool object = false;
+    std::set<std::string, std::less<>> keys;
+    std::string key;
+    long index = -1;
+  };
+
+  void CountElement() {
+    if (!m_Stack.empty() && !m_Stack.back().object) ++m_Stack.back().index;
+  }
+
+  void Key(std::string _key) {
+    Level& level = m_Stack.back();
+    if (!level.keys.insert(_key).second) {
+      std::string path;
+      for (size_t i = 0; i + 1 < m_Stack.size(); ++i) {
+        const Level& l = m_Stack[i];
+        path += l.object ? (path.empty() ? l.key : "." + l.key) : "[" + std::to_string(l.index) + "]";
+      }
+      path += path.empty() ? _key : "." + _key;
+      m_Errors.Add(m_Name + ": field '" + path + "': given twice");
+      m_Found = true;
+    }
+    level.key = std::move(_key);
+  }
+
+  const std::string& m_Name;
+  ContentErrors& m_Errors;
+  std::vector<Level> m_Stack;
+  bool m_Found = false;
+};
+
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view _text, const std::string& _name, ContentErrors& _errors) {
   // The parser reports where it failed only through its exception; it never leaves this function.
   try {
-    return Json::parse(_text.begin(), _text.end());
+    DuplicateFields duplicates(_name, _errors);
+    Json root = Json::parse(_text.begin(), _text.end(), std::ref(duplicates));
+    if (duplicates.Found()) return std::nullopt;
+    return root;
   } catch (const Json::parse_error& e) {
     _errors.Add(_name + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
   } catch (const Json::exception&) {

@@ -141,7 +141,8 @@ class JsonRecord {
 
 /// Parses a content file; a file that cannot be read or is not JSON is one error.
 std::optional<Json> ReadJsonFile(const std::filesystem::path& _file, const std::string& _name, ContentErrors& _errors);
-/// Parses text; an error names _name as the file.
+/// Parses text; an error names _name as the file. A field that one object gives twice is an
+/// error too (with its path), and the text is refused.
 std::optional<Json> ParseJson(std::string_view _text, const std::string& _name, ContentErrors& _errors);
 
 // --- templates --------------------------------------------------------------------------------

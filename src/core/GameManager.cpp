@@ -199,6 +199,12 @@ void GameManager::EndSequenceOver(bool _skipLevel) {
 // --- pause -------------------------------------------------------------------------------------
 
 void GameManager::PauseGame() {
+  // Pressed while the pause popup is still closing: its dimmer refuses to open it again, and the
+  // game would stand frozen with nothing on screen, so the pause waits until the close is done.
+  const Dimmer* closing = PausePopupDimmer();
+  if (closing != nullptr && closing->OnFade() && !m_PausePopup->m_CurrentlyOpen) {
+    return;
+  }
   if (AudioManager* audio = AudioManager::Instance()) audio->GenericButtonSFX();
   Time::SetScale(0.0f);
   m_PauseSetup = false;

@@ -11,7 +11,13 @@ void SaveDataManager::OnDestroy() {
 }
 
 std::string SaveDataManager::MedalKey(int _worldID, int _stageID) {
-  return "W" + std::to_string(_worldID) + "S" + std::to_string(_stageID);
+  // Built by appending: g++ 12 mistakes "W" + std::to_string(...) for an overlapping copy when
+  // optimising and warns.
+  std::string key = "W";
+  key += std::to_string(_worldID);
+  key += 'S';
+  key += std::to_string(_stageID);
+  return key;
 }
 
 std::string SaveDataManager::CounterSuffix(int _worldID, int _stageID) {

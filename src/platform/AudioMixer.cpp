@@ -9,7 +9,10 @@
 namespace df {
 
 namespace {
-float ClampedPitch(const AudioSource& _s) { return std::clamp(_s.m_Pitch, 0.0f, AudioSource::kMaxPitch); }
+/// 0..kMaxPitch; anything not above 0 (a NaN too) holds the position.
+float ClampedPitch(const AudioSource& _s) {
+  return _s.m_Pitch > 0.0f ? std::min(_s.m_Pitch, AudioSource::kMaxPitch) : 0.0f;
+}
 
 /// Identity up to the knee, then a tanh curve that approaches ±1 without reaching it.
 float Limit(float _v) {
@@ -82,6 +85,7 @@ void AudioMixer::Advance(double _seconds) {
     if (s == nullptr) continue;
     MoveOn(*s, _seconds * s->m_Clip->Frequency() * ClampedPitch(*s));
     s->m_MixedGain = GainOf(*s);
+    s->m_Unmixed = false;
   }
   Compact();
 }
@@ -91,8 +95,11 @@ void AudioMixer::MixSource(AudioSource& _s, float* _out, int _frames) {
   const int n = clip.Samples();
   const double step = static_cast<double>(clip.Frequency()) / s_OutputFrequency * ClampedPitch(_s);
   // Gain changes (a layer switched on, a mute) ramp over the block instead of jumping: no clicks.
+  // A fresh start begins at the gain it is mixed with, whatever was set between Play and now
+  // (a track started at full volume and faded from silence in the same frame is never heard loud).
   const float target = GainOf(_s);
-  const float start = _s.m_MixedGain;
+  const float start = _s.m_Unmixed ? target : _s.m_MixedGain;
+  _s.m_Unmixed = false;
   const float ramp = (target - start) / static_cast<float>(_frames);
   double pos = _s.m_Position;
   for (int i = 0; i < _frames; ++i) {

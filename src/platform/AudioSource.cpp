@@ -17,7 +17,7 @@ void AudioSource::Play() {
   if (!m_Clip || m_Clip->Samples() == 0 || !IsActiveAndEnabled()) return;
   if (m_Playing) m_Position = 0.0;
   m_Playing = true;
-  m_MixedGain = AudioMixer::GainOf(*this);  // a fresh start needs no ramp: the clip starts itself
+  m_Unmixed = true;  // no ramp from an earlier gain: the clip starts itself
   AudioMixer::Add(this);
 }
 
@@ -49,7 +49,7 @@ void AudioSource::SetPosition(double _frames) {
     return;
   }
   const double n = m_Clip->Samples();
-  if (_frames < 0.0) _frames = 0.0;
+  if (!std::isfinite(_frames) || _frames < 0.0) _frames = 0.0;
   if (_frames >= n) _frames = std::fmod(_frames, n);
   m_Position = _frames;
 }

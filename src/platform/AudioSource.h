@@ -18,7 +18,8 @@ class AudioSource : public Component {
 
   /// Volume factor 0..1 (values outside are clamped when mixed).
   float m_Volume = 1.0f;
-  /// Playback speed and pitch factor; clamped to 0..kMaxPitch when mixed (0 holds the position).
+  /// Playback speed and pitch factor; clamped to 0..kMaxPitch when mixed (0, or a NaN, holds the
+  /// position).
   float m_Pitch = 1.0f;
   /// Silent while set; the source still plays.
   bool m_Mute = false;
@@ -43,7 +44,7 @@ class AudioSource : public Component {
   float GetTime() const;
   void SetTime(float _seconds);
   /// Position in samples of the clip (frames); a position past the end wraps into the clip, a
-  /// negative one counts as 0.
+  /// negative or non-finite one counts as 0.
   int GetTimeSamples() const;
   void SetTimeSamples(int _samples);
 
@@ -59,6 +60,7 @@ class AudioSource : public Component {
   double m_Position = 0.0;  ///< in frames of the clip, fractional while resampling
   bool m_Playing = false;
   float m_MixedGain = 0.0f;  ///< gain of the last mixed sample, ramped towards the new one
+  bool m_Unmixed = false;    ///< started and not mixed since: the first block needs no ramp
 };
 
 }  // namespace df

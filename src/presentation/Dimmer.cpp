@@ -54,7 +54,8 @@ void Dimmer::StartFadeIn(float _maxFadeValue, float _duration) {
   ApplyColor();
   if (m_Image != nullptr) m_Image->SetEnabled(true);
   ++m_Key;
-  StartRoutine(InFade(m_Key));
+  // An inactive node refuses the routine: no fade runs, so none may be left marked as running.
+  if (StartRoutine(InFade(m_Key)).Done()) m_OnFade = false;
 }
 
 void Dimmer::StartFadeOut(float _duration) {
@@ -62,7 +63,8 @@ void Dimmer::StartFadeOut(float _duration) {
   m_Duration = _duration;
   m_Color = m_Image != nullptr ? m_Image->m_Color : Color::Clear();
   ++m_Key;
-  StartRoutine(OutFade(m_Key));
+  // An inactive node refuses the routine: no fade runs, so none may be left marked as running.
+  if (StartRoutine(OutFade(m_Key)).Done()) m_OnFade = false;
 }
 
 Routine Dimmer::InFade(uint8_t _key) {

@@ -39,14 +39,16 @@ void DimmerCanvasGroup::StartFadeIn(float _maxFadeValue, float _duration) {
   m_Alpha = 0.0f;
   Apply();
   ++m_Key;
-  StartRoutine(InFade(m_Key));
+  // An inactive node refuses the routine: no fade runs, so none may be left marked as running.
+  if (StartRoutine(InFade(m_Key)).Done()) m_OnFade = false;
 }
 
 void DimmerCanvasGroup::StartFadeOut(float _duration) {
   if (m_Target == nullptr) m_Target = Get<CanvasGroup>();
   m_Duration = _duration;
   ++m_Key;
-  StartRoutine(OutFade(m_Key));
+  // An inactive node refuses the routine: no fade runs, so none may be left marked as running.
+  if (StartRoutine(OutFade(m_Key)).Done()) m_OnFade = false;
 }
 
 Routine DimmerCanvasGroup::InFade(uint8_t _key) {

@@ -81,15 +81,16 @@ bool ImageAnim::Request(int _animID, int _afterAnimID, bool _checkAfter, Timing 
 
   m_StackAnim = _checkAfter ? _afterAnimID : -1;
   m_CurAnimID = _animID;
-  m_Key = m_Key == 255 ? 1 : static_cast<uint8_t>(m_Key + 1);
+  m_IssuedKey = m_IssuedKey == 255 ? 1 : static_cast<uint8_t>(m_IssuedKey + 1);
+  m_Key = m_IssuedKey;
   m_AnimationDone = false;
   m_RemainingRounds = m_Library->RoundsToPlay(_animID);
   // The routine's first step applies frame 0 before this call returns.
-  if (_timing == Timing::Smooth) {
-    StartRoutine(PlayAnimationSmooth(m_Key));
-  } else {
-    StartRoutine(PlayAnimation(m_Key));
-  }
+  const Routine routine =
+      StartRoutine(_timing == Timing::Smooth ? PlayAnimationSmooth(m_Key) : PlayAnimation(m_Key));
+  // An inactive node refuses the routine: nothing runs, so the player stays idle and a player
+  // that cannot be interrupted still accepts the next play.
+  if (routine.Done()) m_AnimationDone = true;
 
   _duration = m_Library->TimeToFirstKeyFrame(_animID);
   _end = m_Library->PassLength(_animID);

@@ -104,6 +104,10 @@ class ImageAnim : public Component {
   void Finish(uint8_t _curKey);
   Routine PlayAnimation(uint8_t _curKey);
   Routine PlayAnimationSmooth(uint8_t _curKey);
+
+  /// The key the last accepted play issued. A stop sets m_Key to 0 but leaves this, so the
+  /// play after a stop never hands out the key of the routine the stop ended.
+  uint8_t m_IssuedKey = 0;
 };
 
 }  // namespace df

@@ -16,11 +16,13 @@ void ImagePulse::Start() {
 }
 
 void ImagePulse::OnDisable() {
-  // An inactive node ends the pulse routines: the pulse is idle and StartPulse works again.
+  // An inactive node ends the pulse routines: the pulse is idle — hidden, rather than frozen in
+  // the middle of a pulse when the node comes back — and StartPulse works again.
   if (GetNode()->ActiveInHierarchy()) return;
   m_IsPulsing = false;
   SINGLECOROUTINE = 0;
   LOOPCOROUTINE = 0;
+  if (m_Image != nullptr) m_Image->SetEnabled(false);
 }
 
 void ImagePulse::Setup() {
@@ -60,7 +62,11 @@ void ImagePulse::Begin(bool _loop) {
     m_Image->SetEnabled(true);
   }
   ++m_Key;
-  StartRoutine(_loop ? PulseLoop(m_Key) : Pulse(m_Key));
+  if (StartRoutine(_loop ? PulseLoop(m_Key) : Pulse(m_Key)).Done()) {
+    // An inactive node refuses the routine: the pulse stays idle, its image hidden.
+    m_IsPulsing = false;
+    if (m_Image != nullptr) m_Image->SetEnabled(false);
+  }
 }
 
 void ImagePulse::Step(bool _loop) {

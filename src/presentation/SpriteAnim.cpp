@@ -38,7 +38,8 @@ bool SpriteAnim::Request(int _animID, float& _duration, float& _end) {
   }
   if (!m_Library->IsValidAnimID(_animID)) return false;
   m_CurAnimID = _animID;
-  m_Key = m_Key == 255 ? 1 : static_cast<uint8_t>(m_Key + 1);
+  m_IssuedKey = m_IssuedKey == 255 ? 1 : static_cast<uint8_t>(m_IssuedKey + 1);
+  m_Key = m_IssuedKey;
   m_RemainingRounds = m_Library->RoundsToPlay(_animID);
   StartRoutine(PlayAnimation(m_Key));
 

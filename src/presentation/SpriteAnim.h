@@ -52,6 +52,10 @@ class SpriteAnim : public Component {
   float MoveNextGoal(int _animID, int _goalID);
   bool KeepLooping(int _idx);
   Routine PlayAnimation(uint8_t _curKey);
+
+  /// The key the last accepted play issued; a stop leaves it, so the next play's key differs
+  /// from the stopped routine's.
+  uint8_t m_IssuedKey = 0;
 };
 
 }  // namespace df

@@ -172,6 +172,22 @@ TEST_F(AudioEffectsTest, InitialisationRunsOnce) {
   EXPECT_EQ(Taken(), 1);
 }
 
+TEST_F(AudioTest, EveryLaunchStartsWithMusicEffectsAndLoopsHeard) {
+  Build();
+  manager->MuteMusic();  // before the first frame, with sources authored silent as well
+  manager->MuteSFX();
+  sources->m_SFX_Source[1]->m_Mute = true;
+  sources->m_SFX_LoopSource[2]->m_Mute = true;
+  app.Step();
+  EXPECT_FALSE(manager->IsMusicMuted());
+  EXPECT_FALSE(manager->IsSFXMuted());
+  for (const AudioSources::MusicTracks& t : sources->m_MusicTracks) {
+    for (const AudioSource* s : t.m_MusicSource) EXPECT_FALSE(s->m_Mute);
+  }
+  for (const AudioSource* s : sources->m_SFX_Source) EXPECT_FALSE(s->m_Mute);
+  for (const AudioSource* s : sources->m_SFX_LoopSource) EXPECT_FALSE(s->m_Mute);
+}
+
 TEST(AudioMutePersistence, AMutedChoiceIsFoundMutedAtTheNextLaunch) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "darkflock-audio-mute-test";
   std::filesystem::remove_all(dir);

@@ -156,7 +156,7 @@ const BadCase kBadCases[] = {
     {"TutorialBelowNone", [](Json& t) { Stage11(t)["m_TutoIndex"] = -2; },
      "stages.json: world 1, stage 1: field 'm_TutoIndex': must be at least -1, found -2"},
     {"HugeNumber", [](Json& t) { Stage11(t)["m_InitialMoney"] = 3000000000LL; },
-     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be at least 0, found 3000000000"},
+     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be at most 2147483647, found 3000000000"},
     {"StageNotAnObject", [](Json& t) { Stage11(t) = Json::array(); },
      "stages.json: world 1, stage 1: expected an object, found an array"},
     {"UnknownWorldField", [](Json& t) { t["m_StageWorlds"][0]["m_Name"] = "Hell"; },
@@ -201,6 +201,19 @@ TEST(StageTableLoader, NotJson) {
   EXPECT_FALSE(StageTableLoader::Parse("{\"m_StageWorlds\": [", "stages.json", worlds, errors));
   ASSERT_EQ(errors.Lines().size(), 1u);
   EXPECT_EQ(errors.Lines()[0].rfind("stages.json: not valid JSON", 0), 0u) << errors.Lines()[0];
+}
+
+TEST(StageTableLoader, AFieldGivenTwiceIsAnError) {
+  // The parser would keep the second value silently.
+  std::string text = ValidTable().dump();
+  const std::string ticks = "\"m_StageTicks\":120";
+  text.replace(text.rfind(ticks), ticks.size(), ticks + ",\"m_StageTicks\":12");
+  std::vector<StageWorld> worlds(1);
+  ContentErrors errors;
+  EXPECT_FALSE(StageTableLoader::Parse(text, "stages.json", worlds, errors));
+  EXPECT_EQ(errors.Lines(), std::vector<std::string>{
+                                "stages.json: field 'm_StageWorlds[1].m_Stages[1].m_StageTicks': given twice"});
+  EXPECT_EQ(worlds.size(), 1u);
 }
 
 class StageTableFile : public SceneTest {};

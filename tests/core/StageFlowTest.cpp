@@ -175,6 +175,18 @@ TEST_F(StageFlow, PauseFreezesTicksAndTheSummoningHoldDropsThem) {
   EXPECT_EQ(rules->m_CurStageTicks, 6);
   app.RunFor(0.2);
   EXPECT_EQ(rules->m_CurStageTicks, 7);
+
+  // Paused again while the popup is still closing: refused, so the game never stands frozen
+  // without its popup; once the close is done, the pause works again.
+  game->PauseGame();
+  app.RunFor(1.0);
+  game->UnPause();
+  game->PauseGame();
+  EXPECT_EQ(Time::Scale(), 1.0f);
+  app.RunFor(0.35);
+  game->PauseGame();
+  EXPECT_EQ(Time::Scale(), 0.0f);
+  EXPECT_TRUE(game->m_PausePopup->m_CurrentlyOpen);
 }
 
 TEST_F(StageFlow, PauseControlsActOnlyOnceThePauseIsSetUp) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/AudioMixer.h"
@@ -70,6 +71,9 @@ TEST_F(AudioMixerTest, MutedSourceIsSilentButKeepsMoving) {
   app.RunFor(0.5);
   EXPECT_TRUE(s->IsPlaying());
   EXPECT_EQ(s->GetTimeSamples(), 24000);
+  AudioSource* silenced = MakeSource(ConstantClip(1.0f, 48000, 0.5f));
+  silenced->Play();
+  silenced->m_Volume = 0.0f;  // silenced before it was first mixed: not even a blip of it
   for (float v : MixFrames(480)) ASSERT_EQ(v, 0.0f);
   EXPECT_EQ(s->GetTimeSamples(), 24480);  // mixing moves it on too
   s->m_Mute = false;
@@ -89,8 +93,11 @@ TEST_F(AudioMixerTest, LoopWrapsAndKeepsPlaying) {
   EXPECT_EQ(s->GetTimeSamples(), 250);
   s->SetTimeSamples(2100);  // past the end: wraps into the clip
   EXPECT_EQ(s->GetTimeSamples(), 100);
-  s->SetTime(-3.0f);
-  EXPECT_EQ(s->GetTimeSamples(), 0);
+  for (float bad : {-3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    s->SetTimeSamples(500);
+    s->SetTime(bad);  // counts as the start
+    EXPECT_EQ(s->GetTimeSamples(), 0) << bad;
+  }
 }
 
 TEST_F(AudioMixerTest, MixAppliesVolumesAndResamples) {
@@ -133,6 +140,10 @@ TEST_F(AudioMixerTest, MixSumsSourcesLimitsAPileUpAndStopsAtTheEnd) {
   const int held = a->GetTimeSamples();
   const std::vector<float> louder = MixFrames(480);
   EXPECT_FLOAT_EQ(louder.back(), 0.75f);
+  EXPECT_EQ(a->GetTimeSamples(), held);
+  a->m_Pitch = std::numeric_limits<float>::quiet_NaN();  // so does a pitch that is no number
+  EXPECT_FLOAT_EQ(MixFrames(480).back(), 0.75f);
+  app.Step();
   EXPECT_EQ(a->GetTimeSamples(), held);
 }
 

@@ -82,6 +82,14 @@ TEST_F(DimmerTest, DeactivationMidFadeLeavesTheDimmerReadyForTheNextFade) {
   EXPECT_FALSE(dimmer->OnFade());
   dimmer->FadeOut(0.1f);
   EXPECT_EQ(FramesUntil([&] { return !image->IsEnabled(); }), 6);
+
+  // A fade asked of an inactive dimmer runs nothing, so it does not block the next one.
+  n->SetActive(false);
+  dimmer->FadeIn(0.7f, 0.3f);
+  EXPECT_FALSE(dimmer->OnFade());
+  n->SetActive(true);
+  dimmer->FadeIn(0.7f, 0.3f);
+  EXPECT_TRUE(dimmer->OnFade());
 }
 
 TEST_F(DimmerTest, FadeAskedForInTheFrameOfCreationRunsToItsEnd) {
@@ -249,11 +257,14 @@ TEST_F(ImagePulseTest, LoopRunsUntilStopped) {
   EXPECT_EQ(pulse->LOOPCOROUTINE, 0);
   EXPECT_FALSE(pulse->m_IsPulsing);
 
-  // Deactivation ends the loop's routine: the pulse is idle and can be started again.
+  // Deactivation ends the loop's routine: the pulse is idle (hidden, not frozen mid-pulse) and
+  // can be started again.
   pulse->StartPulse();
+  app.RunFor(0.1);
   pulse->GetNode()->SetActive(false);
   pulse->GetNode()->SetActive(true);
   EXPECT_FALSE(pulse->m_IsPulsing);
+  EXPECT_FALSE(image->IsEnabled());
   pulse->StartPulse();
   EXPECT_EQ(pulse->LOOPCOROUTINE, 1);
 }

@@ -252,6 +252,46 @@ TEST_F(ImageAnimTest, NonInterruptiblePlayerIgnoresPlaysUntilItsRoutineHasEnded)
   EXPECT_TRUE(player->m_AnimationDone);
   player->Play(1);
   EXPECT_EQ(player->CurAnimID(), 1);
+
+  // A play on an inactive node runs nothing (the engine warns), so it leaves the player idle.
+  player->GetNode()->SetActive(false);
+  player->Play(0);
+  EXPECT_EQ(log().CountLevel(LogLevel::Warning), 1);
+  EXPECT_TRUE(player->m_AnimationDone);
+  player->GetNode()->SetActive(true);
+  player->Play(1);
+  EXPECT_EQ(player->CurAnimID(), 1);
+}
+
+TEST_F(ImageAnimTest, PlayRightAfterAStopIsNotTakenUpByTheStoppedRoutine) {
+  // The stopped routine (the player's first) wakes after 1 s; the new animation shows its first
+  // frame for 5 s and must own the picture alone.
+  const std::vector<SAnimation> anims{A({G(1, 1.0f)}), A({G(2, 5.0f), G(3, 5.0f)})};
+  MakePlayer(anims);
+  Node* bat = MakeNode("Bat");
+  auto* renderer = bat->AddComponent<SpriteRenderer>();
+  auto* batLibrary = bat->AddComponent<AnimFrameLibrary>();
+  batLibrary->m_Anims = anims;
+  auto* batAnim = bat->AddComponent<SpriteAnim>();
+  batAnim->m_Library = batLibrary;
+  batAnim->m_SpriteRenderer = renderer;
+  app.Step();
+  Recorder<int32_t> ends(player->m_AnimEndCallback);
+
+  player->Play(0);
+  batAnim->Play(0);
+  app.RunFor(0.2);
+  player->Stop();
+  batAnim->Stop();
+  EXPECT_EQ(player->m_Key, 0);
+  player->Play(1);
+  batAnim->Play(1);
+  EXPECT_NE(player->m_Key, 0);
+  app.RunFor(1.5);
+  EXPECT_EQ(image->m_Sprite, Pic(2));
+  EXPECT_EQ(renderer->m_Sprite, Pic(2));
+  app.RunFor(9.0);
+  EXPECT_EQ(ends.Values(), std::vector<int32_t>{1});
 }
 
 TEST_F(ImageAnimTest, TickClockPauseHoldsTheShownFrame) {
