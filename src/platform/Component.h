@@ -46,7 +46,8 @@ class Component : public Trackable {
   template <class T> T* GetInParent() const;
 
   /// Adopts a routine started by calling a coroutine function: `StartRoutine(Fade(m_Key))`.
-  /// Its first step has already run. The routine ends with this component or its node's activity.
+  /// Its first step has already run; on an inactive node nothing runs and a warning is logged.
+  /// The routine ends with this component or its node's activity.
   Routine StartRoutine(Routine _routine);
   /// Stops every routine this component started.
   void StopAllRoutines();

@@ -14,10 +14,26 @@ namespace df {
 Routine Routine::promise_type::get_return_object() {
   state = std::make_shared<RoutineState>();
   state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+  state->creator = creator;
   Scheduler* s = Scheduler::Current();
   assert(s != nullptr && "a routine needs a scene");
   if (s != nullptr) s->Register(state);
   return Routine(state);
+}
+
+namespace {
+bool Runs(const Component* _c) { return !_c->IsDestroyed() && _c->GetNode()->ActiveInHierarchy(); }
+}  // namespace
+
+bool Routine::FirstStep::await_ready() const noexcept {
+  const Component* c = promise->creator;
+  if (c == nullptr || c->GetNode() == nullptr || Runs(c)) return true;
+  // Nothing of a routine of an inactive component runs; left alone it is collected as stopped.
+  RoutineState& st = *promise->state;
+  st.running = false;
+  st.cancelled = true;
+  st.heldBack = true;
+  return false;
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -106,9 +122,22 @@ void Scheduler::Adopt(const Routine& _routine, Component* _owner) {
   const auto st = _routine.State();
   if (!st || st->done) return;
   st->owner = _owner;
-  if (_owner != nullptr && (_owner->IsDestroyed() || !_owner->GetNode()->ActiveInHierarchy())) {
-    Log::Warning("Routine couldn't be started because the node '" + _owner->GetNode()->Name() + "' is inactive!");
+  if (_owner == nullptr) return;
+  if (!Runs(_owner)) {
+    // A first step that switched its own node off ended its routine; that is no refusal.
+    if (st->heldBack || st->creator != _owner) {
+      Log::Warning("Routine couldn't be started because the node '" + _owner->GetNode()->Name() + "' is inactive!");
+    }
     st->cancelled = true;
+    return;
+  }
+  if (st->heldBack) {
+    // Held back for an inactive creator, but handed to an owner that runs: the first step runs
+    // now, inside the starting call.
+    st->heldBack = false;
+    st->cancelled = false;
+    st->running = true;
+    st->handle.resume();
   }
 }
 

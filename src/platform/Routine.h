@@ -9,7 +9,8 @@
 // A routine waits one frame (NextFrame), until the end of the frame (EndOfFrame) or for N
 // seconds of scaled time (WaitSeconds). It ends with its owner: when the owner is destroyed or
 // its node becomes inactive, the routine is never resumed again. A wait always lasts at least
-// until the next frame, even a wait of zero seconds.
+// until the next frame, even a wait of zero seconds. A routine asked of an owner whose node is
+// inactive runs nothing at all, not even its first step (StartRoutine warns).
 
 #include <coroutine>
 #include <cstdint>
@@ -30,19 +31,39 @@ struct RoutineState {
   WaitKind wait = WaitKind::None;
   double goal = 0.0;          ///< scaled clock at which a Seconds wait is over
   uint64_t queuedFrame = 0;   ///< frame in which the routine suspended
+  /// The component whose member coroutine this is (null for other coroutines).
+  Component* creator = nullptr;
   bool running = true;        ///< executing now (the first step runs at creation)
   bool cancelled = false;
   bool done = false;
+  /// The first step was held back: the creator's node was inactive (StartRoutine decides).
+  bool heldBack = false;
 };
 
 /// Handle of a started routine. Copyable; it does not own the coroutine (the scheduler does).
 /// A routine called without StartRoutine still runs, but has no owner to end it.
 class Routine {
  public:
+  struct promise_type;
+  /// Runs the first step at once, unless the creating component's node is inactive.
+  struct FirstStep {
+    promise_type* promise;
+    bool await_ready() const noexcept;
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+  };
+
   struct promise_type {
     std::shared_ptr<RoutineState> state;
+    Component* creator = nullptr;
+    promise_type() = default;
+    /// A member coroutine receives its object first: a component is known before its first step.
+    template <class T, class... A>
+    explicit promise_type(T&& _self, A&&... /*_args*/) : creator(CreatorOf(&_self)) {}
+    static Component* CreatorOf(Component* _component) { return _component; }
+    static Component* CreatorOf(const volatile void* /*_other*/) { return nullptr; }
     Routine get_return_object();
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    FirstStep initial_suspend() noexcept { return {this}; }
     std::suspend_always final_suspend() noexcept {
       state->done = true;
       state->running = false;

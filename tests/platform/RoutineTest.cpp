@@ -30,6 +30,11 @@ class Journal : public Component {
     co_await EndOfFrame{};
     out->push_back("end of frame " + std::to_string(Time::FrameCount()));
   }
+  Routine HideThenMark() {
+    GetNode()->SetActive(false);
+    co_await NextFrame{};
+    out->push_back("after hiding");
+  }
   Routine UnscaledTimer(double* _elapsed) {
     for (;;) {
       *_elapsed += Time::UnscaledDeltaTime();
@@ -164,6 +169,30 @@ TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithItsNodesActivity) {
   EXPECT_EQ(scene().GetScheduler().RoutineCount(), 0);
   // Starting a routine on an inactive node is refused with a warning.
   b->StartRoutine(b->FrameLoop(3));
+  EXPECT_EQ(log().CountLevel(LogLevel::Warning), 1);
+}
+
+TEST_F(RoutineTest, ARoutineAskedOfAnInactiveNodeRunsNothing) {
+  Journal* j = MakeJournal();
+  j->GetNode()->SetActive(false);
+  const Routine refused = j->StartRoutine(j->FrameLoop(3));
+  EXPECT_TRUE(journal.empty());  // not even its first step
+  EXPECT_TRUE(refused.Done());
+  EXPECT_EQ(log().Count("Routine couldn't be started because the node 'Journal' is inactive!"), 1);
+
+  // Handed to an owner that runs, it starts there, first step included.
+  Journal* host = MakeJournal();
+  host->StartRoutine(j->FrameLoop(2));
+  EXPECT_EQ(journal.size(), 1u);
+  app.Step();
+  EXPECT_EQ(journal.size(), 2u);
+
+  // A first step that switches its own node off ends its routine; that is no refusal.
+  j->GetNode()->SetActive(true);
+  journal.clear();
+  j->StartRoutine(j->HideThenMark());
+  app.Step(3);
+  EXPECT_TRUE(journal.empty());
   EXPECT_EQ(log().CountLevel(LogLevel::Warning), 1);
 }
 
