@@ -124,7 +124,11 @@ void Node::Activate(bool _becomingActive) {
   // Hooks may change the tree or the activity: re-read sizes and flags at every step.
   for (size_t i = 0; i < m_Components.size(); ++i) {
     Component* c = m_Components[i].get();
-    if (c->m_PendingDestroy) continue;
+    if (c->m_PendingDestroy) {
+      // Its hooks wait for the frame's end, but no routine of it runs on an inactive node.
+      if (!_becomingActive) m_Scene->m_Scheduler.StopRoutines(c);
+      continue;
+    }
     if (_becomingActive) {
       if (!ActiveInHierarchy()) return;
       if (!c->m_Awoken) {

@@ -157,12 +157,16 @@ TEST_F(RoutineTest, FrameOrderIsUpdateThenRoutinesThenEndOfFrame) {
 TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithItsNodesActivity) {
   Journal* a = MakeJournal();
   Journal* b = MakeJournal();
+  Journal* c = MakeJournal();
   a->StartRoutine(a->FrameLoop(100));
   b->StartRoutine(b->FrameLoop(100));
+  c->StartRoutine(c->FrameLoop(100));
   app.Step(2);
   const size_t before = journal.size();
   a->GetNode()->Destroy();
   b->GetNode()->SetActive(false);
+  Scene::Destroy(c);  // destroyed and switched off: the switch-off ends it at once
+  c->GetNode()->SetActive(false);
   app.Step();  // a's destruction is carried out at the end of this frame; it still runs once
   app.Step(5);
   EXPECT_EQ(journal.size(), before + 1);
