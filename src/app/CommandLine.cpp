@@ -114,7 +114,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
     } else if (a == "--at") {
       if (!value(v)) return r;
       double s = 0.0;
-      if (!ParseSeconds(v, s) || s < 0.0 || s > 3600.0) {
+      if (!ParseSeconds(v, s) || !(s >= 0.0 && s <= 3600.0)) {  // "nan" passes every other test
         r.error = "--at must be a number of seconds from 0 to 3600, not '" + v + "'";
         return r;
       }

@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},          {"--lang", "de"},    {"--seed", "-1"},     {"--seed", "12abc"}, {"--window", "540"},
-      {"--window", "0x0"},  {"--stage", "5.1"},  {"--stage", "1.21"},  {"--stage", "1"},    {"--at", "soon"},
+      {"--window", "0x0"},  {"--stage", "5.1"},  {"--stage", "1.21"},  {"--stage", "1"},    {"--at", "soon"},      {"--at", "nan"},
       {"--data-dir"},       {"--screenshot", ""}, {"positional"},
   };
   for (const auto& args : bad) {
