@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop window under a virtual X server: it opens, answers a click (the mute button stores
-# the player's choice), and closes with exit code 0 when asked to by the window manager.
+# the player's choice), answers it again at its place in the resized window, and closes with
+# exit code 0 when asked to by the window manager.
 # Skipped (77) where Xvfb or xdotool are missing.
 set -u
 game=$1
@@ -55,6 +56,15 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null || { echo "the click was not answered"; cat "$work/out.log"; exit 1; }
+
+# Resized to half its size, the window keeps its picture letterboxed and its clicks in place: the
+# resize and the click arrive together, so the click is read against the new height.
+xdotool windowsize "$window" 270 480 mousemove --window "$window" 238 462 click 1
+for _ in $(seq 50); do
+  grep -q '"MutedMusic": 0' "$work/data/prefs.json" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '"MutedMusic": 0' "$work/data/prefs.json" 2>/dev/null || { echo "the click after the resize was not answered"; cat "$work/out.log"; exit 1; }
 
 "$closer" "$window"
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done

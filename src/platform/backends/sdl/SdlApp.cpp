@@ -121,11 +121,13 @@ void SdlApp::UpdateScreenSize() {
 
 void SdlApp::PollEvents() {
   SDL_Event e;
-  const float height = static_cast<float>(Screen::Height());
+  // The size is read at each event: a resize earlier in the same batch changes the flip.
   auto mouseAt = [&](int _x, int _y) {
+    const float height = static_cast<float>(Screen::Height());
     return Vector2{static_cast<float>(_x) * m_PointScaleX, height - static_cast<float>(_y) * m_PointScaleY};
   };
   auto fingerAt = [&](float _x, float _y) {
+    const float height = static_cast<float>(Screen::Height());
     return Vector2{_x * static_cast<float>(Screen::Width()), height - _y * height};
   };
   while (SDL_PollEvent(&e) != 0) {
