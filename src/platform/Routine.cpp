@@ -21,13 +21,9 @@ Routine Routine::promise_type::get_return_object() {
   return Routine(state);
 }
 
-namespace {
-bool Runs(const Component* _c) { return !_c->IsDestroyed() && _c->GetNode()->ActiveInHierarchy(); }
-}  // namespace
-
 bool Routine::FirstStep::await_ready() const noexcept {
   const Component* c = promise->creator;
-  if (c == nullptr || c->GetNode() == nullptr || Runs(c)) return true;
+  if (c == nullptr || c->GetNode() == nullptr || c->GetNode()->ActiveInHierarchy()) return true;
   // Nothing of a routine of an inactive component runs; left alone it is collected as stopped.
   RoutineState& st = *promise->state;
   st.running = false;
@@ -123,9 +119,10 @@ void Scheduler::Adopt(const Routine& _routine, Component* _owner) {
   if (!st || st->done) return;
   st->owner = _owner;
   if (_owner == nullptr) return;
-  if (!Runs(_owner)) {
+  if (_owner->IsDestroyed() || !_owner->GetNode()->ActiveInHierarchy()) {
     // A first step that switched its own node off ended its routine; that is no refusal.
-    if (st->heldBack || st->creator != _owner) {
+    const bool switchedItselfOff = !st->heldBack && st->creator == _owner && !_owner->IsDestroyed();
+    if (!switchedItselfOff) {
       Log::Warning("Routine couldn't be started because the node '" + _owner->GetNode()->Name() + "' is inactive!");
     }
     st->cancelled = true;
