@@ -38,7 +38,11 @@ void Toggle::OnPointerClick(const PointerEventData& /*_e*/) {
 }
 
 void Toggle::OnEnable() {
-  if (ToggleGroup* g = m_Group.Get()) g->Register(this);
+  if (ToggleGroup* g = m_Group.Get()) {
+    g->Register(this);
+    // Back in its group while on: it is the one that is on.
+    if (m_IsOn && g->IsActiveAndEnabled()) g->NotifyToggleOn(this);
+  }
   ShowGraphic();
 }
 

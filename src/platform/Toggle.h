@@ -1,8 +1,9 @@
 #pragma once
 // Toggle: an on/off switch flipped by a click (press and release on it) while it is interactable
 // and its canvas groups allow it. m_Graphic (the check mark) is enabled exactly while it is on.
-// In a ToggleGroup, turning one on turns the others off, and one that is on cannot be clicked off
-// unless the group allows switching off.
+// In a ToggleGroup, turning one on (or one that is on coming back, switched on or on an active
+// node) turns the others off, and one that is on cannot be clicked off unless the group allows
+// switching off.
 
 #include "platform/CallbackList.h"
 #include "platform/Graphic.h"

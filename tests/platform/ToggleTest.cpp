@@ -84,8 +84,9 @@ TEST_F(ToggleTest, OnlyActiveTogglesBelongToTheGroup) {
   EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
   toggles[0]->SetIsOn(true);  // not a member while inactive: the others stay
   EXPECT_EQ(States(), (std::vector<bool>{true, true, false}));
-  toggles[0]->GetNode()->SetActive(true);
+  toggles[0]->GetNode()->SetActive(true);  // back in the group, and on: the others go off
   EXPECT_EQ(group->Toggles().size(), 3u);
+  EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
   toggles[2]->SetIsOn(true);
   EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
 }
