@@ -221,14 +221,17 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
   for (const Canvas* c : canvases) {
     const Node* n = c->GetNode();
     const Matrix parent = n->Parent() != nullptr ? n->Parent()->WorldMatrix() : Matrix::Identity();
-    // Canvas-local point → reference point (lower-left 0, 0) → target pixel.
+    // Canvas-local point → target pixel: the canvas rectangle covers the game area (a canvas
+    // of another size than the reference is stretched over it, as the input maps the pointer).
     const Matrix toCanvas = (parent * n->LocalMatrix()).Inverse();
-    const Vector2 min = n->GetRect().Min();
+    const Rect rect = n->GetRect();
+    const float kx = rect.width > 0.0f ? area.width / rect.width : scale;
+    const float ky = rect.height > 0.0f ? area.height / rect.height : scale;
     Matrix toArea;
-    toArea.m[0][0] = scale;
-    toArea.m[0][3] = area.x - min.x * scale;
-    toArea.m[1][1] = -scale;
-    toArea.m[1][3] = height - area.y + min.y * scale;
+    toArea.m[0][0] = kx;
+    toArea.m[0][3] = area.x - rect.x * kx;
+    toArea.m[1][1] = -ky;
+    toArea.m[1][3] = height - area.y + rect.y * ky;
     Pass pass;
     pass.toPixels = toArea * toCanvas;
     pass.clip = FlipRect(area);

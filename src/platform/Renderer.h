@@ -5,7 +5,7 @@
 // asked and drawing the world content of the layers it sees — sprite renderers, world-space
 // canvases, particles and lines that are not under a screen-space canvas; then the screen-space
 // canvases by sorting order, their 540 × 960 reference area scaled into the letterboxed game
-// area. Inside one pass the hierarchy is drawn depth first; sprite renderers, particles and
+// area (a canvas rectangle of another size is stretched over it, as the input reads it). Inside one pass the hierarchy is drawn depth first; sprite renderers, particles and
 // lines with a higher sorting order draw later (user-interface graphics of a world-space canvas
 // take the canvas's order), equal orders keep the hierarchy order.
 //

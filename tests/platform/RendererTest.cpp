@@ -210,6 +210,19 @@ TEST_F(RendererTest, CanvasIsLetterboxedIntoTheWindowWithYFlipped) {
   }
 }
 
+TEST_F(RendererTest, AScreenCanvasOfAnotherSizeIsStretchedOverTheGameAreaAsThePointerSeesIt) {
+  Node* canvas = MakeCanvas();
+  canvas->SetSizeDelta({270, 480});  // half the reference: each canvas unit is two pixels
+  Image* img = MakeImage(canvas, {67.5f, 120}, {135, 240});
+  Build();
+  EXPECT_EQ(Bounds(img->GetNode()), Rect(0, 480, 270, 480));
+  Vector2 p;
+  ASSERT_TRUE(EventSystem::ScreenPointOf(img->GetNode(), p));
+  EXPECT_EQ(p, Vector2(135, 240));
+  EXPECT_EQ(EventSystem::Raycast({260, 470}).graphic, img);
+  EXPECT_EQ(EventSystem::Raycast({280, 490}).graphic, nullptr);
+}
+
 TEST_F(RendererTest, CamerasDrawInDepthOrderInsideTheirViewportsAndLayers) {
   MakeCamera(5.0f, Color::Red());
   Camera* early = MakeCamera(-1.0f, Color(0, 0, 1, 1));
