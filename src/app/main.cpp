@@ -10,6 +10,7 @@
 #include "content/DemoScene.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
@@ -49,6 +50,8 @@ int RunScreenshot(const df::CommandLine& _o) {
     std::fprintf(stderr, "darkflock: cannot take the screenshot: %s\n", error.c_str());
     return 1;
   }
+  // The scene sees the picture's size from its first frame on, as it would in a window.
+  df::Screen::SetSize(device->Width(), device->Height());
   df::BuildDemoScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f});  // a later shot shows the popup
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
