@@ -28,6 +28,15 @@ bool AnimFrameLibrary::IsAKeyFrame(int _animID, int _frameID) const {
   return Goal(_animID, _frameID).m_IsKeyFrame;
 }
 
+bool AnimFrameLibrary::AdvanceFrame(int _animID, int& _frame, int& _remainingRounds) const {
+  if (++_frame < GetFramesCount(_animID)) return true;
+  // A loop with 3 rounds runs three passes; any negative count other than −1 never reaches 1.
+  if (!IsLoop(_animID)) return false;
+  if (_remainingRounds != -1 && _remainingRounds-- == 1) return false;
+  _frame = 0;
+  return true;
+}
+
 float AnimFrameLibrary::PassLength(int _animID) const {
   if (!IsValidAnimID(_animID)) return 0.0f;
   float total = 0.0f;

@@ -111,6 +111,9 @@ class AnimFrameLibrary : public Component {
   float PassLength(int _animID) const;
   /// Seconds before the first key frame begins (the whole pass when there is none).
   float TimeToFirstKeyFrame(int _animID) const;
+  /// Moves _frame on to the next frame to show; past the last frame of a loop it starts the next
+  /// pass, counting down _remainingRounds (−1 never runs out). False when the animation is over.
+  bool AdvanceFrame(int _animID, int& _frame, int& _remainingRounds) const;
   /// Passes a play starts with: 0 and 1 give one pass; −1 (endless) and n ≥ 2 stay as they are.
   int RoundsToPlay(int _animID) const {
     const int rounds = GetAnimRounds(_animID);

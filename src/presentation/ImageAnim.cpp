@@ -145,13 +145,6 @@ float ImageAnim::MoveNextGoal(int _animID, int _goalID) {
   return m_AuxFrameDuration;
 }
 
-bool ImageAnim::KeepLooping(int _idx) {
-  if (!m_Library->IsLoop(_idx)) return false;
-  if (m_RemainingRounds == -1) return true;
-  const int before = m_RemainingRounds--;
-  return before != 1;
-}
-
 void ImageAnim::Finish(uint8_t _curKey) {
   const int anim = m_CurAnimID;
   if (m_Key != _curKey) return;
@@ -173,11 +166,7 @@ Routine ImageAnim::PlayAnimation(uint8_t _curKey) {
     if (m_Library->IsAKeyFrame(m_CurAnimID, i)) OnFrameCallback.Raise();
     while (Pause()) co_await NextFrame{};
     if (m_Key != _curKey) break;
-    ++i;
-    if (i >= m_Library->GetFramesCount(m_CurAnimID)) {
-      if (!KeepLooping(m_CurAnimID)) break;
-      i = 0;
-    }
+    if (!m_Library->AdvanceFrame(m_CurAnimID, i, m_RemainingRounds)) break;
     wait = MoveNextGoal(m_CurAnimID, i);
   }
   m_AnimationDone = true;
@@ -198,11 +187,7 @@ Routine ImageAnim::PlayAnimationSmooth(uint8_t _curKey) {
     } while (remaining > Time::kEpsilon && m_Key == _curKey);
     while (Pause()) co_await NextFrame{};
     if (m_Key != _curKey) break;
-    ++i;
-    if (i >= m_Library->GetFramesCount(m_CurAnimID)) {
-      if (!KeepLooping(m_CurAnimID)) break;
-      i = 0;
-    }
+    if (!m_Library->AdvanceFrame(m_CurAnimID, i, m_RemainingRounds)) break;
     remaining = MoveNextGoal(m_CurAnimID, i);
   }
   m_AnimationDone = true;

@@ -100,7 +100,6 @@ class ImageAnim : public Component {
   enum class Timing { Normal, Smooth };
   bool Request(int _animID, int _afterAnimID, bool _checkAfter, Timing _timing, float& _duration, float& _end);
   float MoveNextGoal(int _animID, int _goalID);
-  bool KeepLooping(int _idx);
   void Finish(uint8_t _curKey);
   Routine PlayAnimation(uint8_t _curKey);
   Routine PlayAnimationSmooth(uint8_t _curKey);

@@ -69,13 +69,6 @@ float SpriteAnim::MoveNextGoal(int _animID, int _goalID) {
   return duration;
 }
 
-bool SpriteAnim::KeepLooping(int _idx) {
-  if (!m_Library->IsLoop(_idx)) return false;
-  if (m_RemainingRounds == -1) return true;
-  const int before = m_RemainingRounds--;
-  return before != 1;
-}
-
 Routine SpriteAnim::PlayAnimation(uint8_t _curKey) {
   int i = 0;
   float wait = MoveNextGoal(m_CurAnimID, i);
@@ -83,11 +76,7 @@ Routine SpriteAnim::PlayAnimation(uint8_t _curKey) {
     co_await WaitSeconds{wait};
     while (m_Paused) co_await NextFrame{};
     if (m_Key != _curKey) break;
-    ++i;
-    if (i >= m_Library->GetFramesCount(m_CurAnimID)) {
-      if (!KeepLooping(m_CurAnimID)) break;
-      i = 0;
-    }
+    if (!m_Library->AdvanceFrame(m_CurAnimID, i, m_RemainingRounds)) break;
     wait = MoveNextGoal(m_CurAnimID, i);
   }
   if (m_Key == _curKey && m_Library->IsAfterAnimEnabled(m_CurAnimID)) {

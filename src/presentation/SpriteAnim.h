@@ -50,7 +50,6 @@ class SpriteAnim : public Component {
  private:
   bool Request(int _animID, float& _duration, float& _end);
   float MoveNextGoal(int _animID, int _goalID);
-  bool KeepLooping(int _idx);
   Routine PlayAnimation(uint8_t _curKey);
 
   /// The key the last accepted play issued; a stop leaves it, so the next play's key differs
