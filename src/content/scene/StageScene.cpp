@@ -48,8 +48,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.core = *core;
   if (_def.audio) stage.audio = sound::CreateGameAudio(_scene);
   stage.root = _scene.CreateNode("Stage");
-  auto* owner = stage.root->AddComponent<StageArt>();
-  ArtLibrary& art = owner->m_Art;
+  ArtLibrary& art = _def.sharedArt != nullptr ? *_def.sharedArt : stage.root->AddComponent<StageArt>()->m_Art;
   stage.art = &art;
   stage.pictures = stage.root->AddChild("UISpriteContainer")->AddComponent<UISpriteContainer>();
   FillMinionPictures(*stage.pictures, art);

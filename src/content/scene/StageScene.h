@@ -29,6 +29,9 @@ struct StageSceneDef {
   std::filesystem::path minionTable = DataFile("minions.json");
   /// The game's synthesised audio (tests may leave it out or bring their own).
   bool audio = true;
+  /// Paint into this library (kept alive by the caller, shared by several scenes) instead of one
+  /// the scene owns.
+  ArtLibrary* sharedArt = nullptr;
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
