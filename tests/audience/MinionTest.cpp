@@ -13,9 +13,9 @@
 namespace df::test {
 namespace {
 
-using Fixture = AudienceFixture;
+using MinionSlot = AudienceFixture;
 
-TEST_F(Fixture, MinionWalksInAndStandsIdleOutlined) {
+TEST_F(MinionSlot, MinionWalksInAndStandsIdleOutlined) {
   const double t0 = Time::Now();
   Play(Stage({MinionType::Generic}));
   Minion* m = Slot(0);
@@ -35,7 +35,7 @@ TEST_F(Fixture, MinionWalksInAndStandsIdleOutlined) {
   EXPECT_EQ(m->m_MoveAnim->GetNode()->LocalScale().x, 1.0f);
 }
 
-TEST_F(Fixture, SpawnOutsidePlayRecordsTheKindButNobodyWalksIn) {
+TEST_F(MinionSlot, SpawnOutsidePlayRecordsTheKindButNobodyWalksIn) {
   game->SetupStageData(Stage());
   EXPECT_TRUE(audience->SpawnMinion(MinionType::PremiumMonk));
   EXPECT_EQ(Slot(0)->m_State, MinionState::Away);
@@ -43,7 +43,7 @@ TEST_F(Fixture, SpawnOutsidePlayRecordsTheKindButNobodyWalksIn) {
   EXPECT_EQ(Sounds("MINION_STEPS"), 0);
 }
 
-TEST_F(Fixture, BloodyRainSlowsTheWalkAndLeavesBloodSteps) {
+TEST_F(MinionSlot, BloodyRainSlowsTheWalkAndLeavesBloodSteps) {
   const double t0 = Time::Now();
   Play(Stage({MinionType::Generic}, PlagueType::BloodyRain));
   EXPECT_EQ(Sounds("MINION_STEPS_BLOODRAIN"), 1);
@@ -97,11 +97,11 @@ TEST_P(Payment, PaysItsCoinsOverThePaymentTicksThenLeaves) {
   EXPECT_FALSE(m->m_UI->m_CollectTimer->m_Filler->IsEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Minion, Payment,
+INSTANTIATE_TEST_SUITE_P(MinionSlot, Payment,
                          ::testing::Values(PaymentCase{10, 3, {4, 3, 3}}, PaymentCase{7, 3, {3, 2, 2}},
                                            PaymentCase{7, 1, {7}}, PaymentCase{5, 0, {5}}));
 
-TEST_F(Fixture, PaymentTicksOneSecondApart) {
+TEST_F(MinionSlot, PaymentTicksOneSecondApart) {
   PlayAndArrive(Stage({MinionType::Generic}));
   AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
   const int before = game->Money();
@@ -112,14 +112,14 @@ TEST_F(Fixture, PaymentTicksOneSecondApart) {
   EXPECT_EQ(game->Money(), before + 1);  // 3 coins over 3 ticks
 }
 
-TEST_F(Fixture, CollectingTwiceIsIgnored) {
+TEST_F(MinionSlot, CollectingTwiceIsIgnored) {
   PlayAndArrive(Stage({MinionType::Generic}));
   Slot(0)->CollectCoins(3);
   Slot(0)->CollectCoins(1);
   EXPECT_EQ(Slot(0)->m_CollectTicks, 3);
 }
 
-TEST_F(Fixture, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
+TEST_F(MinionSlot, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
   PlayAndArrive(Stage({MinionType::Generic}));
   FakeServant* truck = AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(3);
@@ -145,7 +145,7 @@ TEST_F(Fixture, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
   EXPECT_FALSE(m->m_Targetable);  // a minion that prayed stays untargetable
 }
 
-TEST_F(Fixture, PrayerRefusedWhenFaithIsShortOrTheCapIsReached) {
+TEST_F(MinionSlot, PrayerRefusedWhenFaithIsShortOrTheCapIsReached) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}));
   AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(1);
@@ -163,7 +163,7 @@ TEST_F(Fixture, PrayerRefusedWhenFaithIsShortOrTheCapIsReached) {
   EXPECT_TRUE(Slot(1)->m_Targetable);
 }
 
-TEST_F(Fixture, FreePrayerRisesAtOnceAndTheMinionIsNotLeftKneeling) {
+TEST_F(MinionSlot, FreePrayerRisesAtOnceAndTheMinionIsNotLeftKneeling) {
   PlayAndArrive(Stage({MinionType::Generic}));
   audience->UpdateFaithLevels(3);
   Slot(0)->m_BaseData.m_PrayTime = {0, 0, 0};
@@ -172,7 +172,7 @@ TEST_F(Fixture, FreePrayerRisesAtOnceAndTheMinionIsNotLeftKneeling) {
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
 }
 
-TEST_F(Fixture, FearServantTakesTheMinionAtOnce) {
+TEST_F(MinionSlot, FearServantTakesTheMinionAtOnce) {
   PlayAndArrive(Stage({MinionType::PremiumMonk}));
   FakeServant* fear = AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
   Slot(0)->m_FaithLvl = 2;
@@ -184,7 +184,7 @@ TEST_F(Fixture, FearServantTakesTheMinionAtOnce) {
   EXPECT_EQ(audience->MinionSelected(), -1);
 }
 
-TEST_F(Fixture, PetrifiedMinionNeedsExactlyTwentyTaps) {
+TEST_F(MinionSlot, PetrifiedMinionNeedsExactlyTwentyTaps) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}, PlagueType::SodomNGomorrah));
   Minion* m = Slot(0);
   EXPECT_EQ(m->m_State, MinionState::Petrified);
@@ -204,7 +204,7 @@ TEST_F(Fixture, PetrifiedMinionNeedsExactlyTwentyTaps) {
   EXPECT_EQ(m->m_ClicksToRelease, 0);
 }
 
-TEST_F(Fixture, RobotSelfDestructsThreeTicksAfterItsDrop) {
+TEST_F(MinionSlot, RobotSelfDestructsThreeTicksAfterItsDrop) {
   PlayAndArrive(Stage({MinionType::Terminator}));
   AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
   game->SetMoney(30);
@@ -218,7 +218,7 @@ TEST_F(Fixture, RobotSelfDestructsThreeTicksAfterItsDrop) {
   EXPECT_EQ(Sounds("ROBOT_EXPLOSION"), 1);
 }
 
-TEST_F(Fixture, RobotOnTheTruckCostsFaith) {
+TEST_F(MinionSlot, RobotOnTheTruckCostsFaith) {
   PlayAndArrive(Stage({MinionType::Terminator}));
   AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
   game->SetFaithPoints(12);
@@ -227,7 +227,7 @@ TEST_F(Fixture, RobotOnTheTruckCostsFaith) {
   EXPECT_EQ(Slot(0)->m_State, MinionState::Pray);
 }
 
-TEST_F(Fixture, FlyCursedMinionDiesInTheMiddleOfALongPayment) {
+TEST_F(MinionSlot, FlyCursedMinionDiesInTheMiddleOfALongPayment) {
   PlayAndArrive(Stage({MinionType::Generic}, PlagueType::TheFlies));
   Minion* m = Slot(0);
   EXPECT_TRUE(m->m_Cursed);
@@ -245,7 +245,7 @@ TEST_F(Fixture, FlyCursedMinionDiesInTheMiddleOfALongPayment) {
   EXPECT_EQ(game->Money() - before, paid);  // the coins paid so far stay, no more come
 }
 
-TEST_F(Fixture, CurseDarkensTheBodyTick_by_tick) {
+TEST_F(MinionSlot, CurseDarkensTheBodyTickByTick) {
   PlayAndArrive(Stage({MinionType::Generic}, PlagueType::TheFlies));
   Minion* m = Slot(0);
   const float start = m->m_UI->m_MinionImage->m_Color.r;
@@ -254,7 +254,7 @@ TEST_F(Fixture, CurseDarkensTheBodyTick_by_tick) {
   EXPECT_EQ(m->m_State, MinionState::Idle);
 }
 
-TEST_F(Fixture, VictoryMakesEveryMinionPrayAndEndsTheCurseWithoutDeath) {
+TEST_F(MinionSlot, VictoryMakesEveryMinionPrayAndEndsTheCurseWithoutDeath) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}, PlagueType::TheFlies));
   AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 5;
   DragTo(1, DropTarget::kFortune);
@@ -268,7 +268,7 @@ TEST_F(Fixture, VictoryMakesEveryMinionPrayAndEndsTheCurseWithoutDeath) {
   EXPECT_EQ(game->Money(), money);  // the payment stopped at its next timer tick
 }
 
-TEST_F(Fixture, DefeatKillsEveryMinionWithGore) {
+TEST_F(MinionSlot, DefeatKillsEveryMinionWithGore) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::PremiumKing}));
   game->EndGame(EndType::TimeOut);
   app.Step();
@@ -278,7 +278,7 @@ TEST_F(Fixture, DefeatKillsEveryMinionWithGore) {
   EXPECT_EQ(audience->SlotsAvailable(), audience->SlotCount());
 }
 
-TEST_F(Fixture, CurseStateTintsBetweenTheDisappearColourAndWhite) {
+TEST_F(MinionSlot, CurseStateTintsBetweenTheDisappearColourAndWhite) {
   MinionUI* ui = Slot(0)->m_UI;
   ui->UpdateCurseState(0.5f);
   EXPECT_FLOAT_EQ(ui->m_MinionImage->m_Color.r, 0.5f);
