@@ -56,6 +56,22 @@ TEST_F(DragNDrop, LiftingTheFingerAwayFromTheMachinesPutsTheMinionBack) {
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
 }
 
+TEST_F(DragNDrop, CursorFollowsTheFingerInAWindowOfAnotherSize) {
+  struct RestoreScreen {
+    ~RestoreScreen() { Screen::SetSize(540, 960); }
+  } restore;
+  Screen::SetSize(1080, 1920);
+  PlayAndArrive(Stage({MinionType::Generic}));
+  const Vector2 to = At(Zone(DropTarget::kFear));
+  Hold(0, to);
+  ASSERT_TRUE(drag->OnDrag());
+  const Vector3 cursor = drag->m_MinionCursor->GetNode()->Position();
+  const Vector2 canvas = Screen::ScreenToCanvas(to);
+  EXPECT_NEAR(cursor.x, canvas.x, 0.5f);
+  EXPECT_NEAR(cursor.y, canvas.y, 0.5f);
+  app.PointerUp(to);
+}
+
 TEST_F(DragNDrop, DropOnAZoneWithoutAMachineIsRefused) {
   PlayAndArrive(Stage({MinionType::Generic}));
   for (int zone = 0; zone < DropTarget::kCount; ++zone) {
