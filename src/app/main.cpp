@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DemoScene.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "platform/base/Log.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

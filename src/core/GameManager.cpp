@@ -4,9 +4,9 @@
 #include "core/SaveDataManager.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
@@ -20,6 +20,7 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+  StageRun::Register(&m_SessionID, this);
 }
 
 void GameManager::Start() {
@@ -29,7 +30,10 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  if (s_Instance.Get() == this) {
+    s_Instance.Set(nullptr);
+    StageRun::Register(nullptr, nullptr);
+  }
 }
 
 // --- stage flow --------------------------------------------------------------------------------

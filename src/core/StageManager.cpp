@@ -5,8 +5,8 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
-#include "core/TickManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 

@@ -6,10 +6,10 @@
 
 #include "AudioFixture.h"
 #include "audio/AudioSuscribeToUIButton.h"
-#include "platform/AudioMixer.h"
-#include "platform/Button.h"
-#include "platform/PrefStore.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 
 namespace df::test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/CanvasGroup.h"
-#include "platform/RectMask2D.h"
-#include "platform/Text.h"
 #include "UiTestScene.h"
+#include "platform/render/Text.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace df::test {
 namespace {
