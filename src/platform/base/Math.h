@@ -43,6 +43,12 @@ struct Vector2 {
   static constexpr Vector2 One() { return {1.0f, 1.0f}; }
 };
 inline constexpr Vector2 operator*(float _s, Vector2 _v) { return _v * _s; }
+inline constexpr float Dot(Vector2 _a, Vector2 _b) { return _a.x * _b.x + _a.y * _b.y; }
+/// _v scaled to length 1; the zero vector for one shorter than 1e-6.
+inline Vector2 Normalized(Vector2 _v) {
+  const float len = _v.Length();
+  return len > 1e-6f ? _v / len : Vector2{};
+}
 /// Component _axis of a vector: 0 is x, 1 is y (layouts and scrolling work on either axis).
 inline float Axis(Vector2 _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }
 inline float& AxisRef(Vector2& _v, int _axis) { return _axis == 0 ? _v.x : _v.y; }

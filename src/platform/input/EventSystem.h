@@ -2,18 +2,7 @@
 // The event system: turns the pointer events of a frame into presses, clicks, drags, drops and
 // hovering on the elements of the scene. The app runs it at frame step 2.
 //
-// Ray-cast. The pointer hits raycast-target graphics (Image; Text only when its m_RaycastTarget is
-// set) that are enabled on active nodes, inside their rectangle's world corners (rotation and
-// scale included). Subtrees under a canvas group that does not block raycasts, or is not
-// interactable, are skipped, and so is everything under a disabled canvas. As on the screen, an
-// element is hit only inside the masks (RectMask2D) above it, and a screen-space canvas only
-// inside the letterboxed game area. Front to back:
-//   1. screen-space canvases, highest m_SortingOrder first; within a canvas the element drawn
-//      later (later in depth-first hierarchy order) is in front;
-//   2. then world elements (world-space canvases, and graphics under no canvas) through the
-//      enabled cameras, highest depth first. A camera sees the pointer only inside its PixelRect
-//      and only the nodes of the layers in its culling mask; the same front rule applies.
-// A canvas inside a canvas takes the outermost one's mode and sorting order.
+// The pointer finds its element through the ray-cast (Raycast.h).
 //
 // Delivery, per pointer, in the order the events arrived:
 //   - a press goes to the nearest node, from the hit upwards, with a press handler (Button,
@@ -37,22 +26,13 @@
 #include "platform/base/Math.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandlers.h"
+#include "platform/input/Raycast.h"
 
 namespace df {
 
-class Camera;
-class Canvas;
 class Component;
 class Graphic;
 class Node;
-
-/// One graphic under the pointer, and the camera through which it was seen (null for a
-/// screen-space canvas).
-struct RaycastHit {
-  Graphic* graphic = nullptr;
-  Camera* camera = nullptr;
-  explicit operator bool() const { return graphic != nullptr; }
-};
 
 class EventSystem {
  public:
@@ -80,20 +60,14 @@ class EventSystem {
   /// This pointer is held down.
   bool IsPressed(int _pointerId) const;
 
-  // --- ray-cast and conversions (usable from game code, bots and tests) --------------------------
-  /// Every graphic under _screen, front-most first.
-  static std::vector<RaycastHit> RaycastAll(Vector2 _screen);
-  /// The front-most graphic under _screen (empty when none).
-  static RaycastHit Raycast(Vector2 _screen);
-  /// _screen as a world point in _node's space: canvas space for a screen-space canvas, else
-  /// through _camera when it sees the node, else through the front-most camera that does.
-  static bool ScreenToWorld(const Node* _node, Vector2 _screen, const Camera* _camera, Vector3& _world);
-  /// The screen point of the centre of _node's rectangle (its position when it has none): through
-  /// its screen-space canvas, or through the front-most camera that sees it there. False when no
-  /// camera shows it.
-  static bool ScreenPointOf(const Node* _node, Vector2& _screen);
-  /// The screen-space canvas that _node is drawn on (outermost canvas), or null for world nodes.
-  static const Canvas* ScreenCanvasOf(const Node* _node);
+  // --- ray-cast and conversions (usable from game code, bots and tests; see Raycaster) ---------
+  static std::vector<RaycastHit> RaycastAll(Vector2 _screen) { return Raycaster::RaycastAll(_screen); }
+  static RaycastHit Raycast(Vector2 _screen) { return Raycaster::Raycast(_screen); }
+  static bool ScreenToWorld(const Node* _node, Vector2 _screen, const Camera* _camera, Vector3& _world) {
+    return Raycaster::ScreenToWorld(_node, _screen, _camera, _world);
+  }
+  static bool ScreenPointOf(const Node* _node, Vector2& _screen) { return Raycaster::ScreenPointOf(_node, _screen); }
+  static const Canvas* ScreenCanvasOf(const Node* _node) { return Raycaster::ScreenCanvasOf(_node); }
 
  private:
   struct PointerState;

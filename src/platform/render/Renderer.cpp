@@ -24,13 +24,6 @@ Color Clamped(Color _c) { return {Clamp01(_c.r), Clamp01(_c.g), Clamp01(_c.b), C
 
 Vector2 Project(const Matrix& _m, Vector3 _p) { return _m.MultiplyPoint(_p).XY(); }
 
-float Dot(Vector2 _a, Vector2 _b) { return _a.x * _b.x + _a.y * _b.y; }
-
-Vector2 Normalized(Vector2 _v) {
-  const float len = _v.Length();
-  return len > 1e-6f ? _v / len : Vector2{};
-}
-
 Rect Intersect(const Rect& _a, const Rect& _b) {
   const float x0 = std::max(_a.x, _b.x), y0 = std::max(_a.y, _b.y);
   const float x1 = std::min(_a.x + _a.width, _b.x + _b.width), y1 = std::min(_a.y + _a.height, _b.y + _b.height);
@@ -134,15 +127,6 @@ std::vector<Vector2> FillPolygon(const Image& _image) {
   return poly;
 }
 
-/// The canvas on a node (the first that is not being destroyed), or null.
-const Canvas* CanvasOn(const Node* _node) {
-  for (int i = 0; i < _node->ComponentCount(); ++i) {
-    const auto* c = dynamic_cast<const Canvas*>(_node->GetComponentAt(i));
-    if (c != nullptr && !c->IsDestroyed()) return c;
-  }
-  return nullptr;
-}
-
 /// Shrinks _r to the aspect of _aspect (width / height), centred.
 Rect FitAspect(const Rect& _r, float _aspect) {
   if (_aspect <= 0.0f || _r.width <= 0.0f || _r.height <= 0.0f) return _r;
@@ -211,7 +195,7 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
   for (const Canvas* c : Scene::FindAll<Canvas>(false)) {
     if (!c->IsEnabled() || c->IsDestroyed() || c->m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
     bool inner = false;
-    for (const Node* n = c->GetNode()->Parent(); n != nullptr && !inner; n = n->Parent()) inner = CanvasOn(n) != nullptr;
+    for (const Node* n = c->GetNode()->Parent(); n != nullptr && !inner; n = n->Parent()) inner = Canvas::On(n) != nullptr;
     if (!inner) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
@@ -258,7 +242,7 @@ void Renderer::FlushPass() {
 void Renderer::WalkNode(const Node* _node, const Matrix& _parentWorld, const Pass& _pass, Rect _clip,
                         int _canvasOrder, bool _inCanvas) {
   if (!_node->ActiveSelf() || _node->IsDestroyed()) return;
-  if (const Canvas* c = CanvasOn(_node)) {
+  if (const Canvas* c = Canvas::On(_node)) {
     // The input ray-cast follows the same rules (EventSystem): a disabled canvas hides all below
     // it, and the outermost canvas decides the mode and the order.
     if (!c->IsEnabled()) return;

@@ -17,7 +17,15 @@ class Canvas : public Component {
   /// Higher orders draw later (on top) and receive the pointer first.
   int m_SortingOrder = 0;
 
-  /// The canvas an element belongs to: the nearest enabled canvas on it or above.
+  /// The canvas on _node itself: the first that is not being destroyed, or null. Which canvas
+  /// holds an element follows from it alone: a disabled one hides everything below it, and the
+  /// outermost one on the way up decides the mode and the order (the renderer's walk and the
+  /// ray-cast both go by it).
+  static Canvas* On(const Node* _node);
+  /// The canvas that holds _node: the outermost canvas on it or above it, or null for a world
+  /// node under no canvas.
+  static Canvas* Holding(const Node* _node);
+  /// The nearest enabled canvas on _node or above it.
   static Canvas* Of(const Node* _node);
 
  protected:
