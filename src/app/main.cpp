@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/data/ContentPaths.h"
 #include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  // The game refuses to start without its content rather than play an empty scene.
+  const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
+  if (!data.Ok()) {
+    std::fprintf(stderr, "darkflock: cannot start: %s\n", data.error.c_str());
+    return 1;
+  }
+  df::Log::Info("Content from " + data.dir.string());
   // The program shows the engine demo until the game's own scenes are in: say so rather than
   // silently ignoring the options that need them.
   if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
