@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   df::Log::Info("Content from " + data.dir.string());
-  // The program shows the engine demo until the game's own scenes are in: say so rather than
+  // Pending(flow): the game's own scenes replace the engine demo. Until then, say so rather than
   // silently ignoring the options that need them.
   if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
     std::fprintf(stderr, "darkflock: --lang, --stage and --autoplay take effect once the game's scenes are in; "

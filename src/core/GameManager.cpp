@@ -24,8 +24,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
+  // machine, the stage camera and the results content are looked up here; then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -40,43 +40,48 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
-  // stage set-up and the audience.
+  // Pending(god), Pending(statues), Pending(servants), Pending(seer), Pending(hud),
+  // Pending(audience): then, in order, the god and the world backdrop, the statues with the
+  // servants' levels, the vault, truck and fear servant each with its level, the seer machine,
+  // the head-up display's stage set-up and the audience are set up.
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
+  // to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
-  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
+  // SmoothFinished.
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
   ValidateTuto();
 }
 
 void GameManager::ValidateTuto() {
-  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
-  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
+  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
+  // m_TutoIndex, and TutorialEnd opens the briefing.
 }
 
 void GameManager::TutorialEnd() {
-  // The briefing opens (ShowRequirementsPopup with stage and world).
+  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // The stage camera jumps to its top position.
+  // Pending(camera): the stage camera jumps to its top position.
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // Pending(hud): first ShowGameplayUI() and ShowRequirements(), the head-up display with the
+  // requirements.
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -87,16 +92,17 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // The audience starts (InitializeGame).
+  // Pending(audience): InitializeGame().
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
-  // god's lightning.
+  // Pending(seer), Pending(statues), Pending(servants), Pending(god): then the seer machine, the
+  // statues, the truck, the vault and the fear servant start, and the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Last, the statues check their pulses and the audience spawns the stage's starting minions.
+  // Pending(statues): last, the statues check their pulses. Pending(audience): the audience
+  // spawns the stage's starting minions.
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -130,13 +136,13 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::WinProcess() {
-  // The audience celebrates (OnVictory).
+  // Pending(audience): OnVictory(), the audience celebrates.
   AudioEnd();
-  // The gameplay HUD hides and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
-  // The win effect plays (OnWin).
+  // Pending(effects): OnWin(), the win effect.
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -147,7 +153,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  // Pending(hud): ShowRequirements(false) first.
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -161,36 +167,37 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // The audience's Defeat.
+  // Pending(audience): Defeat().
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  // Pending(camera), Pending(seer), Pending(god), Pending(servants): then the camera goes back up
+  // (GoTo(true)), the seer machine's GameOver, the god's defeat sequence (whose clouds call
+  // EndSequenceOver(false)), and the vault, truck, fear servant and seer machine are destroyed in
+  // this order.
 }
 
 void GameManager::SkipStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 
 void GameManager::RetryStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   UnPause();
-  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
-  // set-up and descent.
+  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -259,16 +266,16 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    // Pending(statues): CheckForStatuePulse() first, which upgrade is affordable.
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  // Pending(hud): the money counter shows m_Money.
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  // Pending(hud): the faith counter shows the value.
 }
 
 void GameManager::AddMoney(int _amount) {

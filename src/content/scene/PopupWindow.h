@@ -2,10 +2,11 @@
 // Authoring helper for a popup window: a full-screen dimmer, a window frame that grows open and
 // shrinks closed, and one content panel per layout, wired to a Popup.
 //
-//   PopupParts pause = MakePopup(canvas, {.name = "PausePopup", .exitByClick = false,
-//                                         .contents = {{.fullSize = {440, 520}}}});
-//   MakeText(pause.Panel(0), ...);                       // fill the panel
-//   pause.popup->GetNode()->AddComponent<UIPopup_Pause>();  // the content controller
+//   PopupParts pause = MakePopup(canvas, {.name = "PausePopup", .contents = {{.fullSize = {440, 520}}},
+//                                         .exitByClick = false});
+//   Text* title = Scene::Current()->CreateNode("Title", pause.Panel(0), true)->AddComponent<Text>();
+//   title->m_Text = "Pause";                                               // fill the panel
+//   pause.popup->m_UI = pause.popup->GetNode()->AddComponent<PauseContent>();  // a UIPopup of the game
 //
 // Hierarchy: <name> (stretched over the parent; Popup) → "Dimmer" (stretched; Image, Button,
 // Dimmer) and "Frame" (centred; Image, PopupAnimation) → "Content0", "Content1", … (stretched
