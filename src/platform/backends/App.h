@@ -1,7 +1,8 @@
 #pragma once
 // The app: one scene, the preference store, the random seed and the frame loop. A backend
 // derives from it and supplies input, drawing and sound; every runnable thing has the same shape:
-// set up, loop (RunFrame), shut down.
+// set up, loop (RunFrame), shut down. It drives every engine module in its order, so it sits
+// above them, beside the backends.
 //
 // One frame, in order:
 //   1. time advances (scaled step = real step × time scale)

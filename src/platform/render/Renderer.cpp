@@ -243,8 +243,8 @@ void Renderer::WalkNode(const Node* _node, const Matrix& _parentWorld, const Pas
                         int _canvasOrder, bool _inCanvas) {
   if (!_node->ActiveSelf() || _node->IsDestroyed()) return;
   if (const Canvas* c = Canvas::On(_node)) {
-    // The input ray-cast follows the same rules (EventSystem): a disabled canvas hides all below
-    // it, and the outermost canvas decides the mode and the order.
+    // The input ray-cast follows the same rule (Canvas::On, Raycast.h): a disabled canvas hides
+    // all below it, and the outermost canvas decides the mode and the order.
     if (!c->IsEnabled()) return;
     if (!_inCanvas) {
       // Screen-space canvases draw after the cameras, in their own passes.
