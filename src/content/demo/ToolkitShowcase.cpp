@@ -30,7 +30,7 @@ constexpr Color kBone = palette::kParchment;
 
 /// An element placed by its centre; _lowerLeft anchors it to the parent's lower-left corner
 /// (canvas units), otherwise to the parent's centre.
-Node* Element(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, bool _lowerLeft) {
+Node* ShowcaseElement(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, bool _lowerLeft) {
   Node* n = Scene::Current()->CreateNode(_name, _parent, true);
   if (_lowerLeft) n->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   n->SetAnchoredPosition(_centre);
@@ -38,7 +38,7 @@ Node* Element(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 
   return n;
 }
 
-Image* Picture(Node* _n, const Sprite* _sprite, Color _color = Color::White(), bool _raycast = false) {
+Image* ShowcasePicture(Node* _n, const Sprite* _sprite, Color _color = Color::White(), bool _raycast = false) {
   auto* image = _n->AddComponent<Image>();
   image->m_Sprite = _sprite;
   image->m_Color = _color;
@@ -46,9 +46,9 @@ Image* Picture(Node* _n, const Sprite* _sprite, Color _color = Color::White(), b
   return image;
 }
 
-void Label(Node* _parent, Vector2 _centre, Vector2 _size, const std::string& _text, int _fontSize,
+void ShowcaseLabel(Node* _parent, Vector2 _centre, Vector2 _size, const std::string& _text, int _fontSize,
            FontStyle _style = FontStyle::Normal) {
-  auto* text = Element(_parent, "Label", _centre, _size, false)->AddComponent<Text>();
+  auto* text = ShowcaseElement(_parent, "Label", _centre, _size, false)->AddComponent<Text>();
   text->m_Text = _text;
   text->m_FontSize = _fontSize;
   text->m_Color = kBone;
@@ -141,14 +141,14 @@ ToolkitShowcase* AddToolkitShowcase(Node* _canvas, ArtLibrary& _art, const Toolk
   driver->m_AutoOpenAfter = _def.autoOpenAfter;
 
   // The sigil over the altar's rune.
-  Node* sigil = Element(root, "Sigil", _def.sigilCentre, {52.0f, 52.0f}, true);
+  Node* sigil = ShowcaseElement(root, "Sigil", _def.sigilCentre, {52.0f, 52.0f}, true);
   const Sprite* sigilArt = _art.Draw("ShowcaseSigil", {52.0f, 52.0f}, PaintSigil);
   driver->m_Sigil = AddAnimatedImage(sigil, SigilAnims(sigilArt), {.sprite = sigilArt, .color = kRune});
 
   // The omen button and the glow that pulses behind it.
-  Node* button = Element(root, "OmenButton", _def.buttonCentre, {68.0f, 68.0f}, true);
-  Node* glow = Element(button, "Glow", {0.0f, 0.0f}, {68.0f, 68.0f}, false);
-  Picture(glow, _art.Draw("ShowcaseGlow", {68.0f, 68.0f}, PaintGlow));
+  Node* button = ShowcaseElement(root, "OmenButton", _def.buttonCentre, {68.0f, 68.0f}, true);
+  Node* glow = ShowcaseElement(button, "Glow", {0.0f, 0.0f}, {68.0f, 68.0f}, false);
+  ShowcasePicture(glow, _art.Draw("ShowcaseGlow", {68.0f, 68.0f}, PaintGlow));
   auto* pulse = glow->AddComponent<ImagePulse>();
   pulse->m_MinSize = 1.0f;
   pulse->m_MaxSize = 1.6f;
@@ -158,8 +158,8 @@ ToolkitShowcase* AddToolkitShowcase(Node* _canvas, ArtLibrary& _art, const Toolk
   pulse->m_MinColor = kGold.WithAlpha(0.0f);
   pulse->m_MaxColor = kGold.WithAlpha(0.85f);
   driver->m_Pulse = pulse;
-  Node* face = Element(button, "Face", {0.0f, 0.0f}, {68.0f, 68.0f}, false);
-  Picture(face, _art.Draw("ShowcaseOrb", {68.0f, 68.0f}, PaintOrb), Color::White(), true);
+  Node* face = ShowcaseElement(button, "Face", {0.0f, 0.0f}, {68.0f, 68.0f}, false);
+  ShowcasePicture(face, _art.Draw("ShowcaseOrb", {68.0f, 68.0f}, PaintOrb), Color::White(), true);
   driver->m_OpenButton = face->AddComponent<Button>();
 
   // The omens popup.
@@ -170,15 +170,15 @@ ToolkitShowcase* AddToolkitShowcase(Node* _canvas, ArtLibrary& _art, const Toolk
                                       .frameColor = Color::White()});
   driver->m_Popup = popup.popup;
   Node* panel = popup.Panel(0);
-  Label(panel, {0.0f, 150.0f}, {340.0f, 56.0f}, "OMENS", 40, FontStyle::Bold);
-  Node* skull = Element(panel, "Skull", {0.0f, 30.0f}, {84.0f, 84.0f}, false);
+  ShowcaseLabel(panel, {0.0f, 150.0f}, {340.0f, 56.0f}, "OMENS", 40, FontStyle::Bold);
+  Node* skull = ShowcaseElement(panel, "Skull", {0.0f, 30.0f}, {84.0f, 84.0f}, false);
   driver->m_Skull = AddAnimatedImage(skull, SkullAnims(_art.Mark(MarkKind::Skull, 84)), {.anchoredMoves = true});
-  Label(panel, {0.0f, -50.0f}, {340.0f, 40.0f}, "The flock grows restless.", 22);
-  Label(panel, {0.0f, -86.0f}, {340.0f, 30.0f}, "Tap the dark to close", 18);
-  Node* close = Element(panel, "CloseButton", {0.0f, -150.0f}, {200.0f, 64.0f}, false);
-  Picture(close, _art.Draw("ShowcaseClose", {200.0f, 64.0f}, PaintCloseButton), Color::White(), true);
+  ShowcaseLabel(panel, {0.0f, -50.0f}, {340.0f, 40.0f}, "The flock grows restless.", 22);
+  ShowcaseLabel(panel, {0.0f, -86.0f}, {340.0f, 30.0f}, "Tap the dark to close", 18);
+  Node* close = ShowcaseElement(panel, "CloseButton", {0.0f, -150.0f}, {200.0f, 64.0f}, false);
+  ShowcasePicture(close, _art.Draw("ShowcaseClose", {200.0f, 64.0f}, PaintCloseButton), Color::White(), true);
   driver->m_CloseButton = close->AddComponent<Button>();
-  Label(close, {0.0f, 2.0f}, {180.0f, 50.0f}, "Close", 26, FontStyle::Bold);
+  ShowcaseLabel(close, {0.0f, 2.0f}, {180.0f, 50.0f}, "Close", 26, FontStyle::Bold);
   return driver;
 }
 

@@ -24,7 +24,7 @@ struct Candidate {
   int index;  ///< depth-first drawing order
 };
 
-void Collect(const Node* _n, const Canvas* _root, std::vector<Candidate>& _out, int& _index) {
+void CollectCandidates(const Node* _n, const Canvas* _root, std::vector<Candidate>& _out, int& _index) {
   if (_n->IsDestroyed() || !_n->ActiveSelf()) return;
   // The node's canvas holds the node's own graphics too, whichever component came first.
   if (const Canvas* canvas = Canvas::On(_n)) {
@@ -47,7 +47,7 @@ void Collect(const Node* _n, const Canvas* _root, std::vector<Candidate>& _out, 
     _out.push_back({g, _root != nullptr ? _root->GetNode() : nullptr, overlay, _root != nullptr ? _root->m_SortingOrder : 0,
                     _index++});
   }
-  for (int i = 0; i < _n->ChildCount(); ++i) Collect(_n->Child(i), _root, _out, _index);
+  for (int i = 0; i < _n->ChildCount(); ++i) CollectCandidates(_n->Child(i), _root, _out, _index);
 }
 
 std::vector<Candidate> CollectAll() {
@@ -56,7 +56,7 @@ std::vector<Candidate> CollectAll() {
   if (scene == nullptr) return out;
   Scene::WalkGuard guard(scene);
   int index = 0;
-  for (int i = 0; i < scene->RootCount(); ++i) Collect(scene->Root(i), nullptr, out, index);
+  for (int i = 0; i < scene->RootCount(); ++i) CollectCandidates(scene->Root(i), nullptr, out, index);
   return out;
 }
 
