@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/Palette.h"
 #include "content/demo/ToolkitShowcase.h"
-#include "content/scene/Palette.h"
 #include "content/sound/SoundDemo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Random.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The colours the scene builders share, so that every screen speaks the same palette.
+// The colours the pictures and the scene builders share, so that every screen speaks the same
+// palette.
 
 #include "platform/base/Math.h"
 
