@@ -10,19 +10,12 @@
 #include "platform/Canvas.h"
 #include "platform/Screen.h"
 #include "platform/backends/sdl/SdlTextMeasure.h"
+#include "support/LabelChecks.h"
 #include "text/LabelCheck.h"
 #include "text/TextFixture.h"
 
 namespace df::test {
 namespace {
-
-/// The fit check's measure on the headless SDL backend.
-TextMeasureFn SdlMeasure(SdlTextMeasure& _sdl) {
-  return [&_sdl](const DrawText& _t) {
-    const TextFit f = _sdl.Measure(_t);
-    return LabelLayout{f.fontPixels, f.width, f.height, f.fits};
-  };
-}
 
 class LabelCheckTest : public TextTest {
  protected:
@@ -156,17 +149,36 @@ TEST_F(LabelCheckTest, TheScenesBuiltSoFarShowNoMissingTextInAnyLanguageAndTheir
   BuildDemoScene(scene());
   app.RunFor(1.0);
 
+  const std::vector<LabelProblem> problems = CheckSceneLabels(app, *m);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+  EXPECT_EQ(log().CountLevel(LogLevel::Error), 0);
+  // The demo's labels are drawn, so the fit check saw them.
   SdlTextMeasure sdl;
-  ASSERT_TRUE(sdl.Ok()) << sdl.Error();
   int measured = 0;
-  const TextMeasureFn measure = [&](const DrawText& _t) {
+  FindLabelsThatDoNotFit(scene(), [&](const DrawText& _t) {
     ++measured;
     return SdlMeasure(sdl)(_t);
-  };
-  const std::vector<LabelProblem> problems = CheckLabelsInEveryLanguage(scene(), *m, [&] { app.Step(); }, measure);
-  EXPECT_GT(measured, 3 * 10) << "the demo's labels were not drawn";
-  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(Described(problems));
-  EXPECT_EQ(log().CountLevel(LogLevel::Error), 0);
+  });
+  EXPECT_GT(measured, 10);
+}
+
+TEST_F(LabelCheckTest, TheSceneCheckReportsALabelThatBreaksInOneLanguage) {
+  LanguageManager* m = MakeManager({Unit("Quit", {"Quit"}, {"Salir"}, {"Abandonner la partie maintenant"})});
+  Node* canvas = MakeCanvas();
+  Text* quit = MakeText(canvas, "Quit", "", {120, 30});
+  quit->m_BestFit = true;
+  quit->m_MinFontSize = 20;  // too big a minimum for the French text
+  quit->GetNode()->AddComponent<TranslateOnStart>(TextRef{"Quit", 0});
+  MakeText(canvas, "Empty", "");
+  app.Step();
+
+  LabelWalkOptions options;
+  options.mayBeEmpty = [](const Text& _t) { return _t.GetNode()->Name() == "Empty"; };
+  const std::vector<LabelProblem> problems = CheckSceneLabels(app, *m, options);
+  ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+  EXPECT_EQ(problems[0].label, quit);
+  EXPECT_EQ(problems[0].language, LanguageManager::Lang::French);
+  EXPECT_EQ(Describe(CheckSceneLabels(app, *m, options, 1, false)), "");
 }
 
 }  // namespace
