@@ -6,8 +6,8 @@
 #include "audience/MinionUI.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "platform/scene/Node.h"
+#include "platform/base/Random.h"
 
 namespace df {
 

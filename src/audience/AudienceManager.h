@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "audience/MinionData.h"
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "core/StageAudience.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

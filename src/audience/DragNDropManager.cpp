@@ -4,12 +4,12 @@
 #include "audience/DragInfoUnit.h"
 #include "audience/DropTarget.h"
 #include "audio/AudioManager.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {

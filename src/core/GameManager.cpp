@@ -5,9 +5,9 @@
 #include "core/StageAudience.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
@@ -21,60 +21,69 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+  StageRun::Register(&m_SessionID, this);
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
+  // machine, the stage camera and the results content are looked up here; then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
-  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  if (s_Instance.Get() == this) {
+    s_Instance.Set(nullptr);
+    StageRun::Register(nullptr, nullptr);
+  }
 }
 
 // --- stage flow --------------------------------------------------------------------------------
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
-  // stage set-up, then the audience.
+  // Pending(god), Pending(statues), Pending(servants), Pending(seer), Pending(hud): then, in
+  // order, the god and the world backdrop, the statues with the servants' levels, the vault,
+  // truck and fear servant each with its level, the seer machine and the head-up display's
+  // stage set-up; then the audience.
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
+  // to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
-  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
+  // SmoothFinished.
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
   ValidateTuto();
 }
 
 void GameManager::ValidateTuto() {
-  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
-  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
+  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
+  // m_TutoIndex, and TutorialEnd opens the briefing.
 }
 
 void GameManager::TutorialEnd() {
-  // The briefing opens (ShowRequirementsPopup with stage and world).
+  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // The stage camera jumps to its top position.
+  // Pending(camera): the stage camera jumps to its top position.
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // Pending(hud): first ShowGameplayUI() and ShowRequirements(), the head-up display with the
+  // requirements.
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -87,14 +96,15 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
-  // god's lightning.
+  // Pending(seer), Pending(statues), Pending(servants), Pending(god): then the seer machine, the
+  // statues, the truck, the vault and the fear servant start, and the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // The statues check their pulses; last, the audience places the stage's starting minions.
+  // Pending(statues): the statues check their pulses. Last, the audience places the stage's
+  // starting minions.
   if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
@@ -140,11 +150,11 @@ void GameManager::AudioEnd() {
 void GameManager::WinProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
-  // The gameplay HUD hides and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
-  // The win effect plays (OnWin).
+  // Pending(effects): OnWin(), the win effect.
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -155,7 +165,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  // Pending(hud): ShowRequirements(false) first.
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -171,32 +181,35 @@ void GameManager::ShowResults(int _content, int _medal) {
 void GameManager::LoseProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  // Pending(camera), Pending(seer), Pending(god), Pending(servants): then the camera goes back up
+  // (GoTo(true)), the seer machine's GameOver, the god's defeat sequence (whose clouds call
+  // EndSequenceOver(false)), and the vault, truck, fear servant and seer machine are destroyed in
+  // this order.
 }
 
 void GameManager::SkipStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 
 void GameManager::RetryStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   UnPause();
-  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
-  // set-up and descent.
+  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -265,16 +278,16 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    // Pending(statues): CheckForStatuePulse() first, which upgrade is affordable.
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  // Pending(hud): the money counter shows m_Money.
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  // Pending(hud): the faith counter shows the value.
 }
 
 void GameManager::AddMoney(int _amount) {

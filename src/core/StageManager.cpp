@@ -5,8 +5,8 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
-#include "core/TickManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -70,12 +70,12 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    // Pending(hud): the time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
-  // and the empty time bar (SetProgress(0)), and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Pending(god): then the lightning
+  // (GenerateBolts(-1)); Pending(hud): the empty time bar (SetProgress(0)); then the defeat sounds.
   game->EndGame(EndType::TimeOut);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
@@ -85,18 +85,18 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
-    // follows the change, then the sound.
+    // Pending(hud): ClearGoldMedal() first. Pending(god): GenerateBolts(-1) follows the change,
+    // then the sound.
     m_Region = StageRegion::SilverMedal;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // The time bar clears its silver mark first (ClearSilverMedal).
+    // Pending(hud): ClearSilverMedal() first.
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Then the lightning (GenerateBolts(-1)).
+    // Pending(god): then GenerateBolts(-1).
   }
 }
 
@@ -105,8 +105,8 @@ void StageManager::EvaluateMedals() {
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
   const bool found = UpdateRequirement(_type, _value, index);
-  // A money requirement's head-up display unit then shows the raw amount
-  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  // Pending(hud): UpdateRequirementTxt(index, _value), a money requirement's unit shows the raw
+  // amount, which may exceed the target.
   return found;
 }
 

@@ -3,7 +3,7 @@
 #include "audience/FaithMedals.h"
 #include "audience/MinionUI.h"
 #include "AudienceFixture.h"
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/Timer.h"
 #include "support/Recorder.h"

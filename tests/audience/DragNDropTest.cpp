@@ -3,10 +3,10 @@
 #include "AudienceFixture.h"
 #include "content/art/MinionArt.h"
 #include "frontend/UIDataUnit.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
+#include "platform/render/Text.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df::test {

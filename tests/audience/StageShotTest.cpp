@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AudienceFixture.h"
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 

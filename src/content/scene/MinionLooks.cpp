@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "audience/AudienceManager.h"
-#include "content/AnimTable.h"
+#include "content/scene/AnimTable.h"
 #include "content/art/AltarArt.h"
 #include "content/art/MinionArt.h"
-#include "core/Constants.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "vocabulary/Constants.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
