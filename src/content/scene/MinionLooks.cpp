@@ -58,10 +58,6 @@ void MinionLookPainter::Paint(AnimFrameLibrary* _look) {
   }
 }
 
-void MinionLookPainter::PaintAll() {
-  for (const Entry& e : m_Looks) Paint(e.library);
-}
-
 MinionLookPainter* BuildMinionLooks(Node* _parent, ArtLibrary& _art, AudienceManager& _audience) {
   Node* looks = Scene::Current()->CreateNode("MinionLooks", _parent);
   auto* painter = looks->AddComponent<MinionLookPainter>();

@@ -28,8 +28,6 @@ class MinionLookPainter : public Component {
 
   /// Paints _look's table unless it is painted already (or is not one of these looks).
   void Paint(AnimFrameLibrary* _look);
-  /// Paints every look (a start-up that prefers to pay everything at once).
-  void PaintAll();
 };
 
 /// Creates the body tables under a new child "MinionLooks" of _parent and hands them to the
