@@ -58,6 +58,17 @@ TEST_F(AudienceManagerTest, StageSetUpEmptiesEverySlot) {
   game->SetupStageData(Stage());
   EXPECT_EQ(audience->SlotsAvailable(), 5);
   EXPECT_EQ(Slot(1)->m_Type, MinionType::Generic);
+  // The minions that stood there vanish; the slots that were empty show nothing meanwhile.
+  app.RunFor(0.15);
+  const float leaving = Slot(1)->m_MoveAnim->GetNode()->LocalScale().x;
+  EXPECT_GT(leaving, 0.0f);
+  EXPECT_LT(leaving, 1.0f);
+  EXPECT_EQ(Slot(4)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
+  app.RunFor(0.5);
+  EXPECT_EQ(Slot(1)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
+  game->SetupStageData(Stage());
+  app.RunFor(0.15);
+  EXPECT_EQ(Slot(1)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
 }
 
 TEST_F(AudienceManagerTest, SelectionPicksUpAndReleaseSendsBack) {
