@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageHud.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "platform/ParticleEmitter.h"
@@ -42,6 +43,7 @@ void GameManager::SetupStageData(const StageData& _data) {
   // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
   // vault, truck and fear servant each with its level, the seer machine, the head-up display's
   // stage set-up and the audience.
+  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
@@ -72,7 +74,11 @@ void GameManager::ResetGameplayCameraPos() {
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // First the head-up display comes up with the requirements.
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(true);
+    hud->ShowRequirements(true);
+  }
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -125,10 +131,18 @@ void GameManager::AudioEnd() {
   }
 }
 
+void GameManager::HideStageHud() {
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(false);
+    hud->ShowRequirements(false);
+  }
+}
+
 void GameManager::WinProcess() {
   // The audience celebrates (OnVictory).
   AudioEnd();
-  // The gameplay HUD hides and the statues go off (GameOver).
+  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
+  // The statues go off (GameOver).
   m_IsGameOver = true;
   // The win effect plays (OnWin).
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
@@ -143,7 +157,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -159,7 +173,8 @@ void GameManager::ShowResults(int _content, int _medal) {
 void GameManager::LoseProcess() {
   // The audience's Defeat.
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  // The statues go off (GameOver).
   m_IsGameOver = true;
   // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
   // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
@@ -170,7 +185,8 @@ void GameManager::SkipStage() {
   // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
   // (Disruptor(true)).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  // The statues go off (GameOver).
   m_IsGameOver = true;
   UnPause();
   // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
@@ -181,7 +197,8 @@ void GameManager::RetryStage() {
   // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
   // (Disruptor(true)).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  // The statues go off (GameOver).
   m_IsGameOver = true;
   // The seer machine's GameOver.
   UnPause();
@@ -259,12 +276,12 @@ void GameManager::SetMoney(int32_t _value) {
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

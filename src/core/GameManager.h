@@ -143,6 +143,8 @@ class GameManager : public Component {
   void ValidateTuto();
   /// The common end of the audio: loops stop, then the music.
   void AudioEnd();
+  /// The end of a loss, a quit or a retry: counters, pause button and requirement rows hide.
+  void HideStageHud();
   void WinProcess();
   void LoseProcess();
   void SkipStage();
