@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "platform/Camera.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Screen.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
