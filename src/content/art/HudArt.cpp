@@ -1,10 +1,10 @@
 #include "content/art/HudArt.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "content/art/Marks.h"
+#include "content/art/MinionArt.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
 #include "content/art/Shape.h"
@@ -33,25 +33,10 @@ HudMedalColors HudMedalColorsOf(int _medal) {
   }
 }
 
-/// The colour of each minion kind's face on the blood icons (robe and skin of the kind).
-Color HudKindColor(int _kind) {
-  static constexpr std::array<uint32_t, 10> kColors{0x8c6f5a, 0x6b8e3a, 0x9a5fc4, 0xd97a2b, 0x7a8899,
-                                                    0xe070b0, 0x8a8a80, 0xf0e0c0, 0xf2c230, 0x4e6e58};
-  return Color::Hex(kColors[static_cast<size_t>(std::clamp(_kind, 0, 9))]);
-}
-
-void PaintFaceWithDrop(Painter& _p, int _minionKind) {
-  const Color skin = HudKindColor(_minionKind);
-  // The worshipper's hooded face, then a blood drop over its lower right.
-  const Shape hood = Shape::Circle({22, 24}, 17).Union(Shape::RoundedRect({7, 6, 30, 18}, 6));
-  _p.Shadow(hood, kHudShadow, 2.5f, {0, -1.5f});
-  _p.FillOutlined(hood, Paint::Vertical(6, 41, Darker(skin, 0.45f), Darker(skin, 0.1f)), kHudInk, 1.5f);
-  const Shape face = Shape::Ellipse({22, 22}, {10, 11});
-  _p.Fill(face, Paint::Vertical(11, 33, Darker(skin, 0.05f), Lighter(skin, 0.35f)));
-  _p.Fill(Shape::Circle({18.5f, 24}, 1.8f), kHudInk);
-  _p.Fill(Shape::Circle({25.5f, 24}, 1.8f), kHudInk);
-  _p.Fill(Shape::Arc({22, 20}, 4, 200, 340, 1.2f), kHudInk.WithAlpha(0.8f));
-  Marks::Drop(_p, {26, 2, 22, 24});
+/// The kind's small head with a blood drop over its lower right corner.
+void PaintHeadWithDrop(Painter& _p, const Sprite& _head) {
+  _p.Picture(*_head.texture, {0.0f, 4.0f, 44.0f, 44.0f}, Color::White(), _head.region);
+  Marks::Drop(_p, {27, 1, 21, 23});
 }
 
 }  // namespace
@@ -109,8 +94,10 @@ const Sprite* RequirementRowPanel(ArtLibrary& _art, Vector2 _size, bool _flash) 
 const Sprite* RequirementIcon(ArtLibrary& _art, int _kind) {
   const int kind = std::clamp(_kind, 0, kRequirementKinds - 1);
   if (kind == 0) return _art.Draw("RequirementIconMoney", {48, 48}, [](Painter& _p) { Marks::Coin(_p, {4, 4, 40, 40}); });
+  // The head is painted (or found) first: painting one picture never waits on another.
+  const Sprite* head = MiniMinion(_art, kind - 1);
   return _art.Draw("RequirementIconBlood" + std::to_string(kind), {48, 48},
-                   [kind](Painter& _p) { PaintFaceWithDrop(_p, kind - 1); });
+                   [head](Painter& _p) { PaintHeadWithDrop(_p, *head); });
 }
 
 const Sprite* TimeBarFrame(ArtLibrary& _art, Vector2 _size) {

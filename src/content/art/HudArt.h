@@ -27,7 +27,7 @@ const Sprite* HudPauseButton(ArtLibrary& _art);
 /// A requirement row's panel, _size units; _flash the bright version of its flash.
 const Sprite* RequirementRowPanel(ArtLibrary& _art, Vector2 _size, bool _flash = false);
 /// The icon of requirement kind _kind (out of range: the nearest kind), 48 x 48: a coin for
-/// money, a blood drop over the kind's face for a blood requirement.
+/// money, the kind's small head (MiniMinion) with a blood drop for a blood requirement.
 const Sprite* RequirementIcon(ArtLibrary& _art, int _kind);
 /// The time bar's frame, _size units (the track inside is _size less 16 x 14).
 const Sprite* TimeBarFrame(ArtLibrary& _art, Vector2 _size);

@@ -148,7 +148,7 @@ UIRequirementUnit* MakeRequirementRow(Node* _grid, ArtLibrary& _art, int _index,
 
   const float half = _def.rowPanelSize.x * 0.5f;
   Node* icon = HudElement(node, "Icon", kHudCentre, {-half + 18.0f, 1.0f}, {48.0f, 48.0f});
-  icon->SetLocalScale({0.62f, 0.62f, 1.0f});
+  icon->SetLocalScale({0.74f, 0.74f, 1.0f});
   row->m_Icon = HudPicture(icon, RequirementIcon(_art, 0));
   row->m_Text = HudLabel(HudElement(node, "Progress", kHudCentre, {14.0f, 0.0f}, {_def.rowPanelSize.x - 40.0f, 28.0f}), 20,
                       TextAnchor::MiddleCenter, Color::White());
