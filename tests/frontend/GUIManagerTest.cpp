@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "audio/AudioFixture.h"
 #include "platform/Button.h"
 #include "platform/GridLayoutGroup.h"
 #include "platform/LayoutElement.h"
@@ -362,6 +363,52 @@ TEST_F(HudTest, PauseButtonDoesNothingWhileTheDisplayIsDown) {
   core.game->AddMoney(10);  // won: the display comes down
   app.TapNode(hud.pause->GetNode());
   EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+}
+
+}  // namespace df::test
+
+// --- sounds --------------------------------------------------------------------------------------
+
+namespace df::test {
+
+class HudSoundTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    rig = BuildAudio(scene());
+    rig.manager->m_AllowDebugOfTracksAndSounds = true;
+    app.Step();
+    log().Clear();
+  }
+  std::vector<std::string> Effects() {
+    std::vector<std::string> lines;
+    for (const LogLine& l : log().Lines()) {
+      if (l.text.rfind("Playing SFX", 0) == 0) lines.push_back(l.text);
+    }
+    return lines;
+  }
+  AudioRig rig;
+};
+
+TEST_F(HudSoundTest, ARowFlashRingsTheSoulCollectedSound) {
+  Play(MakeStage({{RequirementType::BloodGeneric, 3}, {RequirementType::BloodKing, 2}}));
+  log().Clear();
+  Row(1)->DoJazzyFX();
+  Row(1)->AddValue(1);  // as a landing soul does
+  EXPECT_EQ(Effects(), std::vector<std::string>{"Playing SFX: SOUL_COLLECTED"});
+  EXPECT_EQ(TextOf(Row(1)->m_Text), "1/2");
+}
+
+TEST_F(HudSoundTest, ThePauseButtonClicks) {
+  Play(MakeStage({{RequirementType::Money, 1000}}));
+  log().Clear();
+  ASSERT_TRUE(app.TapNode(hud.pause->GetNode()));
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.0f);
+  int clicks = 0;
+  for (const AudioSource* s : rig.sources->m_SFX_Source) {
+    clicks += s->IsPlaying() && s->Clip() != nullptr && s->Clip()->Name() == "BUTTON" ? 1 : 0;
+  }
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace df::test
