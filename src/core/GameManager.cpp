@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageAudience.h"
 #include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
@@ -47,7 +48,8 @@ void GameManager::SetupStageData(const StageData& _data) {
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Then the seer machine, the head-up display's stage set-up and the audience.
+  // Then the seer machine and the head-up display's stage set-up, then the audience.
+  if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
@@ -90,7 +92,7 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // The audience starts (InitializeGame).
+  if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
   // Then the seer machine.
   if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
@@ -104,7 +106,8 @@ void GameManager::StartGame() {
   m_IsGameOver = false;
   m_GameStarted = true;
   if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
-  // Last, the audience spawns the stage's starting minions.
+  // Last, the audience places the stage's starting minions.
+  if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -130,6 +133,15 @@ void GameManager::EndGame(EndType _endType) {
   if (StageManager* rules = StageManager::Instance()) rules->Stop();
 }
 
+void GameManager::DisruptAudience() {
+  // The selection is let go without sending the minion back to idle, and every running payment
+  // or prayer stops at its next timer tick.
+  if (StageAudience* audience = StageAudience::Registered()) {
+    audience->ReleaseMinionSelection(false);
+    audience->Disruptor(true);
+  }
+}
+
 void GameManager::AudioEnd() {
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->StopAllLoopsSFX();
@@ -138,7 +150,7 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::WinProcess() {
-  // The audience celebrates (OnVictory).
+  if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
   // The gameplay HUD hides.
   StatuesOff();
@@ -170,7 +182,7 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // The audience's Defeat.
+  if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
   // The gameplay HUD and the requirements hide.
   StatuesOff();
@@ -184,8 +196,7 @@ void GameManager::LoseProcess() {
 }
 
 void GameManager::SkipStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  DisruptAudience();
   AudioEnd();
   // The gameplay HUD and the requirements hide.
   StatuesOff();
@@ -196,8 +207,7 @@ void GameManager::SkipStage() {
 }
 
 void GameManager::RetryStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  DisruptAudience();
   AudioEnd();
   // The gameplay HUD and the requirements hide.
   StatuesOff();
