@@ -70,7 +70,7 @@ class Servant : public Component, public DropTarget, public StageServant {
   virtual void CooldownOver(uint8_t _sessionID);
 
  protected:
-  /// The id this machine registers under (StageServant::kFortune, kFaith or kFear).
+  /// The id this machine registers under (StageServant::kFortune, StageServant::kFaith or StageServant::kFear).
   virtual int ServantID() const = 0;
 
   void Awake() override;

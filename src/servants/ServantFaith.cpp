@@ -28,7 +28,7 @@ void ServantFaith::Initialize(int _lvl) {
   }
   m_Level = _lvl;
   const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(kFaith) : 0;
+  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFaith) : 0;
   SetupInteractableIcon(false);
   SetupOutline(false);
   ShowBuyButton(false);
@@ -159,7 +159,7 @@ void ServantFaith::Upgrade() {
   ++m_Level;
   if (ServantHud* hud = ServantHud::Registered()) hud->UpdateFaithRatio(m_Level);
   if (AudienceManager* audience = AudienceManager::Instance()) audience->UpdateFaithLevels(m_Level);
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(kFaith);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFaith);
 }
 
 void ServantFaith::DestroyServant() {

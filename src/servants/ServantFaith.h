@@ -71,7 +71,7 @@ class ServantFaith : public Servant {
   void PlayAnimation(AnimState _state);
 
  protected:
-  int ServantID() const override { return kFaith; }
+  int ServantID() const override { return StageServant::kFaith; }
   void OnDestroy() override;
 
  private:

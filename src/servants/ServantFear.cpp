@@ -44,7 +44,7 @@ void ServantFear::Initialize(int _lvl) {
   }
   m_Level = _lvl;
   const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(kFear) : 0;
+  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFear) : 0;
   m_OnUIVisibility.Raise(false, true);
   m_OnSacrificeInteractionChange.Raise(false);
   SetupInteractableIcon(false);
@@ -310,7 +310,7 @@ void ServantFear::PurchaseServant() {
 
 void ServantFear::Upgrade() {
   ++m_Level;
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(kFear);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFear);
   m_OnFearCapacityChange.Raise(Capacity());
 }
 

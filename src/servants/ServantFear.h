@@ -139,7 +139,7 @@ class ServantFear : public Servant {
   int PoolCount() const { return static_cast<int>(m_SacrificePool.size()); }
 
  protected:
-  int ServantID() const override { return kFear; }
+  int ServantID() const override { return StageServant::kFear; }
   void OnDestroy() override;
 
  private:

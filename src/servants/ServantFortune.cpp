@@ -27,7 +27,7 @@ void ServantFortune::Initialize(int _lvl) {
   }
   m_Level = _lvl;
   const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(kFortune) : 0;
+  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFortune) : 0;
   SetupOutline(false);
   SetupInteractableIcon(false);
   ShowBuyButton(false);
@@ -118,7 +118,7 @@ void ServantFortune::PurchaseServant() {
 void ServantFortune::Upgrade() {
   ++m_Level;
   if (ServantHud* hud = ServantHud::Registered()) hud->UpdateFortuneRatio(m_Level);
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(kFortune);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFortune);
 }
 
 void ServantFortune::DestroyServant() {

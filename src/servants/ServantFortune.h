@@ -51,7 +51,7 @@ class ServantFortune : public Servant {
   void CooldownOver(uint8_t _sessionID) override;
 
  protected:
-  int ServantID() const override { return kFortune; }
+  int ServantID() const override { return StageServant::kFortune; }
   void OnDestroy() override;
 
  private:
