@@ -100,6 +100,7 @@ void ServantFortune::OnClick(int _optionalID) {
     } else {
       PlaySound(SFXID::MINION_DROP_FORTUNE);
       if (m_Pulse != nullptr) m_Pulse->EmmitPulse(1);
+      if (m_CollectFX != nullptr) m_CollectFX->Play(true);
     }
     AcceptDrop();
   }

@@ -30,6 +30,8 @@ class ServantFortune : public Servant {
   ImagePulse* m_Pulse = nullptr;
   ParticleEmitter* m_PurchaseFX = nullptr;
   ParticleEmitter* m_EMP_FX = nullptr;
+  /// Coins spilling out of the vault at each collection; may be unset.
+  ParticleEmitter* m_CollectFX = nullptr;
 
   // --- run-time ------------------------------------------------------------------------------
   bool m_MinionSelected = false;
