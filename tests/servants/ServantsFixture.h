@@ -26,6 +26,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 #include "servants/SacrificeMeter.h"
 #include "servants/ServantPurchaseBtn.h"
 #include "servants/ServantFaith.h"
@@ -86,7 +87,8 @@ class ServantsFixture : public StageFixture {
   }
 
   /// Per-kind data: every kind pays 10 coins at level 0 (20, 30, 40 higher) and its prayers cost
-  /// 5, 10, 20 faith points; the false worshipper and the robot pay nothing.
+  /// 5, 10, 20 faith points; the false worshipper pays nothing and cannot pray. The robot passes
+  /// for a worshipper (the truck opens for it) but pays nothing.
   void FillKinds() {
     for (int k = 0; k <= static_cast<int>(MinionType::Terminator); ++k) {
       MinionData data;
@@ -95,6 +97,9 @@ class ServantsFixture : public StageFixture {
       if (k < static_cast<int>(MinionType::Obstacle)) {
         data.m_PrayTime = {5, 10, 20};
         data.m_GoldPerLvl = {10, 20, 30, 40};
+      } else if (k == static_cast<int>(MinionType::Terminator)) {
+        data.m_PrayTime = {5, 10, 20};
+        data.m_GoldPerLvl = {0, 0, 0, 0};
       } else {
         data.m_GoldPerLvl = {0};
       }
