@@ -4,6 +4,7 @@
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
 #include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "platform/ParticleEmitter.h"
@@ -41,14 +42,20 @@ void GameManager::SetupStageData(const StageData& _data) {
   // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
-  // stage set-up, then the audience.
+  // Then the god and the world backdrop.
+  if (StageStatues* statues = StageStatues::Registered()) {
+    statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
+  }
+  InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
+  InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
+  InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
+  // Then the seer machine, then the head-up display's stage set-up, then the audience.
   if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
+  // Then TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -93,14 +100,19 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
-  // god's lightning.
+  // Then the seer machine.
+  if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
+  for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
+  }
+  // Then the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // The statues check their pulses; last, the audience places the stage's starting minions.
+  if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+  // Last, the audience places the stage's starting minions.
   if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
@@ -154,7 +166,7 @@ void GameManager::WinProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
-  // The statues go off (GameOver).
+  StatuesOff();
   m_IsGameOver = true;
   // The win effect plays (OnWin).
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
@@ -186,18 +198,21 @@ void GameManager::LoseProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
   HideStageHud();
-  // The statues go off (GameOver).
+  StatuesOff();
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
+  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver and the god's defeat
+  // sequence (whose clouds call EndSequenceOver(false)); then the vault, truck, fear servant and
   // seer machine are destroyed in this order.
+  for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
+  }
 }
 
 void GameManager::SkipStage() {
   DisruptAudience();
   AudioEnd();
   HideStageHud();
-  // The statues go off (GameOver).
+  StatuesOff();
   m_IsGameOver = true;
   UnPause();
   // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
@@ -208,12 +223,20 @@ void GameManager::RetryStage() {
   DisruptAudience();
   AudioEnd();
   HideStageHud();
-  // The statues go off (GameOver).
+  StatuesOff();
   m_IsGameOver = true;
   // The seer machine's GameOver.
   UnPause();
   // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
   // set-up and descent.
+}
+
+void GameManager::StatuesOff() {
+  if (StageStatues* statues = StageStatues::Registered()) statues->GameOver();
+}
+
+void GameManager::InitializeServant(int _servantID, int _lvl) {
+  if (StageServant* servant = StageServant::Registered(_servantID)) servant->Initialize(_lvl);
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -282,7 +305,8 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    // The statues re-check which upgrade is affordable first.
+    if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }

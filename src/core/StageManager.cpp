@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/StageControl.h"
 #include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/TickManager.h"
 #include "platform/Log.h"
 
@@ -27,14 +28,21 @@ void StageManager::SetupStageData(const StageData& _data) {
   m_StageData = _data;
   m_CurStageTicks = 0;
 
-  // Fresh working copies; the authored records are never modified. A target of 0 is complete
-  // at once. (The fear servant builds its own copies in the same way.)
+  // Fresh working copies, here and in the fear servant, which books its blood against its own
+  // copy until a sacrifice pushes it into these; the authored records are never modified. A
+  // target of 0 is complete at once.
+  StageServant* fear = StageServant::Registered(StageServant::kFear);
+  std::vector<StageData::Requirement>* fearCopy = fear != nullptr ? fear->RequirementCopy() : nullptr;
   m_StageRequirements.assign(_data.m_Requirements.size(), StageData::Requirement{});
+  if (fearCopy != nullptr) fearCopy->assign(_data.m_Requirements.size(), StageData::Requirement{});
   for (size_t i = 0; i < _data.m_Requirements.size(); ++i) {
-    StageData::Requirement& req = m_StageRequirements[i];
-    req.m_Value = _data.m_Requirements[i].m_Value;
-    req.SetCurValue(0);
-    req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    for (std::vector<StageData::Requirement>* copy : {&m_StageRequirements, fearCopy}) {
+      if (copy == nullptr) continue;
+      StageData::Requirement& req = (*copy)[i];
+      req.m_Value = _data.m_Requirements[i].m_Value;
+      req.SetCurValue(0);
+      req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    }
   }
 
   m_CurTimeLapse = 0.0f;
