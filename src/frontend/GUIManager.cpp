@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audience/DropTarget.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "frontend/CoinUI.h"
@@ -18,6 +19,7 @@ namespace df {
 void GUIManager::Awake() {
   s_Instance.Set(this);
   StageHud::Register(this, *this);
+  ServantHud::Register(this, *this);
 }
 
 void GUIManager::Start() {
@@ -31,6 +33,7 @@ void GUIManager::Start() {
 void GUIManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
   StageHud::Unregister(this);
+  ServantHud::Unregister(this);
 }
 
 void GUIManager::PauseBtnClicked() {
@@ -43,13 +46,13 @@ int GUIManager::RequirementCount() const {
 }
 
 int GUIManager::FortuneLevel() const {
-  if (m_FortuneServantLevel) return m_FortuneServantLevel();
+  if (DropTarget::Servant(DropTarget::kFortune) != nullptr) return DropTarget::LevelOf(DropTarget::kFortune);
   const StageManager* rules = StageManager::Instance();
   return rules != nullptr ? rules->m_StageData.m_ServantFortuneLvl : 0;
 }
 
 int GUIManager::FaithLevel() const {
-  if (m_FaithServantLevel) return m_FaithServantLevel();
+  if (DropTarget::Servant(DropTarget::kFaith) != nullptr) return DropTarget::LevelOf(DropTarget::kFaith);
   const StageManager* rules = StageManager::Instance();
   return rules != nullptr ? rules->m_StageData.m_ServantFaithLvl : 0;
 }
@@ -162,6 +165,13 @@ void GUIManager::GlobalFullJazzyFx() {
     row->DoJazzyFX();
     row->SetMaxValue();
   }
+}
+
+void GUIManager::RequirementUnitSoul(int _index, int _value) {
+  if (_index < 0 || _index >= RequirementUnitCount() || m_RequirementUI[static_cast<size_t>(_index)] == nullptr) return;
+  UIRequirementUnit* row = m_RequirementUI[static_cast<size_t>(_index)];
+  row->DoJazzyFX();
+  row->AddValue(_value);
 }
 
 void GUIManager::MakeLSAdaptations() {

@@ -3,16 +3,18 @@
 // income per tick, the pause button, one row per stage requirement with its progress (the rows
 // and their grid sized by the number of requirements), and the feedback end points where flying
 // coins and souls land. Driven by the game manager and the stage rules (through StageHud), and by
-// the servant machines (income labels, the faith counter, the requirement rows' flashes).
+// the servant machines (through ServantHud: income labels, the faith counter, the requirement
+// rows' flashes). The machines' levels are read from the machines registered as drop targets;
+// before a machine is registered, the stage's starting level stands for it.
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "core/StageHud.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/SingletonAsComponent.h"
+#include "servants/ServantHud.h"
 
 namespace df {
 
@@ -23,7 +25,7 @@ class LayoutElement;
 class Node;
 class UIRequirementUnit;
 
-class GUIManager : public Component, public StageHud {
+class GUIManager : public Component, public StageHud, public ServantHud {
  public:
   /// Most requirements a stage has (one row each).
   static constexpr int kMaxRequirements = 5;
@@ -55,10 +57,6 @@ class GUIManager : public Component, public StageHud {
       Vector2{120.0f, 40.0f}};
   /// Row scale for 1, 2, 3, 4, 5 requirements.
   std::array<float, kMaxRequirements> m_RequirementLocalScaleValues{1.4f, 1.3f, 1.2f, 1.1f, 1.0f};
-  /// The fortune vault's and the faith truck's current levels, filled by whoever builds the
-  /// machines; unset, the stage's starting levels are used.
-  std::function<int()> m_FortuneServantLevel;
-  std::function<int()> m_FaithServantLevel;
 
   /// The registered instance, or nullptr.
   static GUIManager* Instance() { return s_Instance.Get(); }
@@ -76,17 +74,23 @@ class GUIManager : public Component, public StageHud {
   /// SetValue on row _row; a row that does not exist is ignored.
   void UpdateRequirementTxt(int _row, int _value) override;
 
-  // --- servants, flow, map -----------------------------------------------------------------
+  // --- ServantHud (the machines) -----------------------------------------------------------
+  /// The faith counter: shown only while the truck is bought (level above 0).
+  void ShowFaithUI(bool _show) override;
+  /// Income label of the money counter for a vault of _level (hidden at level 0).
+  void UpdateFortuneRatio(int _level) override;
+  /// Income label of the faith counter for a truck of _level (hidden at level 0).
+  void UpdateFaithRatio(int _level) override;
+  /// Every row flashes and reads complete.
+  void GlobalFullJazzyFx() override;
+  /// Number of requirement rows (units) of the display, used or not.
+  int RequirementUnitCount() const override { return static_cast<int>(m_RequirementUI.size()); }
+  /// A soul landed on row _index: the row flashes and counts _value more. Unknown rows: ignored.
+  void RequirementUnitSoul(int _index, int _value) override;
+
+  // --- flow, map ---------------------------------------------------------------------------
   /// The money counter, with its income label when the vault pays.
   void ShowMoneyUI(bool _show);
-  /// The faith counter: shown only while the truck is bought (level above 0).
-  void ShowFaithUI(bool _show);
-  /// Income label of the money counter for a vault of _level (hidden at level 0).
-  void UpdateFortuneRatio(int _level);
-  /// Income label of the faith counter for a truck of _level (hidden at level 0).
-  void UpdateFaithRatio(int _level);
-  /// Every row flashes and reads complete.
-  void GlobalFullJazzyFx();
   /// Long screens: the time bar moves down and shrinks, the requirement block moves down.
   void MakeLSAdaptations();
   /// Number of requirements of the stage set up last (the rows in use).

@@ -183,8 +183,8 @@ class HudIncomeTest : public HudTest, public ::testing::WithParamInterface<Incom
 
 TEST_P(HudIncomeTest, IncomeLabelsReadThePerTickRateOfTheLevel) {
   const IncomeCase c = GetParam();
-  gui->m_FortuneServantLevel = [&] { return c.level; };
-  gui->m_FaithServantLevel = [&] { return c.level; };
+  MakeMachine(DropTarget::kFortune, c.level);
+  MakeMachine(DropTarget::kFaith, c.level);
   Play(MakeStage({{RequirementType::Money, 100}}));
   EXPECT_TRUE(hud.money->m_CoinStackTxt->IsEnabled());
   EXPECT_EQ(hud.money->m_CoinRatioTxt->IsEnabled(), c.shown);
@@ -203,19 +203,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, HudIncomeTest,
                          [](const auto& _info) { return "Level" + std::to_string(_info.param.level); });
 
 TEST_F(HudTest, BuyingTheTruckBringsUpTheFaithCounter) {
-  int truck = 0;
-  gui->m_FaithServantLevel = [&] { return truck; };
+  MachineProbe* truck = MakeMachine(DropTarget::kFaith, 0);
   Play(MakeStage({{RequirementType::Money, 100}}));
   EXPECT_FALSE(hud.faith->m_CoinStackTxt->IsEnabled());
-  // As the truck does when it is bought and upgraded.
-  truck = 1;
-  gui->UpdateFaithRatio(truck);
-  gui->ShowFaithUI(true);
+  // As the truck does when it is bought and upgraded, through the machines' view of the display.
+  ServantHud* display = ServantHud::Registered();
+  ASSERT_EQ(display, static_cast<ServantHud*>(gui));
+  truck->m_Level = 1;
+  display->UpdateFaithRatio(truck->m_Level);
+  display->ShowFaithUI(true);
   EXPECT_TRUE(hud.faith->m_CoinStackTxt->IsEnabled());
   EXPECT_EQ(TextOf(hud.faith->m_CoinRatioTxt), "( +1 )");
-  truck = 2;
-  gui->UpdateFaithRatio(truck);
+  truck->m_Level = 2;
+  display->UpdateFaithRatio(truck->m_Level);
   EXPECT_EQ(TextOf(hud.faith->m_CoinRatioTxt), "( +3 )");
+  // The next show (a new stage start) reads the truck's level.
+  gui->ShowGameplayUI(false);
+  gui->ShowGameplayUI(true);
+  EXPECT_TRUE(hud.faith->m_CoinStackTxt->IsEnabled());
 }
 
 TEST_F(HudTest, StageStartsWithTheStageStartingLevelsWhenNoMachineTellsThem) {
@@ -243,7 +248,7 @@ TEST_F(HudTest, CoinRatioFormats) {
 // --- shown and hidden through the stage ----------------------------------------------------------
 
 TEST_F(HudTest, DisplayHidesAtSetUpAndComesUpWithTheStart) {
-  gui->m_FaithServantLevel = [] { return 1; };
+  MakeMachine(DropTarget::kFaith, 1);
   core.game->SetupStageData(MakeStage({{RequirementType::Money, 10}, {RequirementType::BloodGeneric, 2}}));
   EXPECT_FALSE(hud.money->m_CoinStackTxt->IsEnabled());
   EXPECT_FALSE(hud.faith->m_CoinStackTxt->IsEnabled());
@@ -393,10 +398,16 @@ class HudSoundTest : public HudTest {
 TEST_F(HudSoundTest, ARowFlashRingsTheSoulCollectedSound) {
   Play(MakeStage({{RequirementType::BloodGeneric, 3}, {RequirementType::BloodKing, 2}}));
   log().Clear();
-  Row(1)->DoJazzyFX();
-  Row(1)->AddValue(1);  // as a landing soul does
+  ServantHud* display = ServantHud::Registered();
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->RequirementUnitCount(), 5);
+  display->RequirementUnitSoul(1, 1);  // a soul lands on the second row
   EXPECT_EQ(Effects(), std::vector<std::string>{"Playing SFX: SOUL_COLLECTED"});
   EXPECT_EQ(TextOf(Row(1)->m_Text), "1/2");
+  EXPECT_EQ(Row(1)->m_BGAnim->CurAnimID(), 1);
+  display->RequirementUnitSoul(5, 1);  // no such row
+  display->RequirementUnitSoul(-1, 1);
+  EXPECT_EQ(Effects().size(), 1u);
 }
 
 TEST_F(HudSoundTest, ThePauseButtonClicks) {

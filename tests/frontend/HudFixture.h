@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "audience/DropTarget.h"
 #include "content/PopupWindow.h"
 #include "content/StageCoreBuilder.h"
 #include "content/art/ArtLibrary.h"
@@ -26,6 +27,16 @@
 #include "support/SceneTest.h"
 
 namespace df::test {
+
+/// A machine standing in for the vault or the truck: the display reads only its level.
+class MachineProbe : public Component, public DropTarget {
+ public:
+  int m_Level = 0;
+  void OnClick(int /*_optionalID*/) override {}
+  void OnPointerEnter() override {}
+  void OnPointerExit() override {}
+  int Level() const override { return m_Level; }
+};
 
 /// Held before the scene, so that the pictures outlive every image that shows them.
 struct HudArtHolder {
@@ -65,6 +76,14 @@ class HudTest : public HudArtHolder, public SceneTest {
 
   bool RunToTick(int _ticks) {
     return app.RunUntil([&] { return core.rules->m_CurStageTicks >= _ticks; }, 600.0);
+  }
+
+  /// Registers a machine of _level under servant id _id.
+  MachineProbe* MakeMachine(int _id, int _level) {
+    auto* machine = Make<MachineProbe>("Machine" + std::to_string(_id));
+    machine->m_Level = _level;
+    DropTarget::Register(_id, machine, *machine);
+    return machine;
   }
 
   UIRequirementUnit* Row(int _i) const { return gui->m_RequirementUI[static_cast<size_t>(_i)]; }

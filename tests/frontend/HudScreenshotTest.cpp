@@ -64,8 +64,8 @@ class HudScreenshotTest : public HudTest {
 };
 
 TEST_F(HudScreenshotTest, FiveRequirementsAndTheCountersKeepToTheTopOfTheScreen) {
-  gui->m_FortuneServantLevel = [] { return 2; };
-  gui->m_FaithServantLevel = [] { return 1; };
+  MakeMachine(DropTarget::kFortune, 2);
+  MakeMachine(DropTarget::kFaith, 1);
   StageData data = MakeStage({{RequirementType::Money, 400},
                               {RequirementType::BloodGeneric, 6},
                               {RequirementType::BloodSoldier, 3},

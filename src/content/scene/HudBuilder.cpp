@@ -177,6 +177,15 @@ UISpriteContainer* FillHudPictures(Node* _root, ArtLibrary& _art) {
 
 }  // namespace
 
+std::array<const Node*, 5> Hud::RowEndPoints() const {
+  std::array<const Node*, 5> ends{};
+  if (gui == nullptr) return ends;
+  for (size_t i = 0; i < ends.size() && i < gui->m_FeedbackEndPoints.size(); ++i) {
+    if (gui->m_FeedbackEndPoints[i] != nullptr) ends[i] = gui->m_FeedbackEndPoints[i]->GetNode();
+  }
+  return ends;
+}
+
 Hud BuildHud(Node* _canvas, ArtLibrary& _art, const HudDef& _def) {
   Hud hud;
   hud.root = Scene::Current()->CreateNode("HUD", _canvas, true);

@@ -6,7 +6,9 @@
 // altar and the machines.
 //
 //   Hud hud = BuildHud(canvas, art);          // canvas: the stage's screen canvas
-//   hud.gui->m_FortuneServantLevel = [vault] { return vault->Level(); };
+//   BuildServants(stage, art, {.soulTargets = hud.RowEndPoints()});
+
+#include <array>
 
 #include "platform/Math.h"
 
@@ -48,6 +50,9 @@ struct Hud {
   /// The scene's picture container (found, or made under the display), with the requirement
   /// icons and the coin icon filled in where they were empty.
   UISpriteContainer* pictures = nullptr;
+
+  /// Where the flying souls of requirement rows 0..4 land (the feedback end points).
+  std::array<const Node*, 5> RowEndPoints() const;
 };
 
 /// Builds the display under _canvas (a screen canvas of the reference size), painting its
