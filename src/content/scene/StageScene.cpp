@@ -41,6 +41,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  ServantsSceneDef servants;
+  if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
   if (!core) return std::nullopt;
 
@@ -73,6 +75,11 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  if (_def.servants) {
+    servants.zones = stage.zones;
+    // Pending(hud): the souls land on the HUD's requirement rows (soulTargets) and waste spot.
+    stage.servants = BuildServants(machines, art, servants);
+  }
   return stage;
 }
 

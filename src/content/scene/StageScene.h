@@ -12,6 +12,7 @@
 #include "content/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/ServantsScene.h"
 
 namespace df {
 
@@ -27,11 +28,14 @@ struct StageData;
 struct StageSceneDef {
   StageCoreDef core;
   std::filesystem::path minionTable = DataFile("minions.json");
+  std::filesystem::path statueTable = DataFile("statues.json");
   /// The game's synthesised audio (tests may leave it out or bring their own).
   bool audio = true;
   /// Paint into this library (kept alive by the caller, shared by several scenes) instead of one
   /// the scene owns.
   ArtLibrary* sharedArt = nullptr;
+  /// The machines, statues and meter (tests of the altar alone bring stand-ins instead).
+  bool servants = true;
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
@@ -49,6 +53,8 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  /// The machines, their statues and the sacrifice meter.
+  ServantsScene servants;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
