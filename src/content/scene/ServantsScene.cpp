@@ -171,25 +171,31 @@ ServantPurchaseBtn* MakePriceTag(Node* _machine, ArtLibrary& _art, Vector2 _at) 
   return btn;
 }
 
-/// The machine's drop zone: the drag input's bindings and the press that buys it.
-Button* MakeDropZone(Node* _machine, Servant* _servant, int _servantID) {
-  auto* image = _machine->AddComponent<Image>();
-  image->m_Color = kHidden;
+/// The machine's drop zone: the drag input's bindings (unless the zone already carries them) and
+/// the press that buys the machine. The machine opens and closes it.
+Button* MakeDropZone(Node* _zone, Servant* _servant, int _servantID) {
+  Image* image = _zone->Get<Image>();
+  if (image == nullptr) {
+    image = _zone->AddComponent<Image>();
+    image->m_Color = kHidden;
+  }
   image->m_RaycastTarget = false;
-  auto* button = _machine->AddComponent<Button>();
+  auto* button = _zone->AddComponent<Button>();
   button->m_TargetGraphic = nullptr;
   button->m_Interactable = false;
   button->onClick.Add([_servant] { _servant->OnClick(0); }, _servant);
-  auto* binding = _machine->AddComponent<PointerBinding>();
-  binding->Add(
-      PointerEventKind::Enter, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->PointerEnter(_id); },
-      _servantID, _servant);
-  binding->Add(
-      PointerEventKind::Exit, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->PointerExit(_id); },
-      _servantID, _servant);
-  binding->Add(
-      PointerEventKind::Drop, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->EndDrag(_id); },
-      _servantID, _servant);
+  if (_zone->Get<PointerBinding>() == nullptr) {
+    auto* binding = _zone->AddComponent<PointerBinding>();
+    binding->Add(
+        PointerEventKind::Enter, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->PointerEnter(_id); },
+        _servantID, _servant);
+    binding->Add(
+        PointerEventKind::Exit, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->PointerExit(_id); },
+        _servantID, _servant);
+    binding->Add(
+        PointerEventKind::Drop, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->EndDrag(_id); },
+        _servantID, _servant);
+  }
   return button;
 }
 
@@ -209,11 +215,11 @@ Timer* MakeMachineTimer(Node* _machine, Vector2 _at) {
 
 // --- the fortune vault ---------------------------------------------------------------------------
 
-ServantFortune* BuildVault(Node* _root, ArtLibrary& _art, ServantsScene& _out) {
-  const Vector2 size{150.0f, 160.0f};
-  Node* node = MachineElement(_root, "ServantFortune", {92.0f, 215.0f}, size);
+ServantFortune* BuildVault(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
+  Node* node = _zone;
+  const Vector2 size = node->SizeDelta();
   auto* vault = node->AddComponent<ServantFortune>();
-  const Vector2 c{size.x * 0.5f, size.y * 0.5f};
+  const Vector2 c{size.x * 0.5f, size.y * 0.5f + 10.0f};
   MachinePicture(node, "Ground", {c.x, 18.0f}, {140.0f, 30.0f}, nullptr, Color::Hex(0x2a1d14, 0.8f));
   vault->m_VaultOutline = MachinePicture(node, "Outline", c, {150.0f, 150.0f}, nullptr, kGold.WithAlpha(0.35f));
   vault->m_VaultOutline->SetEnabled(false);
@@ -249,9 +255,9 @@ ServantFortune* BuildVault(Node* _root, ArtLibrary& _art, ServantsScene& _out) {
 
 // --- the faith truck -----------------------------------------------------------------------------
 
-ServantFaith* BuildTruck(Node* _root, ArtLibrary& _art, ServantsScene& _out) {
-  const Vector2 size{170.0f, 150.0f};
-  Node* node = MachineElement(_root, "ServantFaith", {270.0f, 200.0f}, size);
+ServantFaith* BuildTruck(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
+  Node* node = _zone;
+  const Vector2 size = node->SizeDelta();
   auto* truck = node->AddComponent<ServantFaith>();
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
   truck->m_FaithBeam = MachineAnimated(
@@ -344,9 +350,10 @@ ServantFaith* BuildTruck(Node* _root, ArtLibrary& _art, ServantsScene& _out) {
 
 // --- the fear guillotine --------------------------------------------------------------------------
 
-ServantFear* BuildGuillotine(Node* _root, ArtLibrary& _art, const ServantsSceneDef& _def, ServantsScene& _out) {
-  const Vector2 size{140.0f, 180.0f};
-  Node* node = MachineElement(_root, "ServantFear", {430.0f, 225.0f}, size);
+ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const ServantsSceneDef& _def,
+                             ServantsScene& _out) {
+  Node* node = _zone;
+  const Vector2 size = node->SizeDelta();
   auto* fear = node->AddComponent<ServantFear>();
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
   fear->m_Outline = MachinePicture(node, "Outline", c, {140.0f, 180.0f}, nullptr, Color::Hex(0xc8102e, 0.35f));
@@ -441,7 +448,11 @@ ServantFear* BuildGuillotine(Node* _root, ArtLibrary& _art, const ServantsSceneD
 SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, ServantsScene& _out) {
   const int slots = StatueTableLoader::kMaxFearCapacity;
   const float height = 11.0f + 22.0f * static_cast<float>(slots) + 20.0f;
-  Node* node = MachineElement(_root, "SacrificeMeter", {517.0f, 150.0f + height * 0.5f}, {40.0f, height});
+  // Beside the guillotine, on its right.
+  const Node* zone = _fear->GetNode();
+  const Vector2 at{zone->AnchoredPosition().x + zone->SizeDelta().x * 0.5f + 18.0f,
+                   zone->AnchoredPosition().y - zone->SizeDelta().y * 0.5f + height * 0.5f + 20.0f};
+  Node* node = MachineElement(_root, "SacrificeMeter", at, {36.0f, height});
   auto* meter = node->AddComponent<SacrificeMeter>();
   meter->m_Target = _fear;
   Node* group = MachineElement(node, "Gauge", {20.0f, height * 0.5f}, {40.0f, height});
@@ -459,9 +470,9 @@ SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, Se
                                            .frames = {Frame(nullptr, 0.1f).Tint(Color::Hex(0xc8102e), Color::White()).Scale({1.4f, 1.4f}, {1.0f, 1.0f})}},
                                           Look("Broken", Color::Hex(0x66ccff), 0.1f)};
   for (int i = 0; i < slots; ++i) {
-    const Vector2 at{20.0f, 11.0f + 22.0f * (static_cast<float>(i) + 0.5f)};
-    meter->m_Slots.push_back(MachinePicture(group, "Slot" + std::to_string(i), at, {24.0f, 20.0f}, nullptr, Color::Hex(0x5a1a1a)));
-    ImageAnim* f = MachineAnimated(group, "Face" + std::to_string(i), at, {18.0f, 18.0f}, _art.Mark(MarkKind::Skull, 18.0f),
+    const Vector2 slotAt{18.0f, 11.0f + 22.0f * (static_cast<float>(i) + 0.5f)};
+    meter->m_Slots.push_back(MachinePicture(group, "Slot" + std::to_string(i), slotAt, {24.0f, 20.0f}, nullptr, Color::Hex(0x5a1a1a)));
+    ImageAnim* f = MachineAnimated(group, "Face" + std::to_string(i), slotAt, {18.0f, 18.0f}, _art.Mark(MarkKind::Skull, 18.0f),
                                    faceAnims, kHidden);
     meter->m_Faces.push_back(f);
   }
@@ -497,12 +508,12 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   static constexpr const char* kNames[3] = {"StatueFortune", "StatueFaith", "StatueFear"};
   static constexpr SFXID kSounds[3] = {SFXID::FORTUNE_LEVELUP, SFXID::FAITH_LEVELUP, SFXID::FEAR_LEVELUP};
   const Color kTint[3] = {kGold, Color::Hex(0xfff4b0), Color::Hex(0xff5c5c)};
-  Node* node = MachineElement(_root, kNames[_index], _at, {70.0f, 80.0f});
+  Node* node = MachineElement(_root, kNames[_index], _at, {50.0f, 50.0f});
   auto* statue = node->AddComponent<Statue>();
   statue->m_SliderEnum = kSounds[_index];
   statue->m_Servant = _servant;
   statue->m_StatueData = _data;
-  Image* glow = MachinePicture(node, "Glow", {35.0f, 40.0f}, {70.0f, 80.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
+  Image* glow = MachinePicture(node, "Glow", {25.0f, 25.0f}, {56.0f, 56.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
   statue->m_BrightAnim = {AddAnimatedImage(
       glow->GetNode(),
       {{.name = "Flash",
@@ -518,7 +529,7 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
       {.name = "Level3", .frames = {Frame(nullptr, 0.2f).Tint(kGold, kGold).Scale({1.1f, 1.1f}, {1.1f, 1.1f})}}};
   const Sprite* normal = _art.Mark(MarkKind::Star, 64.0f, Color::Hex(0xdddddd));
   const Sprite* affordable = _art.Mark(MarkKind::Star, 64.0f, Color::Hex(0xffffff));
-  statue->m_StatueAnim = MachineAnimated(node, "Figure", {35.0f, 40.0f}, {60.0f, 60.0f}, normal, levels, stone);
+  statue->m_StatueAnim = MachineAnimated(node, "Figure", {25.0f, 25.0f}, {44.0f, 44.0f}, normal, levels, stone);
   auto* button = node->AddComponent<Button>();
   auto* hit = node->AddComponent<Image>();
   hit->m_Color = kHidden;
@@ -538,7 +549,7 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   _manager->m_StatuesControlSprite.push_back({statue->m_StatueAnim->m_Renderer, {normal, affordable}});
 
   // The price display beside the statue: the level pips, a frame and the price.
-  Node* display = MachineElement(node, "Display", {35.0f, -14.0f}, {90.0f, 28.0f});
+  Node* display = MachineElement(node, "Display", {100.0f, 25.0f}, {90.0f, 28.0f});
   auto* ui = display->AddComponent<StatueUI>();
   const Sprite* frameOff = _art.Draw("StatuePriceOff", {70.0f, 26.0f}, [](Painter& _p) {
     _p.FillOutlined(Shape::RoundedRect({1, 1, 68, 24}, 10), Paint::Solid(Color::Hex(0x2b2b2b, 0.9f)), Color::Hex(0x111111), 1.5f);
@@ -564,17 +575,29 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   ServantsScene out;
   Node* root = MachineElement(_stage, "Servants", {270.0f, 480.0f}, {540.0f, 960.0f});
   out.root = root;
+  // Without the stage's drop zones the machines stand in zones of their own, where the stage
+  // would put them.
+  static constexpr const char* kZoneNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
+  const Vector2 kCentres[3] = {{90.0f, 150.0f}, {450.0f, 150.0f}, {255.0f, 150.0f}};
+  std::array<Node*, 3> zones = _def.zones;
+  for (int i = 0; i < 3; ++i) {
+    if (zones[static_cast<size_t>(i)] == nullptr) {
+      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 210.0f});
+    }
+  }
   // The statues manager first: the machines read their prices from it when a stage is set up.
   out.statues = root->AddComponent<StatuesManager>();
-  out.fortune = BuildVault(root, _art, out);
-  out.faith = BuildTruck(root, _art, out);
-  out.fear = BuildGuillotine(root, _art, _def, out);
+  out.fortune = BuildVault(zones[0], _art, out);
+  out.faith = BuildTruck(zones[1], _art, out);
+  out.fear = BuildGuillotine(root, zones[2], _art, _def, out);
   out.meter = BuildMeter(root, _art, out.fear, out);
   Servant* servants[3] = {out.fortune, out.faith, out.fear};
-  const Vector2 statueAt[3] = {{92.0f, 80.0f}, {270.0f, 72.0f}, {430.0f, 80.0f}};
   for (int i = 0; i < 3; ++i) {
-    out.statues->m_Statues.push_back(BuildStatue(root, _art, i, statueAt[i], servants[i],
-                                                 _def.statues[static_cast<size_t>(i)], out.statues, out));
+    // Each statue stands below its machine, with its price to its right.
+    const Node* zone = zones[static_cast<size_t>(i)];
+    const Vector2 at{zone->AnchoredPosition().x - 36.0f, 26.0f};
+    out.statues->m_Statues.push_back(BuildStatue(root, _art, i, at, servants[i], _def.statues[static_cast<size_t>(i)],
+                                                 out.statues, out));
   }
   return out;
 }

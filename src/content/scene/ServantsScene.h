@@ -35,6 +35,9 @@ struct ServantsSceneDef {
   std::array<const Node*, 5> soulTargets{};
   /// Where wasted souls fly; unset: off the top right of the stage.
   const Node* wasteTarget = nullptr;
+  /// The stage's drop zones by servant id (0 vault, 1 truck, 2 guillotine): each machine is
+  /// built into its zone and opens and closes it. Unset zones are made here.
+  std::array<Node*, 3> zones{};
 };
 
 /// The components the builder made.
@@ -53,8 +56,9 @@ struct ServantsScene {
   std::vector<Node*> meterButtons;
 };
 
-/// Builds the machines under a new element "Servants" of _stage, a user-interface element the
-/// size of the 540 x 960 reference canvas anchored at its lower-left corner.
+/// Builds the machines under a new element "Servants" of _stage (and into the given zones), a
+/// user-interface element the size of the 540 x 960 reference canvas anchored at its lower-left
+/// corner.
 ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneDef& _def);
 
 }  // namespace df

@@ -41,6 +41,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  ServantsSceneDef servants;
+  if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
   if (!core) return std::nullopt;
 
@@ -48,8 +50,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.core = *core;
   if (_def.audio) stage.audio = sound::CreateGameAudio(_scene);
   stage.root = _scene.CreateNode("Stage");
-  auto* owner = stage.root->AddComponent<StageArt>();
-  ArtLibrary& art = owner->m_Art;
+  ArtLibrary& art = _def.sharedArt != nullptr ? *_def.sharedArt : stage.root->AddComponent<StageArt>()->m_Art;
   stage.art = &art;
   stage.pictures = stage.root->AddChild("UISpriteContainer")->AddComponent<UISpriteContainer>();
   FillMinionPictures(*stage.pictures, art);
@@ -76,7 +77,13 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  // The display first: the guillotine's souls fly to its requirement rows.
   stage.hud = BuildHud(hudLayer, art, _def.hud);
+  if (_def.servants) {
+    servants.zones = stage.zones;
+    servants.soulTargets = stage.hud.RowEndPoints();
+    stage.servants = BuildServants(machines, art, servants);
+  }
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }

@@ -14,6 +14,7 @@
 #include "content/scene/DragDropBuilder.h"
 #include "content/scene/HudBuilder.h"
 #include "content/scene/PausePopupBuilder.h"
+#include "content/scene/ServantsScene.h"
 
 namespace df {
 
@@ -29,8 +30,14 @@ struct StageData;
 struct StageSceneDef {
   StageCoreDef core;
   std::filesystem::path minionTable = DataFile("minions.json");
+  std::filesystem::path statueTable = DataFile("statues.json");
   /// The game's synthesised audio (tests may leave it out or bring their own).
   bool audio = true;
+  /// Paint into this library (kept alive by the caller, shared by several scenes) instead of one
+  /// the scene owns.
+  ArtLibrary* sharedArt = nullptr;
+  /// The machines, statues and meter (tests of the altar alone bring stand-ins instead).
+  bool servants = true;
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
@@ -52,6 +59,8 @@ struct StageScene {
   /// The head-up display along the top and the pause popup its pause button opens.
   Hud hud;
   PausePopup pause;
+  /// The machines, their statues and the sacrifice meter.
+  ServantsScene servants;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
