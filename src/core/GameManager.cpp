@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "platform/render/ParticleEmitter.h"
@@ -44,15 +46,20 @@ void GameManager::SetupStageData(const StageData& _data) {
   // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Pending(god), Pending(statues), Pending(servants), Pending(seer), Pending(hud): then, in
-  // order, the god and the world backdrop, the statues with the servants' levels, the vault,
-  // truck and fear servant each with its level, the seer machine and the head-up display's
-  // stage set-up; then the audience.
+  // Pending(god): the god and the world backdrop first.
+  if (StageStatues* statues = StageStatues::Registered()) {
+    statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
+  }
+  InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
+  InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
+  InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
+  // Pending(seer): the seer machine's set-up. Then the head-up display's stage set-up, then the audience.
+  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
-  // to the tutorial's end.
+  if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
+  // Pending(tutorial): TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -82,8 +89,11 @@ void GameManager::ResetGameplayCameraPos() {
 }
 
 void GameManager::StartGame() {
-  // Pending(hud): first ShowGameplayUI() and ShowRequirements(), the head-up display with the
-  // requirements.
+  // First the head-up display comes up with the requirements.
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(true);
+    hud->ShowRequirements(true);
+  }
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -96,15 +106,19 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Pending(seer), Pending(statues), Pending(servants), Pending(god): then the seer machine, the
-  // statues, the truck, the vault and the fear servant start, and the god's lightning.
+  // Pending(seer): the seer machine starts.
+  if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
+  for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
+  }
+  // Pending(god): the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Pending(statues): the statues check their pulses. Last, the audience places the stage's
-  // starting minions.
+  if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+  // Last, the audience places the stage's starting minions.
   if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
@@ -147,10 +161,18 @@ void GameManager::AudioEnd() {
   }
 }
 
+void GameManager::HideStageHud() {
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(false);
+    hud->ShowRequirements(false);
+  }
+}
+
 void GameManager::WinProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
+  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
+  StatuesOff();
   m_IsGameOver = true;
   // Pending(effects): OnWin(), the win effect.
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
@@ -165,7 +187,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // Pending(hud): ShowRequirements(false) first.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -181,20 +203,22 @@ void GameManager::ShowResults(int _content, int _medal) {
 void GameManager::LoseProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
-  // Pending(camera), Pending(seer), Pending(god), Pending(servants): then the camera goes back up
-  // (GoTo(true)), the seer machine's GameOver, the god's defeat sequence (whose clouds call
-  // EndSequenceOver(false)), and the vault, truck, fear servant and seer machine are destroyed in
-  // this order.
+  // Pending(camera), Pending(seer), Pending(god): the camera goes back up (GoTo(true)), the seer machine's GameOver and the god's defeat
+  // sequence (whose clouds call EndSequenceOver(false)); then the vault, truck, fear servant and
+  // seer machine are destroyed in this order.
+  for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
+  }
 }
 
 void GameManager::SkipStage() {
   DisruptAudience();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   UnPause();
   // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
@@ -204,12 +228,20 @@ void GameManager::SkipStage() {
 void GameManager::RetryStage() {
   DisruptAudience();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   // Pending(seer): GameOver().
   UnPause();
   // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
+}
+
+void GameManager::StatuesOff() {
+  if (StageStatues* statues = StageStatues::Registered()) statues->GameOver();
+}
+
+void GameManager::InitializeServant(int _servantID, int _lvl) {
+  if (StageServant* servant = StageServant::Registered(_servantID)) servant->Initialize(_lvl);
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -278,16 +310,17 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // Pending(statues): CheckForStatuePulse() first, which upgrade is affordable.
+    // The statues re-check which upgrade is affordable first.
+    if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // Pending(hud): the money counter shows m_Money.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // Pending(hud): the faith counter shows the value.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

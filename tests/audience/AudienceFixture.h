@@ -75,7 +75,7 @@ class AudienceFixture : public SceneTest {
   void SetUp() override {
     // The pictures are painted once for the whole program.
     static ArtLibrary s_Art;
-    std::optional<StageScene> built = BuildStageScene(scene(), {.sharedArt = &s_Art});
+    std::optional<StageScene> built = BuildStageScene(scene(), {.sharedArt = &s_Art, .servants = false});
     ASSERT_TRUE(built);
     stage = *built;
     audience = stage.audience;

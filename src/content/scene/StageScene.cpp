@@ -41,6 +41,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  ServantsSceneDef servants;
+  if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
   if (!core) return std::nullopt;
 
@@ -66,13 +68,23 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
   AltarDef altar = _def.altar;
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  // The display first: the guillotine's souls fly to its requirement rows.
+  stage.hud = BuildHud(hudLayer, art, _def.hud);
+  if (_def.servants) {
+    servants.zones = stage.zones;
+    servants.soulTargets = stage.hud.RowEndPoints();
+    stage.servants = BuildServants(machines, art, servants);
+  }
+  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }
 
