@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/art/AltarArt.h"
+#include "content/art/MachineArt.h"
 #include "content/art/MinionArt.h"
 
 namespace df {
@@ -143,5 +144,68 @@ int main(int _argc, char** _argv) {
   for (int i = 0; i < static_cast<int>(AltarParticle::MAX); ++i) icons.Add(AltarParticleSprite(art, static_cast<AltarParticle>(i)), 2.0f);
   std::printf("icons and altar: %d pictures in %.0f ms\n", art.Count() - before, Millis(start));
   ok = icons.Save(out / "icons.png") && ok;
+
+  // The machines, their figures, statues and the meter.
+  start = std::chrono::steady_clock::now();
+  const int beforeMachines = art.Count();
+  Sheet machines(7 * 176 + 12, 1320, res);
+  auto addAll = [&](const std::vector<const Sprite*>& _frames) {
+    for (const Sprite* s : _frames) machines.Add(s);
+  };
+  for (int p = 0; p < static_cast<int>(VaultPose::MAX); ++p) addAll(VaultFrames(art, static_cast<VaultPose>(p)));
+  machines.NewRow();
+  for (int p = 0; p < static_cast<int>(TruckPose::MAX); ++p) addAll(TruckFrames(art, static_cast<TruckPose>(p)));
+  for (int id = 0; id < 3; ++id) machines.Add(MachineSite(art, id));
+  machines.NewRow();
+  for (int p = 0; p < static_cast<int>(GuillotinePose::MAX); ++p) addAll(GuillotineFrames(art, static_cast<GuillotinePose>(p)));
+  machines.NewRow();
+  for (int id = 0; id < 3; ++id) machines.Add(MachineOutline(art, id));
+  machines.Add(FaithBeam(art), 0.5f);
+  machines.NewRow();
+  for (int p = 0; p < static_cast<int>(PriestPose::MAX); ++p) addAll(PriestFrames(art, static_cast<PriestPose>(p)));
+  addAll(TruckFlameFrames(art, false));
+  addAll(TruckFlameFrames(art, true));
+  machines.NewRow();
+  for (int p = 0; p < static_cast<int>(ExecutionerPose::MAX); ++p) addAll(ExecutionerFrames(art, static_cast<ExecutionerPose>(p)));
+  addAll(FlyingSoulFrames(art));
+  machines.Add(GuillotineBlade(art));
+  for (int v = 0; v < 4; ++v) machines.Add(VaultCoin(art, v));
+  machines.Add(VaultCoinHeap(art));
+  machines.NewRow();
+  for (int id = 0; id < 3; ++id) {
+    for (int level = 0; level <= 3; ++level) machines.Add(StatuePicture(art, id, level, false));
+  }
+  machines.NewRow();
+  for (int id = 0; id < 3; ++id) {
+    for (int level = 0; level <= 3; ++level) machines.Add(StatuePicture(art, id, level, true));
+  }
+  machines.NewRow();
+  machines.Add(PriceTag(art, true));
+  machines.Add(PriceTag(art, false));
+  machines.Add(CooldownRing(art, false));
+  machines.Add(CooldownRing(art, true));
+  machines.Add(CooldownOverlay(art));
+  machines.Add(NotEnoughFaithSign(art));
+  for (int id = 0; id < 3; ++id) {
+    machines.Add(MachineDropIcon(art, id, true));
+    machines.Add(MachineDropIcon(art, id, false));
+  }
+  machines.NewRow();
+  for (int id = 0; id < 3; ++id) {
+    for (int level = 1; level <= 3; ++level) machines.Add(ServantLevelIcon(art, id, level));
+  }
+  machines.Add(MeterGauge(art), 0.5f);
+  machines.Add(MeterGaugeBottom(art));
+  machines.Add(MeterFill(art), 0.5f);
+  machines.Add(MeterSlot(art, false));
+  machines.Add(MeterSlot(art, true));
+  for (int f = 0; f < static_cast<int>(MeterFace::MAX); ++f) machines.Add(MeterSlotFace(art, static_cast<MeterFace>(f)), 2.0f);
+  machines.Add(MeterMarker(art));
+  machines.Add(MeterIcon(art, false));
+  machines.Add(MeterIcon(art, true));
+  machines.Add(MeterButton(art, false));
+  machines.Add(MeterButton(art, true));
+  std::printf("machines: %d pictures in %.0f ms\n", art.Count() - beforeMachines, Millis(start));
+  ok = machines.Save(out / "machines.png") && ok;
   return ok ? 0 : 1;
 }
