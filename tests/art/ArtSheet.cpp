@@ -20,39 +20,50 @@
 namespace df {
 namespace {
 
-/// A sheet of pictures in rows on a dark backdrop, at the library's resolution.
+/// A sheet of pictures laid out in rows on a dark backdrop; painted at Save() at _scale pixels
+/// per unit, as tall as its rows need.
 class Sheet {
  public:
-  Sheet(float _width, float _height, float _scale)
-      : m_Texture(static_cast<int>(_width * _scale), static_cast<int>(_height * _scale)),
-        m_Painter(m_Texture, _scale),
-        m_Size{_width, _height} {
-    m_Painter.Fill(Shape::RoundedRect({0, 0, _width, _height}),
-                   Paint::Vertical(0, _height, Color::Hex(0x0b0616), Color::Hex(0x24103e)));
-  }
+  Sheet(float _width, float _scale) : m_Width(_width), m_Scale(_scale) {}
   /// Lays pictures left to right from the top; a new row when the width is used up.
   void Add(const Sprite* _s, float _zoom = 1.0f) {
     if (_s == nullptr) return;
     const Vector2 size = _s->nativeSize * _zoom;
-    if (m_X + size.x > m_Size.x - kGap) NewRow();
-    Painter& p = m_Painter;
-    const float top = m_Size.y - m_Y;
-    // A faint cell so that each picture's bounds show.
-    p.Stroke(Shape::RoundedRect({m_X, top - size.y, size.x, size.y}, 2.0f), 0.5f, Color::White().WithAlpha(0.08f));
-    p.Picture(*_s->texture, {m_X, top - size.y, size.x, size.y});
+    if (m_X + size.x > m_Width - kGap) NewRow();
+    m_Items.push_back({_s, {m_X, m_Y, size.x, size.y}});
     m_X += size.x + kGap;
     m_RowHeight = std::max(m_RowHeight, size.y);
   }
+  /// A picture at a given place (x right and y down from the top-left corner, units).
+  void Place(const Sprite* _s, Vector2 _topLeft) {
+    if (_s != nullptr) m_Items.push_back({_s, {_topLeft.x, _topLeft.y, _s->nativeSize.x, _s->nativeSize.y}});
+  }
+  /// Fixes the sheet's height (otherwise as tall as its rows).
+  void SetHeight(float _height) { m_Height = _height; }
   void NewRow() {
+    if (m_RowHeight <= 0.0f) return;
     m_Y += m_RowHeight + kGap;
     m_X = kGap;
     m_RowHeight = 0.0f;
   }
   bool Save(const std::filesystem::path& _file) {
-    m_Painter.Finish();
-    const std::vector<uint8_t>& px = m_Texture.Pixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), m_Texture.Width(), m_Texture.Height(), 32,
-                                                        m_Texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    NewRow();
+    const float height = m_Height > 0.0f ? m_Height : m_Y;
+    Texture texture(static_cast<int>(m_Width * m_Scale), static_cast<int>(height * m_Scale));
+    {
+      Painter p(texture, m_Scale);
+      p.Fill(Shape::RoundedRect({0, 0, m_Width, height}), Paint::Vertical(0, height, Color::Hex(0x0b0616), Color::Hex(0x24103e)));
+      for (const Item& i : m_Items) {
+        // Rows run down from the top; a faint cell shows each picture's bounds.
+        const Rect r{i.at.x, height - i.at.y - i.at.height, i.at.width, i.at.height};
+        p.Stroke(Shape::RoundedRect(r, 2.0f), 0.5f, Color::White().WithAlpha(0.08f));
+        p.Picture(*i.sprite->texture, r);
+      }
+      p.Finish();
+    }
+    const std::vector<uint8_t>& px = texture.Pixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), texture.Width(), texture.Height(), 32,
+                                                        texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return false;
     const bool ok = IMG_SavePNG(s, _file.string().c_str()) == 0;
     SDL_FreeSurface(s);
@@ -61,13 +72,18 @@ class Sheet {
   }
 
  private:
+  struct Item {
+    const Sprite* sprite;
+    Rect at;  ///< x right and y down from the sheet's top-left corner
+  };
   static constexpr float kGap = 6.0f;
-  Texture m_Texture;
-  Painter m_Painter;
-  Vector2 m_Size;
+  float m_Width;
+  float m_Scale;
+  std::vector<Item> m_Items;
   float m_X = kGap;
   float m_Y = kGap;
   float m_RowHeight = 0.0f;
+  float m_Height = 0.0f;
 };
 
 double Millis(std::chrono::steady_clock::time_point _since) {
@@ -94,7 +110,7 @@ int main(int _argc, char** _argv) {
   auto start = std::chrono::steady_clock::now();
   int rows = 0;
   for (int k = 0; k < kMinionKinds; ++k) rows += MinionLookCount(k);
-  Sheet minions(17 * 96 + 12, static_cast<float>(rows) * 126 + 12, res);
+  Sheet minions(17 * 96 + 12, res);
   for (int k = 0; k < kMinionKinds; ++k) {
     for (int l = 0; l < MinionLookCount(k); ++l) {
       for (int pose = 0; pose < static_cast<int>(MinionPose::MAX); ++pose) {
@@ -116,7 +132,7 @@ int main(int _argc, char** _argv) {
                                                {MinionPose::Intro, 2},   {MinionPose::Collect, 1},     {MinionPose::Scared, 0},
                                                {MinionPose::Pray, 1},    {MinionPose::Petrified, 0}};
     for (size_t first = 0, page = 0; first < looks.size(); first += 5, ++page) {
-      Sheet close(8 * 96 + 12, 5 * 126 + 12, res);
+      Sheet close(8 * 96 + 12, res);
       for (size_t i = first; i < std::min(looks.size(), first + 5); ++i) {
         for (const auto& [pose, frame] : keys) close.Add(MinionPoseFrames(art, looks[i].first, looks[i].second, pose)[static_cast<size_t>(frame)]);
         close.NewRow();
@@ -128,7 +144,7 @@ int main(int _argc, char** _argv) {
   // Heads, souls and the altar's small pictures.
   start = std::chrono::steady_clock::now();
   const int before = art.Count();
-  Sheet icons(12 * 70 + 12, 3 * 70 + 2 * 270 + 100, res);
+  Sheet icons(12 * 70 + 12, res);
   for (int k = 0; k < kMinionKinds; ++k) icons.Add(MiniMinion(art, k));
   icons.NewRow();
   for (int k = 0; k < kMinionKinds; ++k) icons.Add(ScaredMinion(art, k));
@@ -148,7 +164,7 @@ int main(int _argc, char** _argv) {
   // The machines, their figures, statues and the meter.
   start = std::chrono::steady_clock::now();
   const int beforeMachines = art.Count();
-  Sheet machines(7 * 176 + 12, 1320, res);
+  Sheet machines(7 * 176 + 12, res);
   auto addAll = [&](const std::vector<const Sprite*>& _frames) {
     for (const Sprite* s : _frames) machines.Add(s);
   };
@@ -207,5 +223,53 @@ int main(int _argc, char** _argv) {
   machines.Add(MeterButton(art, true));
   std::printf("machines: %d pictures in %.0f ms\n", art.Count() - beforeMachines, Millis(start));
   ok = machines.Save(out / "machines.png") && ok;
+
+  // A mock of the stage at the reference size: machines with statues above, the altar with a row of
+  // worshippers below, to judge the pictures at the size a player sees them.
+  {
+    Sheet stage(540, res);
+    stage.Place(AltarPicture(art), {10, 960 - 300 - 260});
+    const int kinds[] = {0, 4, 8, 3, 11};
+    for (int i = 0; i < 5; ++i) {
+      const MinionPose pose = i == 2 ? MinionPose::IdleOutline : (i == 4 ? MinionPose::Scared : MinionPose::Idle);
+      stage.Place(MinionPoseFrames(art, kinds[i], i == 0 ? 1 : 0, pose)[0], {40.0f + 92.0f * static_cast<float>(i), 960 - 300 - 120 - 150 + 118});
+    }
+    for (int id = 0; id < 3; ++id) {
+      const float x = 5.0f + 178.0f * static_cast<float>(id);
+      const Sprite* machine = id == 0 ? VaultFrames(art, VaultPose::Standing)[0] : (id == 1 ? TruckFrames(art, TruckPose::Idle)[0] : GuillotineFrames(art, GuillotinePose::Open)[0]);
+      stage.Place(machine, {x, 960 - 560 - machine->nativeSize.y});
+      stage.Place(StatuePicture(art, id, id + 1, id == 1), {x + 37, 960 - 740 - 140});
+      stage.Place(PriceTag(art, id != 2), {x + 25, 960 - 560 + 4});
+    }
+    stage.Place(PriestFrames(art, PriestPose::Preach)[0], {183.0f + TruckPriestSpot().x - 32.0f, 960 - 560 - 180 + 180 - TruckPriestSpot().y - 84 + 0.0f});
+    stage.Place(ExecutionerFrames(art, ExecutionerPose::Work)[0], {470, 960 - 560 - 120});
+    stage.SetHeight(960);
+    ok = stage.Save(out / "stage-mock.png") && ok;
+  }
+
+  // Close-ups of the machines' small figures and parts, twice their size.
+  Sheet parts(10 * 90 + 12, res);
+  for (int p = 0; p < static_cast<int>(PriestPose::MAX); ++p) {
+    for (const Sprite* s : PriestFrames(art, static_cast<PriestPose>(p))) parts.Add(s, 1.4f);
+  }
+  parts.NewRow();
+  for (int p = 0; p < static_cast<int>(ExecutionerPose::MAX); ++p) {
+    for (const Sprite* s : ExecutionerFrames(art, static_cast<ExecutionerPose>(p))) parts.Add(s, 1.4f);
+  }
+  parts.NewRow();
+  for (const Sprite* s : FlyingSoulFrames(art)) parts.Add(s, 2.0f);
+  for (const Sprite* s : TruckFlameFrames(art, true)) parts.Add(s, 2.0f);
+  parts.Add(PriceTag(art, true), 1.5f);
+  parts.Add(PriceTag(art, false), 1.5f);
+  parts.NewRow();
+  parts.Add(MeterGauge(art));
+  parts.Add(MeterFill(art));
+  parts.Add(MeterGaugeBottom(art), 2.0f);
+  parts.Add(MeterSlot(art, false), 2.0f);
+  parts.Add(MeterSlot(art, true), 2.0f);
+  for (int f = 0; f < static_cast<int>(MeterFace::MAX); ++f) parts.Add(MeterSlotFace(art, static_cast<MeterFace>(f)), 3.0f);
+  parts.Add(MeterMarker(art), 2.0f);
+  parts.Add(MeterButton(art, false));
+  ok = parts.Save(out / "machine-parts.png") && ok;
   return ok ? 0 : 1;
 }

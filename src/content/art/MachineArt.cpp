@@ -275,8 +275,8 @@ void PaintPriest(Painter& _p, float _book, bool _shout, float _fall, float _lift
   }
   // Arms: the right hand holds the red book (at the chest or raised), the left hand points.
   const Vector2 shoulderR{40, 48}, shoulderL{24, 48};
-  const Vector2 bookAt = Vector2{36, 38} + (Vector2{46, 76} - Vector2{36, 38}) * std::min(_book, 1.0f) * 0.5f +
-                         (Vector2{46, 76} - Vector2{36, 38}) * std::max(0.0f, _book - 1.0f) * 0.5f;
+  const Vector2 low{36, 38}, high{47, 70};
+  const Vector2 bookAt = low + (high - low) * (std::clamp(_book, 0.0f, 2.0f) * 0.5f);
   const Vector2 handL = _book >= 1.0f ? Vector2{10, 64} : Vector2{18, 34};
   pen.Part(Shape::Polyline({shoulderL, Vector2{(shoulderL.x + handL.x) * 0.5f - 3, (shoulderL.y + handL.y) * 0.5f}, handL}, 6.5f), cassock, 1.3f);
   pen.Part(Shape::Circle(handL, 3.0f), kSkinM, 1.0f);
@@ -428,13 +428,17 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
     }
   } else {
     // The great axe on the right shoulder.
-    const Vector2 hr{62, by + 12}, top{56, by + 74};
+    const Vector2 hr{62, by + 12}, top{58, by + 66};
     pen.Part(Shape::Polyline({sl, Vector2{14, by + 16}, Vector2{18, by + 4}}, 9.0f), skin, 1.5f);
     pen.Part(Shape::Circle({18, by + 4}, 4.5f), leather, 1.2f);
-    pen.Part(Shape::Line(hr + Vector2{0, -6}, top, 3.6f), kWood, 1.1f);
-    const Shape head = Shape::Circle(top + Vector2{-10, -2}, 13.0f).Intersect(Shape::RoundedRect({top.x - 26, top.y - 16, 24, 28})).Union(Shape::RoundedRect({top.x - 6, top.y - 4, 8, 8}, 1.0f));
-    pen.p.Fill(pen.T(head), Paint::Linear(top + Vector2{-24, 10}, top + Vector2{0, -14}, Color::Hex(0xeef4fa), Color::Hex(0x6a7480)));
+    pen.Part(Shape::Line(hr + Vector2{0, -6}, top + Vector2{0, 4}, 3.6f), kWood, 1.1f);
+    // A broad bearded axe head: a curved edge on the left, a socket on the haft.
+    const Shape head = Shape::Polygon({top + Vector2{2, 6}, top + Vector2{-6, 8}, top + Vector2{-14, 14}, top + Vector2{-19, 6},
+                                       top + Vector2{-20, -4}, top + Vector2{-16, -12}, top + Vector2{-8, -6}, top + Vector2{2, -4}})
+                           .Offset(1.0f);
+    pen.p.Fill(pen.T(head), Paint::Linear(top + Vector2{-20, 10}, top + Vector2{2, -8}, Color::Hex(0xeef4fa), Color::Hex(0x6a7480)));
     pen.p.Stroke(pen.T(head), 1.5f, kInkM);
+    pen.Flat(Shape::Polyline({top + Vector2{-13, 12.5f}, top + Vector2{-18.5f, 5}, top + Vector2{-19, -4}, top + Vector2{-15.5f, -10.5f}}, 1.4f), Color::White().WithAlpha(0.8f));
     pen.Part(Shape::Polyline({sr, Vector2{66, by + 22}, hr}, 9.0f), skin, 1.5f);
     pen.Part(Shape::Circle(hr, 4.5f), leather, 1.2f);
   }
@@ -442,9 +446,10 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
 
 void PaintFlyingSoul(Painter& _p, int _frame) {
   const float wag[3] = {0.0f, 3.0f, -3.0f};
-  const Vector2 c{24, 24};
-  const Shape soul = Shape::Circle(c, 9.0f).Union(Shape::Polyline({c, V(15, 15 + wag[_frame % 3]), V(7, 9), V(3, 4 + wag[_frame % 3] * 0.5f)}, 9.0f - 0.0f))
-                         .Union(Shape::Polygon({V(18, 30), V(8, 12), V(30, 18)}));
+  const Vector2 c{25, 25};
+  // A round ghostly head trailing a tapering wisp down to the left.
+  const Shape soul = Shape::Circle(c, 9.0f)
+                         .Union(Shape::Polygon({c + Vector2{-6.5f, 6.5f}, V(14, 12 + wag[_frame % 3]), V(6, 6 + wag[_frame % 3] * 0.4f), V(10, 11), c + Vector2{6.5f, -6.5f}}).Offset(1.0f));
   _p.Shadow(soul, Color::Hex(0xff5a6a, 0.7f), 4.0f);
   _p.Fill(soul, Paint::Radial(c, 20.0f, {{0.0f, Color::Hex(0xfff4f4)}, {0.5f, Color::Hex(0xff9aa8, 0.9f)}, {1.0f, Color::Hex(0xff3a4a, 0.3f)}}));
   for (const float s : {-1.0f, 1.0f}) _p.Fill(Shape::Ellipse(c + Vector2{s * 3.2f + 1.0f, 1.5f}, {1.6f, 2.4f}), Color::Hex(0x4a0a14));
@@ -658,8 +663,9 @@ std::vector<const Sprite*> PriestFrames(ArtLibrary& _art, PriestPose _pose) {
       add(1, 0.4f, false, 0.0f, 0.0f);
       break;
     case PriestPose::Die:
-      add(0, 0.0f, true, -35.0f, 0.0f);
-      add(1, 0.0f, false, -80.0f, 0.0f);
+      // He topples backwards off the roof, out of the picture's bottom.
+      add(0, 0.0f, true, 14.0f, 0.0f);
+      add(1, 0.0f, true, 26.0f, -34.0f);
       break;
     default:
       add(0, 0.0f, false, 0.0f, 0.0f);

@@ -29,44 +29,71 @@ Painter::Painter(Texture& _texture, float _scale)
   }
 }
 
-template <class Coverage>
-void Painter::Cover(const Rect& _bounds, const Shape& _shape, const Paint& _paint, Coverage&& _coverage) {
+void Painter::Blend(float* _pixel, Color _c, float _cover) {
+  const float a = Clamp01(_c.a) * Clamp01(_cover);
+  if (a <= 0.0f) return;
+  const float keep = 1.0f - a;
+  _pixel[0] = Clamp01(_c.r) * a + _pixel[0] * keep;
+  _pixel[1] = Clamp01(_c.g) * a + _pixel[1] * keep;
+  _pixel[2] = Clamp01(_c.b) * a + _pixel[2] * keep;
+  _pixel[3] = a + _pixel[3] * keep;
+}
+
+template <class Shade>
+void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade) {
   // Pixel (x, y-from-top) has its centre at unit point ((x + 0.5) / s, (H − y − 0.5) / s).
   const int x0 = std::max(0, static_cast<int>(std::floor(_bounds.x * m_Scale)) - 2);
   const int x1 = std::min(m_Width, static_cast<int>(std::ceil((_bounds.x + _bounds.width) * m_Scale)) + 2);
   const int rowBottom = static_cast<int>(std::floor(_bounds.y * m_Scale)) - 2;
   const int rowTop = static_cast<int>(std::ceil((_bounds.y + _bounds.height) * m_Scale)) + 2;
   const int y0 = std::max(0, m_Height - rowTop), y1 = std::min(m_Height, m_Height - rowBottom);
-  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
-  const Color solidColor = _paint.At({});
-  for (int y = y0; y < y1; ++y) {
-    const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
-    for (int x = x0; x < x1; ++x) {
-      const Vector2 p{(static_cast<float>(x) + 0.5f) / m_Scale, uy};
-      const float cov = _coverage(_shape.Distance(p));
-      if (cov <= 0.0f) continue;
-      const Color c = solid ? solidColor : _paint.At(p);
-      const float a = Clamp01(c.a) * Clamp01(cov);
-      if (a <= 0.0f) continue;
-      float* d = &m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4];
-      const float keep = 1.0f - a;
-      d[0] = Clamp01(c.r) * a + d[0] * keep;
-      d[1] = Clamp01(c.g) * a + d[1] * keep;
-      d[2] = Clamp01(c.b) * a + d[2] * keep;
-      d[3] = a + d[3] * keep;
+  auto pixel = [&](int _x, int _y) {
+    return &m_Buffer[(static_cast<size_t>(_y) * static_cast<size_t>(m_Width) + static_cast<size_t>(_x)) * 4];
+  };
+  constexpr int kBlock = 8;
+  for (int by = y0; by < y1; by += kBlock) {
+    const int ey = std::min(by + kBlock, y1);
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1);
+      // The block's centre and how far its pixels may be from it, in units (half again the
+      // half-diagonal, for the ellipses whose distance is only close to true near the edge).
+      const Vector2 centre{static_cast<float>(bx + ex) * 0.5f / m_Scale,
+                           (static_cast<float>(m_Height) - static_cast<float>(by + ey) * 0.5f) / m_Scale};
+      const float reach = Vector2{static_cast<float>(ex - bx), static_cast<float>(ey - by)}.Length() * 0.75f / m_Scale;
+      const float dc = _shape.Distance(centre);
+      const bool uniform = dc - reach >= _hi || dc + reach <= _lo;
+      if (uniform && dc - reach >= _hi) continue;
+      for (int y = by; y < ey; ++y) {
+        const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
+        for (int x = bx; x < ex; ++x) {
+          const Vector2 p{(static_cast<float>(x) + 0.5f) / m_Scale, uy};
+          _shade(pixel(x, y), p, uniform ? dc : _shape.Distance(p));
+        }
+      }
     }
   }
 }
 
 void Painter::Fill(const Shape& _shape, const Paint& _paint) {
-  const float s = m_Scale;
-  Cover(_shape.bounds, _shape, _paint, [s](float _d) { return Clamp01(0.5f - _d * s); });
+  const float s = m_Scale, edge = 0.5f / s;
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  Cover(_shape.bounds, _shape, -edge, edge, [&](float* _px, Vector2 _p, float _d) {
+    const float cov = Clamp01(0.5f - _d * s);
+    if (cov > 0.0f) Blend(_px, solid ? flat : _paint.At(_p), cov);
+  });
 }
 
 void Painter::Stroke(const Shape& _shape, float _width, const Paint& _paint) {
-  const float s = m_Scale, h = _width * 0.5f;
+  const float s = m_Scale, h = _width * 0.5f, reach = h + 0.5f / s;
   const Rect b{_shape.bounds.x - h, _shape.bounds.y - h, _shape.bounds.width + _width, _shape.bounds.height + _width};
-  Cover(b, _shape, _paint, [s, h](float _d) { return Clamp01(0.5f - (std::fabs(_d) - h) * s); });
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  // Far inside a shape the stroke is absent too: both ends of the band leave pixels alone.
+  Cover(b, _shape, -reach, reach, [&](float* _px, Vector2 _p, float _d) {
+    const float cov = Clamp01(0.5f - (std::fabs(_d) - h) * s);
+    if (cov > 0.0f) Blend(_px, solid ? flat : _paint.At(_p), cov);
+  });
 }
 
 void Painter::Shadow(const Shape& _shape, Color _color, float _blur, Vector2 _offset) {
@@ -74,15 +101,21 @@ void Painter::Shadow(const Shape& _shape, Color _color, float _blur, Vector2 _of
   const float blur = std::max(_blur, 0.5f / m_Scale);
   const Rect b{moved.bounds.x - blur, moved.bounds.y - blur, moved.bounds.width + 2 * blur,
                moved.bounds.height + 2 * blur};
-  Cover(b, moved, Paint::Solid(_color), [blur](float _d) { return 1.0f - SmoothStep(-blur, blur, _d); });
+  Cover(b, moved, -blur, blur, [&](float* _px, Vector2, float _d) { Blend(_px, _color, 1.0f - SmoothStep(-blur, blur, _d)); });
 }
 
 void Painter::FillOutlined(const Shape& _shape, const Paint& _paint, Color _outline, float _width) {
-  Fill(_shape, _paint);
-  const float s = m_Scale, w = _width;
-  // A band inside the edge: fully covered from the edge inwards to the width.
-  Cover(_shape.bounds, _shape, Paint::Solid(_outline),
-        [s, w](float _d) { return std::min(Clamp01(0.5f - _d * s), Clamp01(0.5f + (_d + w) * s)); });
+  const float s = m_Scale, w = _width, edge = 0.5f / s;
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  // One pass: the fill, then a band inside the edge, fully covered from the edge inwards to the width.
+  Cover(_shape.bounds, _shape, -w - edge, edge, [&](float* _px, Vector2 _p, float _d) {
+    const float fill = Clamp01(0.5f - _d * s);
+    if (fill <= 0.0f) return;
+    Blend(_px, solid ? flat : _paint.At(_p), fill);
+    const float band = std::min(fill, Clamp01(0.5f + (_d + w) * s));
+    if (band > 0.0f) Blend(_px, _outline, band);
+  });
 }
 
 void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source, const Shape* _clip) {
