@@ -1,11 +1,15 @@
 // art_sheet: paints every worshipper, altar and machine picture and lays them out on contact
 // sheets (PNG) to look at.
 //
-//   art_sheet OUT_DIR [RESOLUTION]   (pixels per layout unit, 1 = the 540 x 960 reference size)
+//   art_sheet OUT_DIR [RESOLUTION [KIND LOOK POSE]]
+//
+// RESOLUTION is pixels per layout unit (1 = the 540 x 960 reference size). With a kind, look and
+// pose number it also writes zoom.png: that worshipper's frames four times their size.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +109,13 @@ int main(int _argc, char** _argv) {
   std::filesystem::create_directories(out, ec);
   ArtLibrary art(res);
   bool ok = true;
+
+  if (_argc > 5) {
+    Sheet zoom(4 * 4 * 96 + 12, res);
+    const int kind = std::atoi(_argv[3]), look = std::atoi(_argv[4]), pose = std::atoi(_argv[5]);
+    for (const Sprite* s : MinionPoseFrames(art, kind, look, static_cast<MinionPose>(std::clamp(pose, 0, 7)))) zoom.Add(s, 4.0f);
+    ok = zoom.Save(out / "zoom.png") && ok;
+  }
 
   // Worshippers: one row per kind and look, every frame of every pose.
   auto start = std::chrono::steady_clock::now();

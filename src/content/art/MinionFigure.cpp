@@ -421,7 +421,7 @@ Body PaintPriestess(const Pen& _pen, const Rig& _r) {
   // Crescent-moon head-dress with a gem.
   const Vector2 m{b.head.x, std::min(b.head.y + b.headR + 5.0f, 104.0f)};
   const Shape crescent = Shape::Circle(m, 10.0f).Subtract(Shape::Circle(m + Vector2{0.0f, 5.5f}, 8.5f));
-  _pen.Glow(crescent, Color::Hex(0xffe9a0, 0.5f), 3.0f);
+  _pen.Glow(Shape::Circle(m, 9.0f), Color::Hex(0xffe9a0, 0.35f), 4.0f);
   _pen.Part(crescent, Color::Hex(0xf6d46a), 1.2f);
   _pen.Part(Shape::RegularPolygon({m.x, m.y - 6.0f}, 3.0f, 4), Color::Hex(0xd8204a), 0.9f);
   Arms2(_pen, b, Darker(robe, 0.1f), Color::Hex(0xf1d2bc), 7.5f);
@@ -855,20 +855,20 @@ void HeadFrame(int _kind, int _look, Vector2& _centre, float& _radius) {
   // Head centres of the standing figures (see each kind's build), radius wide enough for
   // hoods, helmets and crowns.
   switch (_kind) {
-    case 1: _centre = {54.0f, 71.0f}; _radius = 20.0f; break;
-    case 2: _centre = {45.0f, 82.0f}; _radius = 19.0f; break;
-    case 3: _centre = {45.0f, 75.0f}; _radius = 25.0f; break;
-    case 4: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 5: _centre = {45.0f, 88.0f}; _radius = 22.0f; break;
-    case 6: _centre = {45.0f, 72.0f}; _radius = 20.0f; break;
-    case 7: _centre = {45.0f, 83.0f}; _radius = 19.0f; break;
-    case 8: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 9: _centre = {45.0f, 84.0f}; _radius = 19.0f; break;
-    case 10: _centre = {45.0f, 82.0f}; _radius = 22.0f; break;
-    case 11: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
+    case 1: _centre = {52.0f, 66.0f}; _radius = 18.0f; break;
+    case 2: _centre = {45.0f, 82.0f}; _radius = 18.0f; break;
+    case 3: _centre = {45.0f, 76.0f}; _radius = 26.0f; break;
+    case 4: _centre = {45.0f, 89.0f}; _radius = 21.0f; break;
+    case 5: _centre = {45.0f, 93.0f}; _radius = 22.0f; break;
+    case 6: _centre = {45.0f, 74.0f}; _radius = 19.0f; break;
+    case 7: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 8: _centre = {45.0f, 88.0f}; _radius = 21.0f; break;
+    case 9: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 10: _centre = {45.0f, 86.0f}; _radius = 20.0f; break;
+    case 11: _centre = {45.0f, 90.0f}; _radius = 23.0f; break;
     default:
-      _centre = _look == 1 ? Vector2{45.0f, 88.0f} : (_look == 2 ? Vector2{45.0f, 80.0f} : Vector2{45.0f, 85.0f});
-      _radius = 21.0f;
+      _centre = _look == 1 ? Vector2{45.0f, 92.0f} : (_look == 2 ? Vector2{47.0f, 82.0f} : Vector2{45.0f, 86.0f});
+      _radius = _look == 1 ? 24.0f : 20.0f;
       break;
   }
 }

@@ -180,7 +180,8 @@ void Painter::Glow(Color _color, float _spread, float _blur) {
   const int n = m_Width * m_Height;
   if (n <= 0) return;
   std::vector<float> mask(static_cast<size_t>(n)), tmp(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) mask[static_cast<size_t>(i)] = m_Buffer[static_cast<size_t>(i) * 4 + 3];
+  // Only what is at least half covered glows: soft shadows and haze under a picture do not.
+  for (int i = 0; i < n; ++i) mask[static_cast<size_t>(i)] = Clamp01((m_Buffer[static_cast<size_t>(i) * 4 + 3] - 0.5f) * 2.0f);
   // Grow: a square maximum over the spread (separable), then soften: two box blurs over the blur.
   auto pass = [&](int _radius, bool _max, bool _horizontal) {
     if (_radius <= 0) return;

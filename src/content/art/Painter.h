@@ -46,8 +46,8 @@ class Painter {
   /// Pictures are built from pictures.
   void Picture(const Texture& _texture, const Rect& _dest, Color _tint = Color::White(), Rect _source = {},
                const Shape* _clip = nullptr);
-  /// A glow of _color behind everything painted so far: the painted area grown by about _spread
-  /// units and faded out over _blur more (outlines of selectable pictures, halos).
+  /// A glow of _color behind everything painted so far: the painted area (pixels at least half
+  /// covered) grown by about _spread units and faded out over _blur more (outlines, halos).
   void Glow(Color _color, float _spread, float _blur);
   /// Makes everything transparent.
   void Clear();
