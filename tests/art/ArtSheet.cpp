@@ -196,6 +196,8 @@ int main(int _argc, char** _argv) {
   for (int p = 0; p < static_cast<int>(ExecutionerPose::MAX); ++p) addAll(ExecutionerFrames(art, static_cast<ExecutionerPose>(p)));
   addAll(FlyingSoulFrames(art));
   machines.Add(GuillotineBlade(art));
+  machines.Add(GuillotineBack(art));
+  machines.Add(StatueFlash(art));
   for (int v = 0; v < 4; ++v) machines.Add(VaultCoin(art, v));
   machines.Add(VaultCoinHeap(art));
   machines.NewRow();

@@ -331,7 +331,7 @@ void PaintBlade(const Pen& _pen, float _y, bool _bloody) {
   }
 }
 
-/// _bladeY: bottom of the blade (high 132, low 66); _closed adds chains; _bloody, blood.
+/// _bladeY: bottom of the blade (high 132, low 66; 0 none); _closed adds chains; _bloody, blood.
 void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, bool _falling) {
   GroundShadow(_p, {85, kFloor}, 72.0f);
   const Pen pen{_p, false, 0.0f, {}, {}};
@@ -354,13 +354,13 @@ void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, boo
   pen.Flat(Shape::Circle({85, 54}, 9.0f), Color::Hex(0x120a0e));
   // The rope over a pulley down to a cleat on the right post.
   pen.Part(Shape::Circle({85, 176}, 4.5f), kIronDark, 1.0f);
-  pen.Flat(Shape::Line({85, _bladeY + 46}, {85, 176}, 1.6f), Color::Hex(0xc8a870));
+  if (_bladeY > 0.0f) pen.Flat(Shape::Line({85, _bladeY + 46}, {85, 176}, 1.6f), Color::Hex(0xc8a870));
   pen.Flat(Shape::Polyline({V(89, 177), V(132, 177), V(132, 84)}, 1.6f), Color::Hex(0xc8a870));
   pen.Part(Shape::RoundedRect({128, 80, 9, 5}, 1.5f), kIronDark, 0.8f);
   if (_falling) {
     for (const float x : {64.0f, 85.0f, 106.0f}) pen.Flat(Shape::Line({x, _bladeY + 52}, {x, _bladeY + 80}, 1.6f), Color::White().WithAlpha(0.6f));
   }
-  PaintBlade(pen, _bladeY, _bloody);
+  if (_bladeY > 0.0f) PaintBlade(pen, _bladeY, _bloody);
   if (_closed) {
     // Chains across the posts, locked.
     for (int i = 0; i < 7; ++i) {
@@ -743,6 +743,15 @@ std::vector<const Sprite*> GuillotineFrames(ArtLibrary& _art, GuillotinePose _po
   return frames;
 }
 
+const Sprite* GuillotineBack(ArtLibrary& _art) {
+  return _art.Draw("GuillotineBack", MachineSize(2), [](Painter& _p) { PaintGuillotine(_p, 0.0f, false, false, false); });
+}
+
+Vector2 GuillotineBladeSpot(float _drop) {
+  // The blade picture's lower-left corner on the guillotine pictures, from high (0) to low (1).
+  return {45.0f, 132.0f + (66.0f - 132.0f) * Clamp01(_drop)};
+}
+
 const Sprite* GuillotineBlade(ArtLibrary& _art) {
   return _art.Draw("GuillotineBlade", {80, 46}, [](Painter& _p) {
     const Pen pen{_p, false, 0.0f, {}, {-45.0f, 0.0f}};
@@ -824,6 +833,15 @@ const Sprite* MachineDropIcon(ArtLibrary& _art, int _servantId, bool _on) {
     _p.Shadow(arrow, Color::Black().WithAlpha(0.5f), 1.5f, {0, -1});
     _p.FillOutlined(arrow, Paint::Vertical(40, 55, Darker(tint, 0.1f), Lighter(tint, 0.4f)), kInkM, 1.2f);
   });
+}
+
+const Sprite* StatueFlash(ArtLibrary& _art) {
+  return _art.Draw("StatueFlash", {140, 140}, [](Painter& _p) {
+    const Vector2 c{70, 70};
+    _p.Fill(Shape::Circle(c, 68), Paint::Radial(c, 68, {{0.0f, Color::Hex(0xffffff, 0.95f)}, {0.25f, Color::Hex(0xfff2b0, 0.7f)}, {1.0f, Color::Hex(0xffb84a, 0.0f)}}));
+    _p.Fill(Shape::Star(c, 66, 10, 8), Paint::Radial(c, 66, Color::Hex(0xffffff, 0.8f), Color::Hex(0xffe27a, 0.0f)));
+    _p.Fill(Shape::Star(c, 46, 8, 8, 22.5f), Paint::Radial(c, 46, Color::Hex(0xffffff, 0.6f), Color::Hex(0xffe27a, 0.0f)));
+  }, 1.0f);
 }
 
 const Sprite* StatuePicture(ArtLibrary& _art, int _servantId, int _level, bool _affordable) {
