@@ -260,6 +260,28 @@ int main(int _argc, char** _argv) {
     ok = stage.Save(out / "stage-mock.png") && ok;
   }
 
+  // The three machines assembled as the servants show them: the truck with its
+  // preacher and torches on their spots, the guillotine's back with the blade on its spot.
+  {
+    Sheet built(3 * 176 + 12, res);
+    const float top = 6.0f;
+    built.Place(VaultFrames(art, VaultPose::Standing)[0], {6, top});
+    const float tx = 182.0f;
+    built.Place(TruckFrames(art, TruckPose::Active)[0], {tx, top + 20});
+    const Vector2 priest = TruckPriestSpot();
+    built.Place(PriestFrames(art, PriestPose::Preach)[0], {tx + priest.x - 32.0f, top + 20 + 180 - priest.y - 82});
+    for (int i = 0; i < 2; ++i) {
+      const Vector2 f = TruckFlameSpot(i);
+      built.Place(TruckFlameFrames(art, true)[static_cast<size_t>(i)], {tx + f.x - 14.0f, top + 20 + 180 - f.y - 44 + 4});
+    }
+    const float gx = 358.0f;
+    built.Place(GuillotineBack(art), {gx, top});
+    const Vector2 blade = GuillotineBladeSpot(0.5f);
+    built.Place(GuillotineBlade(art), {gx + blade.x, top + 200 - blade.y - 46});
+    built.SetHeight(220);
+    ok = built.Save(out / "machines-built.png") && ok;
+  }
+
   // Close-ups of the machines' small figures and parts, twice their size.
   Sheet parts(10 * 90 + 12, res);
   for (int p = 0; p < static_cast<int>(PriestPose::MAX); ++p) {

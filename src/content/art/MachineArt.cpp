@@ -221,8 +221,8 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   for (const float x : {20.0f, 44.0f, 92.0f, 116.0f}) body.Part(Shape::RoundedRect({x - 1.8f, 106, 3.6f, 12}, 1.0f), kWood, 0.9f);
   body.Part(Shape::RoundedRect({18, 116, 100, 4}, 1.5f), kWood, 1.0f);
   // A loudspeaker horn on a pole at the front of the roof.
-  const Vector2 horn{112, 136};
-  body.Part(Shape::Line({106, 106}, {108, horn.y - 2}, 2.6f), kIronDark, 0.8f);
+  const Vector2 horn{118, 136};
+  body.Part(Shape::Line({114, 106}, {114, horn.y - 2}, 2.6f), kIronDark, 0.8f);
   body.Part(Shape::Polygon({horn + Vector2{-6, -4}, horn + Vector2{-6, 4}, horn + Vector2{12, 11}, horn + Vector2{12, -11}}).Offset(1.0f), kSteelM, 1.3f);
   if (_state == 1) {
     for (int k = 0; k < 2; ++k) {
@@ -230,7 +230,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
     }
   }
   // Torches at the back corners of the roof (their flames are separate pictures).
-  for (const float x : {22.0f, 74.0f}) {
+  for (const float x : {22.0f, 96.0f}) {
     body.Part(Shape::Line({x, 112}, {x, 126}, 3.0f), kWoodDark, 0.9f);
     body.Part(Shape::RoundedRect({x - 3.5f, 124, 7, 6}, 1.5f), kIronDark, 0.9f);
   }
@@ -314,20 +314,24 @@ void PaintFlame(Painter& _p, int _frame, bool _big) {
 
 // --- fear guillotine -----------------------------------------------------------------------------
 
-Shape BladeShape(float _y) {
+/// The blade with its left edge at _x (the guillotine's is at 55) and its lowest point at _y.
+Shape BladeShape(float _x, float _y) {
   // The cutting edge slants; a heavy iron weight rides on top.
-  return Shape::Polygon({V(55, _y), V(115, _y + 16), V(115, _y + 36), V(55, _y + 36)});
+  return Shape::Polygon({V(_x, _y), V(_x + 60, _y + 16), V(_x + 60, _y + 36), V(_x, _y + 36)});
 }
 
-void PaintBlade(const Pen& _pen, float _y, bool _bloody) {
-  _pen.p.Fill(_pen.T(BladeShape(_y)), Paint::Linear({55, _y + 36}, {115, _y}, {{0.0f, Color::Hex(0xeef4fa)}, {0.5f, kSteelM}, {1.0f, Color::Hex(0x6a7480)}}));
-  _pen.p.Stroke(_pen.T(BladeShape(_y)), 1.6f, kInkM);
-  _pen.Flat(Shape::Line({57, _y + 2.5f}, {113, _y + 17.5f}, 1.6f), Color::White().WithAlpha(0.85f));
-  _pen.Part(Shape::RoundedRect({53, _y + 34, 64, 12}, 2.0f), kIronDark, 1.4f);
-  for (const float x : {60.0f, 110.0f}) _pen.Part(Shape::Circle({x, _y + 40}, 1.8f), kSteelM, 0.6f);
+void PaintBlade(const Pen& _pen, float _x, float _y, bool _bloody) {
+  const Shape blade = BladeShape(_x, _y);
+  _pen.p.Fill(_pen.T(blade), Paint::Linear({_x, _y + 36}, {_x + 60, _y}, {{0.0f, Color::Hex(0xeef4fa)}, {0.5f, kSteelM}, {1.0f, Color::Hex(0x6a7480)}}));
+  _pen.p.Stroke(_pen.T(blade), 1.6f, kInkM);
+  _pen.Flat(Shape::Line({_x + 2, _y + 2.5f}, {_x + 58, _y + 17.5f}, 1.6f), Color::White().WithAlpha(0.85f));
+  _pen.Part(Shape::RoundedRect({_x - 2, _y + 34, 64, 12}, 2.0f), kIronDark, 1.4f);
+  for (const float dx : {5.0f, 55.0f}) _pen.Part(Shape::Circle({_x + dx, _y + 40}, 1.8f), kSteelM, 0.6f);
   if (_bloody) {
-    _pen.Flat(Shape::Polygon({V(55, _y), V(115, _y + 16), V(115, _y + 24), V(100, _y + 18), V(90, _y + 22), V(74, _y + 10), V(62, _y + 12), V(55, _y + 6)}), Color::Hex(0xb8101e));
-    for (const float x : {70.0f, 96.0f}) _pen.Flat(Shape::Circle({x, _y + (x - 55) * 0.27f - 4.0f}, 2.2f), Color::Hex(0xb8101e));
+    _pen.Flat(Shape::Polygon({V(_x, _y), V(_x + 60, _y + 16), V(_x + 60, _y + 24), V(_x + 45, _y + 18), V(_x + 35, _y + 22), V(_x + 19, _y + 10),
+                              V(_x + 7, _y + 12), V(_x, _y + 6)}),
+              Color::Hex(0xb8101e));
+    for (const float dx : {15.0f, 41.0f}) _pen.Flat(Shape::Circle({_x + dx, _y + dx * 0.27f - 4.0f}, 2.2f), Color::Hex(0xb8101e));
   }
 }
 
@@ -360,7 +364,7 @@ void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, boo
   if (_falling) {
     for (const float x : {64.0f, 85.0f, 106.0f}) pen.Flat(Shape::Line({x, _bladeY + 52}, {x, _bladeY + 80}, 1.6f), Color::White().WithAlpha(0.6f));
   }
-  if (_bladeY > 0.0f) PaintBlade(pen, _bladeY, _bloody);
+  if (_bladeY > 0.0f) PaintBlade(pen, 55.0f, _bladeY, _bloody);
   if (_closed) {
     // Chains across the posts, locked.
     for (int i = 0; i < 7; ++i) {
@@ -643,7 +647,7 @@ std::vector<const Sprite*> TruckFrames(ArtLibrary& _art, TruckPose _pose) {
 
 Vector2 TruckPriestSpot() { return {68.0f, 112.0f}; }
 
-Vector2 TruckFlameSpot(int _index) { return _index <= 0 ? Vector2{22.0f, 129.0f} : Vector2{74.0f, 129.0f}; }
+Vector2 TruckFlameSpot(int _index) { return _index <= 0 ? Vector2{22.0f, 129.0f} : Vector2{96.0f, 129.0f}; }
 
 std::vector<const Sprite*> PriestFrames(ArtLibrary& _art, PriestPose _pose) {
   std::vector<const Sprite*> frames;
@@ -754,8 +758,8 @@ Vector2 GuillotineBladeSpot(float _drop) {
 
 const Sprite* GuillotineBlade(ArtLibrary& _art) {
   return _art.Draw("GuillotineBlade", {80, 46}, [](Painter& _p) {
-    const Pen pen{_p, false, 0.0f, {}, {-45.0f, 0.0f}};
-    PaintBlade(pen, 0.0f, false);
+    const Pen pen{_p, false, 0.0f, {}, {}};
+    PaintBlade(pen, 10.0f, 0.0f, false);
   });
 }
 

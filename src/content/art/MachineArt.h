@@ -33,7 +33,7 @@ enum class TruckPose { Idle, Active, Dead, MAX };
 std::vector<const Sprite*> TruckFrames(ArtLibrary& _art, TruckPose _pose);
 /// Where the preacher's feet stand on the truck pictures, units from their lower-left corner.
 Vector2 TruckPriestSpot();
-/// Where torch flame _index (0 back, 1 middle) stands on the truck pictures: its bottom centre, units.
+/// Where torch flame _index (0 back, 1 front) stands on the truck pictures: its bottom centre, units.
 Vector2 TruckFlameSpot(int _index);
 
 enum class PriestPose { Idle, Preach, Calm, Die, MAX };
