@@ -251,8 +251,9 @@ void Painter::Finish() {
     px[i + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
   }
   // Transparent pixels take the colour of a painted neighbour, so that filtering at the edges
-  // of a scaled picture blends towards its own colour instead of black.
-  const std::vector<uint8_t> before = px;
+  // of a scaled picture blends towards its own colour instead of black. Only painted pixels are
+  // read, and their colours never change here, so the pass can work in place.
+  const std::vector<uint8_t>& before = px;
   for (int y = 0; y < m_Height; ++y) {
     for (int x = 0; x < m_Width; ++x) {
       const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
