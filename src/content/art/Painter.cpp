@@ -23,6 +23,7 @@ Painter::Painter(Texture& _texture, float _scale)
       m_Buffer(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4, 0.0f) {
   const std::vector<uint8_t>& px = _texture.Pixels();
   for (size_t i = 0; i < m_Buffer.size(); i += 4) {
+    if (px[i + 3] == 0) continue;  // the buffer starts clear
     const float a = static_cast<float>(px[i + 3]) / 255.0f;
     for (size_t k = 0; k < 3; ++k) m_Buffer[i + k] = static_cast<float>(px[i + k]) / 255.0f * a;
     m_Buffer[i + 3] = a;
@@ -177,57 +178,109 @@ void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, R
 }
 
 void Painter::Glow(Color _color, float _spread, float _blur) {
-  const int n = m_Width * m_Height;
-  if (n <= 0) return;
-  std::vector<float> mask(static_cast<size_t>(n)), tmp(static_cast<size_t>(n));
-  // Only what is at least half covered glows: soft shadows and haze under a picture do not.
-  for (int i = 0; i < n; ++i) mask[static_cast<size_t>(i)] = Clamp01((m_Buffer[static_cast<size_t>(i) * 4 + 3] - 0.5f) * 2.0f);
-  // Grow: a square maximum over the spread (separable), then soften: two box blurs over the blur.
-  auto pass = [&](int _radius, bool _max, bool _horizontal) {
-    if (_radius <= 0) return;
-    const int len = _horizontal ? m_Width : m_Height, lines = _horizontal ? m_Height : m_Width;
-    for (int l = 0; l < lines; ++l) {
-      auto at = [&](int _i) -> size_t {
-        return _horizontal ? static_cast<size_t>(l * m_Width + _i) : static_cast<size_t>(_i * m_Width + l);
-      };
+  if (m_Width <= 0 || m_Height <= 0) return;
+  const int grow = static_cast<int>(std::lround(std::max(0.0f, _spread) * m_Scale));
+  const int soft = std::max(1, static_cast<int>(std::lround(std::max(0.0f, _blur) * m_Scale * 0.5f)));
+  // Only what is at least half covered glows: soft shadows and haze under a picture do not. The
+  // work is kept to the box round it, grown by how far the glow reaches.
+  int bx0 = m_Width, by0 = m_Height, bx1 = -1, by1 = -1;
+  for (int y = 0; y < m_Height; ++y) {
+    for (int x = 0; x < m_Width; ++x) {
+      if (m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4 + 3] <= 0.5f) continue;
+      bx0 = std::min(bx0, x);
+      bx1 = std::max(bx1, x);
+      by0 = std::min(by0, y);
+      by1 = std::max(by1, y);
+    }
+  }
+  if (bx1 < 0) return;
+  const int reach = grow + 2 * soft + 1;
+  bx0 = std::max(0, bx0 - reach);
+  by0 = std::max(0, by0 - reach);
+  bx1 = std::min(m_Width - 1, bx1 + reach);
+  by1 = std::min(m_Height - 1, by1 + reach);
+  const int w = bx1 - bx0 + 1, h = by1 - by0 + 1;
+  std::vector<float> mask(static_cast<size_t>(w) * static_cast<size_t>(h)), tmp(mask.size());
+  auto at = [w](int _x, int _y) { return static_cast<size_t>(_y) * static_cast<size_t>(w) + static_cast<size_t>(_x); };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float a = m_Buffer[(static_cast<size_t>(y + by0) * static_cast<size_t>(m_Width) + static_cast<size_t>(x + bx0)) * 4 + 3];
+      mask[at(x, y)] = Clamp01((a - 0.5f) * 2.0f);
+    }
+  }
+  // Grow: a square maximum over the spread; soften: two box blurs over the blur. Each runs along
+  // the rows, then down the columns a row at a time.
+  auto rows = [&](int _r, bool _max) {
+    for (int y = 0; y < h; ++y) {
+      const float* in = &mask[at(0, y)];
+      float* out = &tmp[at(0, y)];
       if (_max) {
-        for (int i = 0; i < len; ++i) {
+        for (int x = 0; x < w; ++x) {
           float m = 0.0f;
-          for (int k = std::max(0, i - _radius); k <= std::min(len - 1, i + _radius); ++k) m = std::max(m, mask[at(k)]);
-          tmp[at(i)] = m;
+          for (int k = std::max(0, x - _r); k <= std::min(w - 1, x + _r); ++k) m = std::max(m, in[k]);
+          out[x] = m;
         }
       } else {
         float sum = 0.0f;
-        for (int k = 0; k <= std::min(len - 1, _radius); ++k) sum += mask[at(k)];
-        for (int i = 0; i < len; ++i) {
-          tmp[at(i)] = sum / static_cast<float>(2 * _radius + 1);
-          const int add = i + _radius + 1, drop = i - _radius;
-          if (add < len) sum += mask[at(add)];
-          if (drop >= 0) sum -= mask[at(drop)];
+        for (int k = 0; k <= std::min(w - 1, _r); ++k) sum += in[k];
+        for (int x = 0; x < w; ++x) {
+          out[x] = sum / static_cast<float>(2 * _r + 1);
+          if (x + _r + 1 < w) sum += in[x + _r + 1];
+          if (x - _r >= 0) sum -= in[x - _r];
         }
       }
-      for (int i = 0; i < len; ++i) mask[at(i)] = tmp[at(i)];
     }
+    mask.swap(tmp);
   };
-  const int grow = static_cast<int>(std::lround(std::max(0.0f, _spread) * m_Scale));
-  const int soft = std::max(1, static_cast<int>(std::lround(std::max(0.0f, _blur) * m_Scale * 0.5f)));
-  pass(grow, true, true);
-  pass(grow, true, false);
+  auto columns = [&](int _r, bool _max) {
+    std::vector<float> sum(static_cast<size_t>(w), 0.0f);
+    if (!_max) {
+      for (int k = 0; k <= std::min(h - 1, _r); ++k) {
+        for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] += mask[at(x, k)];
+      }
+    }
+    for (int y = 0; y < h; ++y) {
+      float* out = &tmp[at(0, y)];
+      if (_max) {
+        for (int x = 0; x < w; ++x) out[x] = 0.0f;
+        for (int k = std::max(0, y - _r); k <= std::min(h - 1, y + _r); ++k) {
+          const float* in = &mask[at(0, k)];
+          for (int x = 0; x < w; ++x) out[x] = std::max(out[x], in[x]);
+        }
+      } else {
+        const float n = static_cast<float>(2 * _r + 1);
+        for (int x = 0; x < w; ++x) out[x] = sum[static_cast<size_t>(x)] / n;
+        if (y + _r + 1 < h) {
+          for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] += mask[at(x, y + _r + 1)];
+        }
+        if (y - _r >= 0) {
+          for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] -= mask[at(x, y - _r)];
+        }
+      }
+    }
+    mask.swap(tmp);
+  };
+  if (grow > 0) {
+    rows(grow, true);
+    columns(grow, true);
+  }
   for (int k = 0; k < 2; ++k) {
-    pass(soft, false, true);
-    pass(soft, false, false);
+    rows(soft, false);
+    columns(soft, false);
   }
   const float ca = Clamp01(_color.a);
-  for (int i = 0; i < n; ++i) {
-    float* d = &m_Buffer[static_cast<size_t>(i) * 4];
-    const float g = Clamp01(mask[static_cast<size_t>(i)] * 1.3f) * ca;
-    if (g <= 0.0f) continue;
-    // The glow goes under what is there: existing over glow.
-    const float keep = 1.0f - d[3];
-    d[0] += Clamp01(_color.r) * g * keep;
-    d[1] += Clamp01(_color.g) * g * keep;
-    d[2] += Clamp01(_color.b) * g * keep;
-    d[3] += g * keep;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float g = Clamp01(mask[at(x, y)] * 1.3f) * ca;
+      if (g <= 0.0f) continue;
+      float* d = &m_Buffer[(static_cast<size_t>(y + by0) * static_cast<size_t>(m_Width) + static_cast<size_t>(x + bx0)) * 4];
+      // The glow goes under what is there: existing over glow.
+      const float keep = 1.0f - d[3];
+      d[0] += Clamp01(_color.r) * g * keep;
+      d[1] += Clamp01(_color.g) * g * keep;
+      d[2] += Clamp01(_color.b) * g * keep;
+      d[3] += g * keep;
+    }
   }
 }
 
@@ -244,10 +297,12 @@ void Painter::Finish() {
   std::vector<uint8_t>& px = m_Texture.MutablePixels();
   for (size_t i = 0; i < m_Buffer.size(); i += 4) {
     const float a = Clamp01(m_Buffer[i + 3]);
-    for (size_t k = 0; k < 3; ++k) {
-      const float v = a > 0.0f ? Clamp01(m_Buffer[i + k] / a) : 0.0f;
-      px[i + k] = static_cast<uint8_t>(v * 255.0f + 0.5f);
+    if (a <= 0.0f) {
+      px[i] = px[i + 1] = px[i + 2] = px[i + 3] = 0;
+      continue;
     }
+    const float toByte = 255.0f / a;
+    for (size_t k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, m_Buffer[i + k] * toByte)) + 0.5f);
     px[i + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
   }
   // Transparent pixels take the colour of a painted neighbour, so that filtering at the edges
