@@ -4,6 +4,7 @@
 #include "core/SaveDataManager.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
+#include "core/StageScenery.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -25,6 +26,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
   // The servants, the seer machine, the stage camera and the results content are looked up
   // here; then the cover lifts.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -36,12 +38,13 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  if (m_WinFX != nullptr) m_WinFX->OnLoadStage();
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
-  // stage set-up and the audience.
+  if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
+  if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
+  // Then, in order: the statues with the servants' levels, the vault, truck and fear servant
+  // each with its level, the seer machine, the head-up display's stage set-up and the audience.
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
@@ -50,11 +53,21 @@ void GameManager::SetupStageData(const StageData& _data) {
 }
 
 void GameManager::SteadyGame() {
-  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+  StageCamera* camera = GameplayCamera();
+  if (camera == nullptr) {
+    // Nothing to glide: the stage is reached at once, so the briefing still opens.
+    SmoothFinished();
+    return;
+  }
+  camera->GoTo(false);
+  // remove first: a descent asked again before the camera arrived must not subscribe twice
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  // Then the seer machine's Setup.
   ValidateTuto();
 }
 
@@ -68,7 +81,13 @@ void GameManager::TutorialEnd() {
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // The stage camera jumps to its top position.
+  if (StageCamera* camera = GameplayCamera()) camera->TeleportToTop();
+}
+
+StageCamera* GameManager::GameplayCamera() {
+  // A camera built after the game manager's first frame is found on first use.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
+  return m_GameplayCamera;
 }
 
 void GameManager::StartGame() {
@@ -85,8 +104,8 @@ void GameManager::StartGame() {
   }
   // The audience starts (InitializeGame).
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
-  // god's lightning.
+  // Then the seer machine, the statues, the truck, the vault and the fear servant start.
+  if (StageGod* god = StageGod::Instance()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
@@ -130,7 +149,7 @@ void GameManager::WinProcess() {
   AudioEnd();
   // The gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
-  // The win effect plays (OnWin).
+  if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   // The seer machine's GameOver.
   const StageManager* rules = StageManager::Instance();
@@ -161,9 +180,11 @@ void GameManager::LoseProcess() {
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // The seer machine's GameOver.
+  // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
+  if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
+  // Then the vault, truck, fear servant and seer machine are destroyed in this order.
 }
 
 void GameManager::SkipStage() {
@@ -173,7 +194,8 @@ void GameManager::SkipStage() {
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // The seer machine's GameOver.
   EndSequenceOver(true);
 }
 

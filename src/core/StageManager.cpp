@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StageScenery.h"
 #include "core/TickManager.h"
 #include "platform/Log.h"
 
@@ -44,8 +45,9 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
-  // time bar's medal marks and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano and the time bar's
+  // medal marks and full progress.
+  ReleaseVolcano(true);
   // Remove first: a stage started again must not tick the rules twice.
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
@@ -53,7 +55,16 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+  // Then the plagues are hidden (HidePlagues), the volcano is held and the time bar closes.
+  ReleaseVolcano(false);
+}
+
+void StageManager::ReleaseVolcano(bool _release) {
+  if (m_VolcanoCtrl != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) m_VolcanoCtrl->ReleaseVolcano(_release);
+}
+
+void StageManager::StrikeLightning() {
+  if (StageLightning* lightning = StageLightning::Instance()) lightning->GenerateBolts(-1);
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -74,9 +85,10 @@ void StageManager::OnTick() {
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
-  // and the empty time bar (SetProgress(0)), and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar
+  // (SetProgress(0)) and the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  StrikeLightning();
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
     audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
@@ -85,9 +97,10 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
-    // follows the change, then the sound.
+    // The time bar clears its gold mark first (ClearGoldMedal); lightning follows the change,
+    // then the sound.
     m_Region = StageRegion::SilverMedal;
+    StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
     // The time bar clears its silver mark first (ClearSilverMedal).
@@ -96,7 +109,7 @@ void StageManager::EvaluateMedals() {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Then the lightning (GenerateBolts(-1)).
+    StrikeLightning();
   }
 }
 
