@@ -84,8 +84,8 @@ void PaintSky(Painter& _p, const WorldMood& _m, int _world) {
     // Smoke bands in the hellish sky.
     for (int i = 0; i < 5; ++i) {
       const float y = 900.0f + 260.0f * static_cast<float>(i);
-      _p.Fill(Shape::Ellipse({s.x * (0.3f + 0.1f * static_cast<float>(i % 3)), y}, {520.0f, 60.0f}),
-              Color::Hex(0x000000, 0.18f));
+      _p.Shadow(Shape::Ellipse({s.x * (0.3f + 0.1f * static_cast<float>(i % 3)), y}, {420.0f, 30.0f}),
+                Color::Hex(0x000000, 0.22f), 60.0f);
     }
   }
 }
@@ -132,7 +132,7 @@ void PaintFar(Painter& _p, const WorldMood& _m, int _world) {
           const float half = h * 0.22f;
           _p.Fill(Shape::Polygon({{x - half, base - 4}, {x, base + h}, {x + half, base - 4}}), c);
         }
-        if (row == 0) _p.Fill(Shape::RoundedRect({0, 200, w, 200}), Paint::Vertical(200, 400, _m.horizon.WithAlpha(0.0f), _m.horizon.WithAlpha(0.25f)));
+        if (row == 0) _p.Fill(Shape::RoundedRect({0, 150, w, 250}), Paint::Vertical(150, 400, _m.horizon.WithAlpha(0.3f), _m.horizon.WithAlpha(0.0f)));
       }
       break;
     }
@@ -165,10 +165,14 @@ void PaintHouse(Painter& _p, const WorldMood& _m, float _x, float _w, float _h, 
   const Shape roof = Shape::Polygon({{_x - 8, _h}, {_x + _w * 0.5f, _h + _w * 0.55f}, {_x + _w + 8, _h}});
   _p.Fill(body.Union(roof), _m.mid);
   if (_lit) {
-    const Rect win{_x + _w * 0.3f, _h * 0.45f, _w * 0.22f, _h * 0.25f};
-    _p.Shadow(Shape::RoundedRect(win, 2), _m.midLight.WithAlpha(0.7f), 6.0f);
-    _p.Fill(Shape::RoundedRect(win, 2), _m.midLight);
+    // Two small lit windows under the roof, and a crooked chimney.
+    for (const float fx : {0.22f, 0.6f}) {
+      const Rect win{_x + _w * fx, _h - 48.0f, 12.0f, 16.0f};
+      _p.Shadow(Shape::RoundedRect(win, 2), _m.midLight.WithAlpha(0.7f), 6.0f);
+      _p.Fill(Shape::RoundedRect(win, 2), _m.midLight);
+    }
   }
+  _p.Fill(Shape::RoundedRect({_x + _w * 0.7f, _h + _w * 0.2f, 10.0f, 34.0f}), _m.mid);
 }
 
 void PaintMid(Painter& _p, const WorldMood& _m, int _world) {
@@ -198,7 +202,12 @@ void PaintMid(Painter& _p, const WorldMood& _m, int _world) {
         const Shape trunk = Shape::Polyline({{x, 80}, {x + 10, 200}, {x - 6, 300}, {x + 14, 380}}, 22.0f);
         const Shape branches = Shape::Polyline({{x - 70, 330}, {x - 30, 310}, {x + 4, 330}, {x + 40, 360}, {x + 90, 350}}, 9.0f)
                                    .Union(Shape::Polyline({{x - 50, 250}, {x, 270}, {x + 60, 240}}, 7.0f));
-        _p.Fill(trunk.Union(branches).Union(Shape::Ellipse({x + 4, 400}, {90, 44})), _m.mid);
+        Shape canopy = Shape::Ellipse({x + 4, 392}, {70, 30});
+        for (int k = 0; k < 5; ++k) {
+          const float kx = x - 70.0f + 35.0f * static_cast<float>(k);
+          canopy = canopy.Union(Shape::Circle({kx, 395.0f + 12.0f * std::sin(static_cast<float>(k) * 2.1f + x)}, 26.0f + 6.0f * static_cast<float>(k % 2)));
+        }
+        _p.Fill(trunk.Union(branches).Union(canopy), _m.mid);
         for (int m = -3; m <= 3; ++m) {
           const float mx = x + 22.0f * static_cast<float>(m);
           _p.Fill(Shape::Line({mx, 340}, {mx + 3, 280.0f - 10.0f * static_cast<float>(m * m % 4)}, 3.0f), _m.mid.WithAlpha(0.9f));
@@ -233,15 +242,17 @@ void PaintMid(Painter& _p, const WorldMood& _m, int _world) {
       // Spires of the god's fortress and an arch of bone.
       for (const float x : {60.0f, 160.0f, 610.0f, 720.0f}) {
         const float h = 260.0f + 60.0f * std::sin(x);
-        _p.Fill(Shape::Polygon({{x - 30, 100}, {x - 10, h * 0.8f}, {x, h + 80}, {x + 10, h * 0.8f}, {x + 30, 100}}), _m.mid);
+        const Shape spire = Shape::Polygon({{x - 30, 100}, {x - 10, h * 0.8f}, {x, h + 80}, {x + 10, h * 0.8f}, {x + 30, 100}});
+        _p.Fill(spire, Paint::Vertical(100, h + 80, _m.mid, Mix(_m.mid, _m.farRim, 0.18f)));
+        _p.Stroke(spire, 2.0f, _m.farRim.WithAlpha(0.35f));
         _p.Shadow(Shape::RoundedRect({x - 4, h * 0.5f, 8, 14}, 2), _m.midLight.WithAlpha(0.8f), 6.0f);
         _p.Fill(Shape::RoundedRect({x - 4, h * 0.5f, 8, 14}, 2), _m.midLight);
       }
-      _p.Stroke(Shape::Arc({390, 120}, 150, 10, 170, 1), 22.0f, Mix(_m.mid, Color::Hex(0x8a7060), 0.35f));
+      _p.Stroke(Shape::Arc({390, 120}, 150, 10, 170, 1), 22.0f, Mix(_m.mid, Color::Hex(0x8a4a3a), 0.3f));
       for (int i = 0; i < 7; ++i) {
         const float a = (20.0f + 23.0f * static_cast<float>(i)) * kPi / 180.0f;
         const Vector2 at{390.0f + 150.0f * std::cos(a), 120.0f + 150.0f * std::sin(a)};
-        _p.Fill(Shape::Circle(at, 12), Mix(_m.mid, Color::Hex(0x8a7060), 0.45f));
+        _p.Fill(Shape::Circle(at, 15), Mix(_m.mid, Color::Hex(0x8a4a3a), 0.4f));
       }
       break;
     }
@@ -347,7 +358,7 @@ void PaintVolcanoGlow(Painter& _p) {
 void PaintVolcanoFront(Painter& _p) {
   const Vector2 s = _p.Size();
   const Shape rocks = Peaks(s.x, 70.0f, 130.0f, 12, 53);
-  _p.Fill(rocks, Paint::Vertical(0, 130, Color::Hex(0x0a0203), Color::Hex(0x1e0606)));
+  _p.Fill(rocks, Paint::Vertical(0, 130, Color::Hex(0x220608), Color::Hex(0x1a0505)));
   _p.Stroke(rocks, 2.0f, Color::Hex(0xff5a2a, 0.35f));
 }
 
@@ -357,15 +368,19 @@ void PaintCloud(Painter& _p, int _variant) {
   const Vector2 s = _p.Size();
   RandomGenerator rng;
   rng.Seed(71 + static_cast<uint64_t>(_variant));
-  Shape cloud = Shape::Ellipse({s.x * 0.5f, s.y * 0.4f}, {s.x * 0.46f, s.y * 0.26f});
-  for (int i = 0; i < 6; ++i) {
-    const float x = s.x * (0.15f + 0.7f * static_cast<float>(i) / 5.0f);
-    cloud = cloud.Union(Shape::Circle({x, s.y * rng.Range(0.45f, 0.62f)}, s.y * rng.Range(0.2f, 0.33f)));
+  // A billow of puffs over a soft flat belly.
+  Shape cloud = Shape::Ellipse({s.x * 0.5f, s.y * 0.32f}, {s.x * 0.44f, s.y * 0.16f});
+  for (int i = 0; i < 7; ++i) {
+    const float t = static_cast<float>(i) / 6.0f;
+    const float x = s.x * (0.14f + 0.72f * t);
+    const float bulge = 1.0f - std::fabs(t - 0.5f) * 1.2f;
+    cloud = cloud.Union(Shape::Circle({x + rng.Range(-10.0f, 10.0f), s.y * (0.36f + 0.2f * bulge)}, s.y * (0.14f + 0.16f * bulge) * rng.Range(0.9f, 1.1f)));
   }
-  _p.Shadow(cloud, Color::Black().WithAlpha(0.5f), 14.0f, {0, -8});
-  // White clouds: the clouds' tint gives them each world's mood.
-  _p.Fill(cloud, Paint::Vertical(0, s.y, Color::Hex(0x8a8090), Color::White()));
-  _p.Stroke(cloud.Offset(-10.0f), 6.0f, Color::White().WithAlpha(0.25f));
+  _p.Shadow(cloud, Color::Black().WithAlpha(0.45f), 18.0f, {0, -10});
+  // White clouds: the clouds' tint gives them each world's and each moment's colour.
+  _p.Fill(cloud, Paint::Vertical(s.y * 0.15f, s.y * 0.85f, Color::Hex(0x9a90a4), Color::White()));
+  // Light from above on the puffs.
+  _p.Fill(cloud.Subtract(cloud.Translate({6, -14})), Color::White().WithAlpha(0.35f));
 }
 
 const std::array<Color, kGods> kGodSkin = {Color::Hex(0x2a1040), Color::Hex(0x10301e), Color::Hex(0x3a2410),
@@ -384,23 +399,43 @@ void PaintBody(Painter& _p, int _god) {
   const Vector2 s = _p.Size();
   const Color skin = kGodSkin[static_cast<size_t>(_god)];
   const Color light = kGodLight[static_cast<size_t>(_god)];
-  // Shoulders and a cloak falling into the clouds.
-  Shape body = Shape::Polygon({{20, 0}, {60, 250}, {150, 360}, {s.x - 150, 360}, {s.x - 60, 250}, {s.x - 20, 0}});
-  body = body.Offset(10.0f);
+  const float cx = s.x * 0.5f;
+  // Broad shoulders over a cloak that widens into the clouds, and two arms reaching out.
+  Shape body = Shape::Ellipse({cx, 330}, {190, 80})
+                   .Union(Shape::Polygon({{cx - 190, 320}, {cx - 230, 0}, {cx + 230, 0}, {cx + 190, 320}}));
+  for (const float side : {-1.0f, 1.0f}) {
+    body = body.Union(Shape::Polyline({{cx + side * 160, 330}, {cx + side * 220, 250}, {cx + side * 235, 150}}, 52));
+    // Claws.
+    for (int k = -1; k <= 1; ++k) {
+      const float kx = cx + side * (235.0f + 14.0f * static_cast<float>(k));
+      body = body.Union(Shape::Polygon({{kx - 8, 140}, {kx + side * 4.0f, 90}, {kx + 8, 140}}));
+    }
+  }
   if (_god == 3) {
     // Spiked shoulders of the demon.
-    body = body.Union(Shape::Polygon({{70, 240}, {40, 420}, {140, 320}})).Union(Shape::Polygon({{s.x - 70, 240}, {s.x - 40, 420}, {s.x - 140, 320}}));
-  } else if (_god == 2) {
-    // A broad collar of gold.
-    _p.Fill(Shape::Arc({s.x * 0.5f, 380}, 120, 200, 340, 40), Color::Hex(0xc89030));
+    for (const float side : {-1.0f, 1.0f}) {
+      body = body.Union(Shape::Polygon({{cx + side * 120, 380}, {cx + side * 170, 440}, {cx + side * 180, 360}}));
+    }
+  } else if (_god == 1) {
+    // Moss hanging from the swamp god's shoulders.
+    for (int k = 0; k < 9; ++k) {
+      const float kx = cx - 160.0f + 40.0f * static_cast<float>(k);
+      body = body.Union(Shape::Line({kx, 300}, {kx + 4, 200.0f - 30.0f * static_cast<float>(k % 3)}, 8));
+    }
   }
-  _p.Shadow(body, light.WithAlpha(0.45f), 14.0f);
-  _p.Fill(body, Paint::Vertical(0, 380, Darker(skin, 0.5f), skin));
-  if (_god == 2) _p.Fill(Shape::Arc({s.x * 0.5f, 380}, 120, 200, 340, 36), Paint::Vertical(250, 400, Color::Hex(0x8a5a18), Color::Hex(0xffd060)));
+  // The glow outlines the shoulders only; the cloak melts into the clouds below.
+  _p.Shadow(body.Intersect(Shape::RoundedRect({0, 200, s.x, s.y})), light.WithAlpha(0.45f), 16.0f);
+  // The cloak melts into the clouds below.
+  _p.Fill(body, Paint::Linear({0, 0}, {0, 400}, {{0.0f, skin.WithAlpha(0.0f)}, {0.35f, Darker(skin, 0.3f)}, {1.0f, skin}}));
+  if (_god == 2) {
+    // A broad collar of gold.
+    _p.Fill(Shape::Arc({cx, 390}, 130, 200, 340, 36), Paint::Vertical(250, 410, Color::Hex(0x8a5a18), Color::Hex(0xffd060)));
+  }
   // Runes glowing on the cloak.
   for (int i = 0; i < 5; ++i) {
-    const Vector2 at{s.x * (0.3f + 0.1f * static_cast<float>(i)), 120.0f + 30.0f * std::fabs(static_cast<float>(i) - 2.0f)};
-    _p.Fill(Shape::Star(at, 9, 4, 4), light.WithAlpha(0.7f));
+    const Vector2 at{cx + 50.0f * (static_cast<float>(i) - 2.0f), 200.0f + 26.0f * std::fabs(static_cast<float>(i) - 2.0f)};
+    _p.Shadow(Shape::Star(at, 9, 4, 4), light.WithAlpha(0.6f), 5.0f);
+    _p.Fill(Shape::Star(at, 9, 4, 4), Lighter(light, 0.3f));
   }
 }
 
@@ -410,7 +445,6 @@ void PaintHead(Painter& _p, int _god) {
   const Color light = kGodLight[static_cast<size_t>(_god)];
   const Vector2 c{s.x * 0.5f, 120};
   Shape head = Shape::Ellipse(c, {80, 100});
-  Shape extra;
   switch (_god) {
     case 0:  // a hood
       head = head.Union(Shape::Polygon({{c.x - 100, 30}, {c.x, 250}, {c.x + 100, 30}}).Offset(8));
@@ -434,10 +468,20 @@ void PaintHead(Painter& _p, int _god) {
   _p.Shadow(head, light.WithAlpha(0.4f), 12.0f);
   _p.Fill(head, Paint::Vertical(0, 300, Darker(skin, 0.4f), Lighter(skin, 0.1f)));
   if (_god == 2) _p.Fill(Shape::Polygon({{c.x - 66, 186}, {c.x - 50, 280}, {c.x, 244}, {c.x + 50, 280}, {c.x + 66, 186}}).Offset(-5), Paint::Vertical(180, 290, Color::Hex(0x8a5a18), Color::Hex(0xffd060)));
-  // The closed lid of the great eye, and a grim mouth.
-  _p.Stroke(Shape::Arc({c.x, 150}, 34, 200, 340, 1), 4.0f, light.WithAlpha(0.6f));
-  _p.Fill(Shape::Polygon({{c.x - 36, 62}, {c.x, 50}, {c.x + 36, 62}, {c.x, 44}}), Color::Hex(0x000000, 0.7f));
-  (void)extra;
+  // A heavy brow over the great eye, two small eyes that glow, a fanged mouth.
+  _p.Fill(Shape::Polygon({{c.x - 62, 178}, {c.x, 196}, {c.x + 62, 178}, {c.x + 56, 190}, {c.x, 210}, {c.x - 56, 190}}),
+          Darker(skin, 0.5f));
+  for (const float side : {-1.0f, 1.0f}) {
+    const Shape small = Shape::Ellipse({c.x + side * 34, 120}, {11, 5}).Rotate(side * -15.0f, {c.x + side * 34, 120});
+    _p.Shadow(small, light.WithAlpha(0.8f), 5.0f);
+    _p.Fill(small, Lighter(light, 0.4f));
+  }
+  const Shape mouth = Shape::Ellipse({c.x, 66}, {38, 14});
+  _p.Fill(mouth, Color::Hex(0x0a0004));
+  for (int k = -2; k <= 2; ++k) {
+    const float kx = c.x + 14.0f * static_cast<float>(k);
+    _p.Fill(Shape::Polygon({{kx - 5, 78}, {kx, 62}, {kx + 5, 78}}).Intersect(mouth), Color::Hex(0xe8dcc8));
+  }
 }
 
 void PaintEye(Painter& _p, int _god) {
@@ -499,7 +543,7 @@ const Sprite* VolcanoFront(ArtLibrary& _art) { return _art.Draw("SceneryVolcanoF
 
 const Sprite* Cloud(ArtLibrary& _art, int _variant) {
   const int v = ((_variant % 3) + 3) % 3;
-  return _art.Draw(Named("Cloud", v), {440, 220}, [v](Painter& _p) { PaintCloud(_p, v); }, 0.6f);
+  return _art.Draw(Named("Cloud", v), {460, 300}, [v](Painter& _p) { PaintCloud(_p, v); }, 0.6f);
 }
 
 const Sprite* GodHalo(ArtLibrary& _art, int _god) {

@@ -36,6 +36,9 @@ namespace art = scenery_art;
 
 /// World x of the left edge of the scenery canvas (the backdrops overhang both sides).
 constexpr float kLeft = (kScenery.width - art::kBackdropWidth) * 0.5f;
+/// World height of the far layer's lower edge: low enough that no sky shows under it between
+/// the buildings of the middle layer.
+constexpr float kFarBottom = 200.0f;
 
 /// Places nodes by their world centre inside the scenery canvas.
 class Placer {
@@ -135,6 +138,21 @@ ParticleEmitter* Emitter(Placer& _place, Node* _parent, const std::string& _name
 
 // --- pieces ------------------------------------------------------------------------------------
 
+/// A world-space canvas over the whole stage, its lower-left corner at (kLeft, 0).
+Node* WorldCanvas(Scene& _scene, const std::string& _name, int _layer, int _order) {
+  Node* root = _scene.CreateNode(_name, nullptr, true);
+  root->SetLayer(_layer);
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
+  canvas->m_SortingOrder = _order;
+  // Set after the canvas: a new canvas starts as a screen canvas and takes the screen's rectangle.
+  root->SetAnchors({0, 0}, {0, 0});
+  root->SetPivot({0, 0});
+  root->SetAnchoredPosition({kLeft, 0});
+  root->SetSizeDelta({art::kBackdropWidth, art::kStageHeight});
+  return root;
+}
+
 void BuildCamera(Scene& _scene, const SceneryDef& _def, Scenery& _out) {
   Node* root = _scene.CreateNode("GameplayCameras");
   root->SetLocalPosition(kScenery.sky);
@@ -162,7 +180,7 @@ void BuildBackLayers(Placer& _place, ArtLibrary& _art, Node* _parent, std::array
     _place.Picture(sky, "SkyBody", bodies[static_cast<size_t>(w)], art::SkyBody(_art, w));
     _layers[static_cast<size_t>(w)].push_back(sky->AddComponent<WorldLayer>());
     Node* far = _place.Group(_parent, "World" + std::to_string(w + 1) + "Far");
-    _place.Picture(far, "Far", {skyAt.x, 380.0f + art::kFarSize.y * 0.5f}, art::Far(_art, w));
+    _place.Picture(far, "Far", {skyAt.x, kFarBottom + art::kFarSize.y * 0.5f}, art::Far(_art, w));
     _layers[static_cast<size_t>(w)].push_back(far->AddComponent<WorldLayer>());
   }
 }
@@ -220,7 +238,7 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
   smoke->m_SizeOverLife = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f);
   smoke->m_Sprite = art::SoftDot(_art);
 
-  volcano->m_VolcanoFront = _place.Picture(root, "VolcanoFront", {kScenery.width * 0.5f, 470.0f + 40.0f}, art::VolcanoFront(_art));
+  volcano->m_VolcanoFront = _place.Picture(root, "VolcanoFront", {kScenery.width * 0.5f, 380.0f + 70.0f}, art::VolcanoFront(_art));
   return volcano;
 }
 
@@ -381,13 +399,13 @@ void BuildGod(Placer& _place, ArtLibrary& _art, Node* _parent, int _order, Scene
     return img->GetNode();
   };
   const float y = sky.y;
-  clouds->m_Cloud_T = cloud("CloudT", {sky.x, y + 390.0f}, 2, false);
-  clouds->m_Cloud_LB = cloud("CloudLB", {sky.x - 140.0f, y - 220.0f}, 0, false);
-  clouds->m_Cloud_RB = cloud("CloudRB", {sky.x + 140.0f, y - 200.0f}, 1, true);
-  clouds->m_Cloud_LM = cloud("CloudLM", {sky.x - 150.0f, y + 20.0f}, 1, false);
-  clouds->m_Cloud_RM = cloud("CloudRM", {sky.x + 150.0f, y + 40.0f}, 0, true);
-  clouds->m_Cloud_LT = cloud("CloudLT", {sky.x - 130.0f, y + 230.0f}, 2, true);
-  clouds->m_Cloud_RT = cloud("CloudRT", {sky.x + 130.0f, y + 250.0f}, 1, false);
+  clouds->m_Cloud_T = cloud("CloudT", {sky.x, y + 330.0f}, 2, false);
+  clouds->m_Cloud_LB = cloud("CloudLB", {sky.x - 150.0f, y - 250.0f}, 0, false);
+  clouds->m_Cloud_RB = cloud("CloudRB", {sky.x + 150.0f, y - 230.0f}, 1, true);
+  clouds->m_Cloud_LM = cloud("CloudLM", {sky.x - 140.0f, y - 50.0f}, 1, false);
+  clouds->m_Cloud_RM = cloud("CloudRM", {sky.x + 140.0f, y - 30.0f}, 0, true);
+  clouds->m_Cloud_LT = cloud("CloudLT", {sky.x - 130.0f, y + 150.0f}, 2, true);
+  clouds->m_Cloud_RT = cloud("CloudRT", {sky.x + 130.0f, y + 170.0f}, 1, false);
   // Destinations are anchored positions in the canvas.
   const float left = -260.0f - kLeft;
   const float right = kScenery.width + 260.0f - kLeft;
@@ -412,14 +430,7 @@ void BuildGod(Placer& _place, ArtLibrary& _art, Node* _parent, int _order, Scene
 }
 
 WinFX* BuildWinEffect(Scene& _scene, Placer& _place, ArtLibrary& _art, const SceneryDef& _def) {
-  Node* root = _scene.CreateNode("WinEffect", nullptr, true);
-  root->SetLayer(_def.layer);
-  root->SetPivot({0, 0});
-  root->SetAnchoredPosition({kLeft, 0});
-  root->SetSizeDelta({art::kBackdropWidth, art::kStageHeight});
-  auto* canvas = root->AddComponent<Canvas>();
-  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
-  canvas->m_SortingOrder = _def.winOrder;
+  Node* root = WorldCanvas(_scene, "WinEffect", _def.layer, _def.winOrder);
   auto* win = root->AddComponent<WinFX>();
 
   const Vector2 ground{kScenery.ground.x, kScenery.ground.y};
@@ -474,14 +485,7 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
   Placer place(_scene, _def.layer);
   BuildCamera(_scene, _def, out);
 
-  Node* root = _scene.CreateNode("Scenery", nullptr, true);
-  root->SetLayer(_def.layer);
-  root->SetPivot({0, 0});
-  root->SetAnchoredPosition({kLeft, 0});
-  root->SetSizeDelta({art::kBackdropWidth, art::kStageHeight});
-  auto* canvas = root->AddComponent<Canvas>();
-  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
-  canvas->m_SortingOrder = _def.backdropOrder;
+  Node* root = WorldCanvas(_scene, "Scenery", _def.layer, _def.backdropOrder);
   out.root = root;
 
   // Back to front: skies and far layers, the volcano, the lightning, the middle and near layers,
