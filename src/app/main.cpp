@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DemoScene.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "content/data/ContentPaths.h"
+#include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "platform/base/Log.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -103,7 +104,14 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
-  // The program shows the engine demo until the game's own scenes are in: say so rather than
+  // The game refuses to start without its content rather than play an empty scene.
+  const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
+  if (!data.Ok()) {
+    std::fprintf(stderr, "darkflock: cannot start: %s\n", data.error.c_str());
+    return 1;
+  }
+  df::Log::Info("Content from " + data.dir.string());
+  // Pending(flow): the game's own scenes replace the engine demo. Until then, say so rather than
   // silently ignoring the options that need them.
   if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
     std::fprintf(stderr, "darkflock: --lang, --stage and --autoplay take effect once the game's scenes are in; "

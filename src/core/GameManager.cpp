@@ -5,9 +5,9 @@
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageScenery.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
@@ -21,17 +21,21 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+  StageRun::Register(&m_SessionID, this);
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
+  // results content are looked up here, with the stage camera; then the cover lifts.
   if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
-  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  if (s_Instance.Get() == this) {
+    s_Instance.Set(nullptr);
+    StageRun::Register(nullptr, nullptr);
+  }
 }
 
 // --- stage flow --------------------------------------------------------------------------------
@@ -43,11 +47,13 @@ void GameManager::SetupStageData(const StageData& _data) {
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
   if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
   if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
-  // Then, in order: the statues with the servants' levels, the vault, truck and fear servant
-  // each with its level, the seer machine, the head-up display's stage set-up and the audience.
+  // Pending(statues), Pending(servants), Pending(seer), Pending(hud), Pending(audience): then, in
+  // order, the statues with the servants' levels, the vault, truck and fear servant each with its
+  // level, the seer machine, the head-up display's stage set-up and the audience are set up.
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
+  // to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -67,17 +73,18 @@ void GameManager::SteadyGame() {
 
 void GameManager::SmoothFinished() {
   StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
-  // Then the seer machine's Setup.
+  // Pending(seer): Setup().
   ValidateTuto();
 }
 
 void GameManager::ValidateTuto() {
-  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
-  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
+  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
+  // m_TutoIndex, and TutorialEnd opens the briefing.
 }
 
 void GameManager::TutorialEnd() {
-  // The briefing opens (ShowRequirementsPopup with stage and world).
+  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
 }
 
 void GameManager::ResetGameplayCameraPos() {
@@ -91,7 +98,8 @@ StageCamera* GameManager::GameplayCamera() {
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // Pending(hud): first ShowGameplayUI() and ShowRequirements(), the head-up display with the
+  // requirements.
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -102,16 +110,18 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // The audience starts (InitializeGame).
+  // Pending(audience): InitializeGame().
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start.
+  // Pending(seer), Pending(statues), Pending(servants): then the seer machine, the statues, the
+  // truck, the vault and the fear servant start.
   if (StageGod* god = StageGod::Instance()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Last, the statues check their pulses and the audience spawns the stage's starting minions.
+  // Pending(statues): last, the statues check their pulses. Pending(audience): the audience
+  // spawns the stage's starting minions.
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -145,13 +155,13 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::WinProcess() {
-  // The audience celebrates (OnVictory).
+  // Pending(audience): OnVictory(), the audience celebrates.
   AudioEnd();
-  // The gameplay HUD hides and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
   if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -162,7 +172,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  // Pending(hud): ShowRequirements(false) first.
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -176,39 +186,40 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // The audience's Defeat.
+  // Pending(audience): Defeat().
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
   if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
   if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
-  // Then the vault, truck, fear servant and seer machine are destroyed in this order.
+  // Pending(servants), Pending(seer): then the vault, truck, fear servant and seer machine are
+  // destroyed in this order.
 }
 
 void GameManager::SkipStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
   UnPause();
   if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 
 void GameManager::RetryStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
+  // off (GameOver).
   m_IsGameOver = true;
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   UnPause();
-  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
-  // set-up and descent.
+  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -277,16 +288,16 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    // Pending(statues): CheckForStatuePulse() first, which upgrade is affordable.
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  // Pending(hud): the money counter shows m_Money.
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  // Pending(hud): the faith counter shows the value.
 }
 
 void GameManager::AddMoney(int _amount) {

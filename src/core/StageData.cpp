@@ -11,8 +11,8 @@ void StageData::Requirement::SetCurValue(int32_t _value) {
 
 void StageData::Requirement::AddValue(int32_t _value) {
   if (m_Completed) {
-    // The whole amount is waste: the fear servant's AddDeltaWaste(_value) records it against
-    // its pending sacrifice slot; the requirement itself does not change.
+    // The whole amount is waste; the requirement itself does not change. Pending(servants): the
+    // fear servant's AddDeltaWaste(_value) records it against its pending sacrifice slot.
     return;
   }
   // Summed in 64 bits: a large sacrifice must not wrap round below the target.

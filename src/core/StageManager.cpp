@@ -6,8 +6,8 @@
 #include "core/GameManager.h"
 #include "core/StageControl.h"
 #include "core/StageScenery.h"
-#include "core/TickManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -81,12 +81,12 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    // Pending(hud): the time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar
-  // (SetProgress(0)) and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning; Pending(hud): the
+  // empty time bar (SetProgress(0)); then the defeat sounds.
   game->EndGame(EndType::TimeOut);
   StrikeLightning();
   if (AudioManager* audio = AudioManager::Instance()) {
@@ -97,13 +97,12 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first (ClearGoldMedal); lightning follows the change,
-    // then the sound.
+    // Pending(hud): ClearGoldMedal() first. The lightning follows the change, then the sound.
     m_Region = StageRegion::SilverMedal;
     StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // The time bar clears its silver mark first (ClearSilverMedal).
+    // Pending(hud): ClearSilverMedal() first.
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
@@ -118,8 +117,8 @@ void StageManager::EvaluateMedals() {
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
   const bool found = UpdateRequirement(_type, _value, index);
-  // A money requirement's head-up display unit then shows the raw amount
-  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  // Pending(hud): UpdateRequirementTxt(index, _value), a money requirement's unit shows the raw
+  // amount, which may exceed the target.
   return found;
 }
 

@@ -4,9 +4,9 @@
 // (the front end and the stage effects), so the game manager and the stage rules reach them
 // through these bases, which the scenery components derive from.
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

@@ -2,7 +2,7 @@
 
 #include "frontend/MonsterAppearance.h"
 #include "plagues/StageFXManager.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace df {
 

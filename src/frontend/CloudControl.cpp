@@ -1,9 +1,9 @@
 #include "frontend/CloudControl.h"
 
 #include "core/GameManager.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

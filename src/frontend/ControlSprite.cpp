@@ -1,7 +1,7 @@
 #include "frontend/ControlSprite.h"
 
-#include "platform/Image.h"
-#include "platform/Random.h"
+#include "platform/render/Image.h"
+#include "platform/base/Random.h"
 
 namespace df {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/Text.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

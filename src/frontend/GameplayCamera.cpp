@@ -1,7 +1,7 @@
 #include "frontend/GameplayCamera.h"
 
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

@@ -8,8 +8,8 @@
 // positions are applied last in each frame.
 
 #include "core/StageScenery.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Math.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "frontend/MonsterAppearance.h"
 
 #include "frontend/CloudControl.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Scene.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

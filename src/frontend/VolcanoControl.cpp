@@ -1,8 +1,8 @@
 #include "frontend/VolcanoControl.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

@@ -1,6 +1,6 @@
 #include "frontend/WinFX.h"
 
-#include "platform/ParticleEmitter.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

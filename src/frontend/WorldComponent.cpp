@@ -1,9 +1,9 @@
 #include "frontend/WorldComponent.h"
 
 #include "frontend/VolcanoControl.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
 
 namespace df {
 

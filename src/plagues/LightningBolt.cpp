@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/LineRenderer.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

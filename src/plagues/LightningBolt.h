@@ -4,8 +4,8 @@
 // fades out (with the default speed: 0.2 s opaque, then 0.2 s of fade); a bolt still fading is
 // not restarted.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

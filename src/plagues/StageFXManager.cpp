@@ -4,7 +4,7 @@
 #include <string>
 
 #include "plagues/LightningBolt.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

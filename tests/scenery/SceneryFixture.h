@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "content/StageCoreBuilder.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/SceneryArt.h"
 #include "content/scene/SceneryBuilder.h"
@@ -21,11 +21,11 @@
 #include "frontend/WorldControl.h"
 #include "plagues/LightningBolt.h"
 #include "plagues/StageFXManager.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
 
 namespace df::test {

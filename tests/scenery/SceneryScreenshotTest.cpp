@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "SceneryFixture.h"
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 

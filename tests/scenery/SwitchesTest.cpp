@@ -1,7 +1,7 @@
 #include "SceneryFixture.h"
 #include "frontend/ControlSprite.h"
 #include "frontend/ControlText.h"
-#include "platform/Text.h"
+#include "platform/render/Text.h"
 
 namespace df::test {
 namespace {

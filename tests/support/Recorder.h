@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/CallbackList.h"
+#include "platform/scene/CallbackList.h"
 
 namespace df::test {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 

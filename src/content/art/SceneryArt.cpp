@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/art/Painter.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace df::scenery_art {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/StageCoreBuilder.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "content/art/SceneryArt.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
@@ -17,12 +17,12 @@
 #include "frontend/WorldControl.h"
 #include "plagues/LightningBolt.h"
 #include "plagues/StageFXManager.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImageColor.h"
