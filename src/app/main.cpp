@@ -8,19 +8,51 @@
 
 #include "app/CommandLine.h"
 #include "content/data/ContentPaths.h"
+#include "content/data/StageTableLoader.h"
 #include "content/demo/DemoScene.h"
-#include "platform/backends/headless/HeadlessApp.h"
-#include "platform/backends/sdl/SdlApp.h"
-#include "platform/backends/sdl/SdlRenderDevice.h"
+#include "content/scene/StageScene.h"
 #include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/backends/headless/HeadlessApp.h"
+#include "platform/backends/sdl/SdlApp.h"
+#include "platform/backends/sdl/SdlRenderDevice.h"
 
 namespace {
 
 /// Seconds the scene runs headless when there is no window to show it in.
 constexpr double kHeadlessSeconds = 3.0;
+
+/// The scene the options ask for: the stage scene with --stage (set up and started at once),
+/// else the engine demo. False when the stage's content is broken (already reported).
+bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+  if (_o.stageWorld < 0) {
+    df::BuildDemoScene(_scene, _demo);
+    return true;
+  }
+  std::optional<df::StageScene> stage = df::BuildStageScene(_scene);
+  return stage && df::OpenStage(*stage, _o.stageWorld, _o.stageIndex);
+}
+
+/// With --stage: the stage must be in the table. Answers the exit code of a refusal, or 0.
+int CheckStage(const df::CommandLine& _o) {
+  if (_o.stageWorld < 0) return 0;
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  const bool known = static_cast<size_t>(_o.stageWorld) < worlds.size() &&
+                     static_cast<size_t>(_o.stageIndex) < worlds[static_cast<size_t>(_o.stageWorld)].m_Stages.size();
+  if (!known) {
+    std::fprintf(stderr, "darkflock: unknown stage %d.%d: %s has no such stage\n", _o.stageWorld + 1, _o.stageIndex + 1,
+                 table.string().c_str());
+    return 2;
+  }
+  return 0;
+}
 
 std::filesystem::path DataDir(const df::CommandLine& _o) {
   return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
@@ -32,7 +64,7 @@ int RunHeadless(const df::CommandLine& _o) {
   config.seed = _o.seed.value_or(1);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  df::BuildDemoScene(app.GetScene());
+  if (!BuildScene(app.GetScene(), _o)) return 1;
   app.RunFor(kHeadlessSeconds);
   std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
               static_cast<unsigned long long>(df::Time::FrameCount()));
@@ -53,7 +85,8 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  df::BuildDemoScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f});  // a later shot shows the popup
+  // In the demo, a later shot shows the popup.
+  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));
@@ -85,7 +118,7 @@ int RunWindow(const df::CommandLine& _o) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o);
   }
-  df::BuildDemoScene(app->GetScene());
+  if (!BuildScene(app->GetScene(), _o)) return 1;
   app->Run();
   return 0;
 }
@@ -111,11 +144,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   df::Log::Info("Content from " + data.dir.string());
-  // Pending(flow): the game's own scenes replace the engine demo. Until then, say so rather than
-  // silently ignoring the options that need them.
-  if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
-    std::fprintf(stderr, "darkflock: --lang, --stage and --autoplay take effect once the game's scenes are in; "
-                         "the engine demo ignores them.\n");
+  if (const int refused = CheckStage(o); refused != 0) return refused;
+  // Pending(flow): say so rather than silently ignoring the options whose parts of the game are
+  // not in yet.
+  if (!o.lang.empty() || o.autoplay) {
+    std::fprintf(stderr, "darkflock: --lang and --autoplay take effect once the game's flow is in; they are ignored.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);

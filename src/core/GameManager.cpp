@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageAudience.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageScenery.h"
@@ -47,9 +48,10 @@ void GameManager::SetupStageData(const StageData& _data) {
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
   if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
   if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
-  // Pending(statues), Pending(servants), Pending(seer), Pending(hud), Pending(audience): then, in
-  // order, the statues with the servants' levels, the vault, truck and fear servant each with its
-  // level, the seer machine, the head-up display's stage set-up and the audience are set up.
+  // Pending(statues), Pending(servants), Pending(seer), Pending(hud): then, in order, the statues
+  // with the servants' levels, the vault, truck and fear servant each with its level, the seer
+  // machine, the head-up display's stage set-up, then the audience.
+  if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
@@ -110,7 +112,7 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // Pending(audience): InitializeGame().
+  if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
   // Pending(seer), Pending(statues), Pending(servants): then the seer machine, the statues, the
   // truck, the vault and the fear servant start.
@@ -120,8 +122,8 @@ void GameManager::StartGame() {
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Pending(statues): last, the statues check their pulses. Pending(audience): the audience
-  // spawns the stage's starting minions.
+  // The statues check their pulses; last, the audience places the stage's starting minions.
+  if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -147,6 +149,15 @@ void GameManager::EndGame(EndType _endType) {
   if (StageManager* rules = StageManager::Instance()) rules->Stop();
 }
 
+void GameManager::DisruptAudience() {
+  // The selection is let go without sending the minion back to idle, and every running payment
+  // or prayer stops at its next timer tick.
+  if (StageAudience* audience = StageAudience::Registered()) {
+    audience->ReleaseMinionSelection(false);
+    audience->Disruptor(true);
+  }
+}
+
 void GameManager::AudioEnd() {
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->StopAllLoopsSFX();
@@ -155,7 +166,7 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::WinProcess() {
-  // Pending(audience): OnVictory(), the audience celebrates.
+  if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
   // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
@@ -186,7 +197,7 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // Pending(audience): Defeat().
+  if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
   // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
   // off (GameOver).
@@ -200,7 +211,7 @@ void GameManager::LoseProcess() {
 }
 
 void GameManager::SkipStage() {
-  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
+  DisruptAudience();
   AudioEnd();
   // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
   // off (GameOver).
@@ -212,7 +223,7 @@ void GameManager::SkipStage() {
 }
 
 void GameManager::RetryStage() {
-  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
+  DisruptAudience();
   AudioEnd();
   // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
   // off (GameOver).
