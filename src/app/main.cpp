@@ -31,7 +31,8 @@ bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoScen
     df::BuildDemoScene(_scene, _demo);
     return true;
   }
-  std::optional<df::StageScene> stage = df::BuildStageScene(_scene);
+  // The game's own descent: the stage opens in the sky and the camera glides down to the altar.
+  std::optional<df::StageScene> stage = df::BuildStageScene(_scene, {.descent = true});
   return stage && df::OpenStage(*stage, _o.stageWorld, _o.stageIndex);
 }
 

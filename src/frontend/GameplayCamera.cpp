@@ -5,7 +5,10 @@
 
 namespace df {
 
-void GameplayCamera::Start() { Moved()->SetLocalPosition(m_TopPosition); }
+void GameplayCamera::Start() {
+  Node* moved = Moved();
+  if (m_StartAtTop) moved->SetLocalPosition(m_TopPosition);
+}
 
 Node* GameplayCamera::Moved() {
   if (m_Transform == nullptr) m_Transform = GetNode();

@@ -27,6 +27,9 @@ class GameplayCamera : public StageCamera {
   /// Glide progress per second: a glide lasts 1 / speed seconds.
   float m_UpSpeed = 1.0f;
   float m_DownSpeed = 1.0f;
+  /// The first frame puts the camera at m_TopPosition; cleared, it stays where it was placed (a
+  /// stage scene opened straight at the altar, for tests and tools).
+  bool m_StartAtTop = true;
 
   /// Jumps to m_TopPosition.
   void TeleportToTop() override;

@@ -498,8 +498,8 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
   out.lightning = BuildLightning(place, _art, root, _def, _def.backdropOrder);
   Node* front = place.Group(root, "WorldsFront");
   BuildFrontLayers(place, _art, front, layers);
-  ParticleEmitter* arcsLeft = LavaArc(place, _art, front, "LavaArcsLeft", {40.0f, 300.0f}, 62.0f, _def.backdropOrder);
-  ParticleEmitter* arcsRight = LavaArc(place, _art, front, "LavaArcsRight", {500.0f, 290.0f}, 118.0f, _def.backdropOrder);
+  ParticleEmitter* arcsLeft = LavaArc(place, _art, front, "LavaArcsLeft", {20.0f, 520.0f}, 64.0f, _def.backdropOrder);
+  ParticleEmitter* arcsRight = LavaArc(place, _art, front, "LavaArcsRight", {520.0f, 500.0f}, 116.0f, _def.backdropOrder);
   ParticleEmitter* glow = BuildGlow(place, _art, front, _def.backdropOrder);
 
   const std::array<float, 4> glowHeights = {40.0f, 60.0f, 50.0f, 80.0f};

@@ -1,8 +1,9 @@
 #pragma once
 // The stage scene as far as it stands: the stage core, the game's audio, the picture container,
-// and on a screen canvas the backdrop, the altar with its minion slots, the three drop zones where
-// the machines will stand, and the drag input with its soul cursor. The top of the screen is kept
-// free for the seer machine and the head-up display.
+// the stage's scenery (the stage camera, the world backdrops, the god in the sky, the lightning
+// and the win effect), and on a canvas at the bottom of the tall stage the altar with its minion
+// slots, the three drop zones where the machines will stand, and the drag input with its soul
+// cursor. The top of the ground view is kept free for the seer machine and the head-up display.
 
 #include <array>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "content/scene/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/SceneryBuilder.h"
 
 namespace df {
 
@@ -35,6 +37,10 @@ struct StageSceneDef {
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
+  SceneryDef scenery;
+  /// The stage opens in the sky and the camera glides down to the altar before the stage starts,
+  /// as the game does; otherwise the camera stays at the altar and the stage starts at once.
+  bool descent = false;
 };
 
 /// The components the assembly made.
@@ -49,6 +55,8 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  Scenery scenery;
+  bool descent = false;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
@@ -58,8 +66,10 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
 /// The stage record of world _world, stage _stageID (0-based) of the built table, or nullptr.
 const StageData* FindStage(const StageScene& _scene, int _world, int _stageID);
 
-/// Sets stage (_world, _stageID) up and starts it at once (the briefing comes later): its minions
-/// of m_MinionsToSpawnOnStart walk in. An unknown stage logs an error naming it and answers false.
+/// Sets stage (_world, _stageID) up and starts it (the briefing comes later): its minions of
+/// m_MinionsToSpawnOnStart walk in. With the descent the camera starts in the sky, glides down
+/// 0.5 s later and the stage starts when it arrives; otherwise at once. An unknown stage logs an
+/// error naming it and answers false.
 bool OpenStage(StageScene& _scene, int _world, int _stageID);
 
 }  // namespace df
