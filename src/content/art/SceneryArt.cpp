@@ -137,10 +137,10 @@ void PaintFar(Painter& _p, const WorldMood& _m, int _world) {
       break;
     }
     case 2: {
-      const Shape back = Ridge(w, 330.0f, {{50, 1.2f, 0.8f}, {20, 2.6f, 2.2f}}, 60);
+      const Shape back = Ridge(w, 330.0f, {{50, 1.2f, 0.8f}, {20, 2.6f, 2.2f}}, 36);
       _p.Fill(back, Paint::Vertical(0, 400, Darker(_m.farBack, 0.2f), _m.farBack));
       _p.Stroke(back, 2.5f, _m.farRim.WithAlpha(0.5f));
-      const Shape front = Ridge(w, 220.0f, {{40, 1.7f, 2.9f}, {16, 3.3f, 0.9f}}, 60);
+      const Shape front = Ridge(w, 220.0f, {{40, 1.7f, 2.9f}, {16, 3.3f, 0.9f}}, 36);
       _p.Fill(front, Paint::Vertical(0, 270, Darker(_m.farFront, 0.3f), _m.farFront));
       _p.Stroke(front, 2.0f, _m.farRim.WithAlpha(0.35f));
       // A pyramid on the horizon.
@@ -261,7 +261,7 @@ void PaintMid(Painter& _p, const WorldMood& _m, int _world) {
 
 void PaintNear(Painter& _p, const WorldMood& _m, int _world) {
   const Vector2 s = _p.Size();
-  const Shape ground = Ridge(s.x, s.y - 40.0f, {{10, 2.0f, 0.5f}, {5, 6.0f, 1.7f}}, 60);
+  const Shape ground = Ridge(s.x, s.y - 40.0f, {{10, 2.0f, 0.5f}, {5, 6.0f, 1.7f}}, 32);
   _p.Fill(ground, Paint::Vertical(0, s.y, _m.near, _m.nearTop));
   _p.Stroke(ground, 2.0f, _m.farRim.WithAlpha(0.25f));
   RandomGenerator rng;
@@ -510,7 +510,7 @@ const Sprite* Sky(ArtLibrary& _art, int _world) {
 
 const Sprite* Far(ArtLibrary& _art, int _world) {
   const int w = WorldIndex(_world);
-  return _art.Draw(Named("Far", w), kFarSize, [w](Painter& _p) { PaintFar(_p, kMoods[static_cast<size_t>(w)], w); }, 0.5f);
+  return _art.Draw(Named("Far", w), kFarSize, [w](Painter& _p) { PaintFar(_p, kMoods[static_cast<size_t>(w)], w); }, 0.4f);
 }
 
 const Sprite* Mid(ArtLibrary& _art, int _world) {
@@ -520,7 +520,7 @@ const Sprite* Mid(ArtLibrary& _art, int _world) {
 
 const Sprite* Near(ArtLibrary& _art, int _world) {
   const int w = WorldIndex(_world);
-  return _art.Draw(Named("Near", w), kNearSize, [w](Painter& _p) { PaintNear(_p, kMoods[static_cast<size_t>(w)], w); }, 0.8f);
+  return _art.Draw(Named("Near", w), kNearSize, [w](Painter& _p) { PaintNear(_p, kMoods[static_cast<size_t>(w)], w); }, 0.5f);
 }
 
 const Sprite* SkyBody(ArtLibrary& _art, int _world) {
@@ -534,7 +534,7 @@ const Sprite* Stars(ArtLibrary& _art, int _world) {
 }
 
 const Sprite* VolcanoMountain(ArtLibrary& _art, bool _erupting) {
-  return _art.Draw(_erupting ? "SceneryVolcanoLit" : "SceneryVolcano", {440, 340}, [_erupting](Painter& _p) { PaintVolcano(_p, _erupting); }, 0.7f);
+  return _art.Draw(_erupting ? "SceneryVolcanoLit" : "SceneryVolcano", {440, 340}, [_erupting](Painter& _p) { PaintVolcano(_p, _erupting); }, 0.5f);
 }
 
 const Sprite* VolcanoGlow(ArtLibrary& _art) { return _art.Draw("SceneryVolcanoGlow", {520, 420}, PaintVolcanoGlow, 0.4f); }
@@ -543,7 +543,7 @@ const Sprite* VolcanoFront(ArtLibrary& _art) { return _art.Draw("SceneryVolcanoF
 
 const Sprite* Cloud(ArtLibrary& _art, int _variant) {
   const int v = ((_variant % 3) + 3) % 3;
-  return _art.Draw(Named("Cloud", v), {460, 300}, [v](Painter& _p) { PaintCloud(_p, v); }, 0.6f);
+  return _art.Draw(Named("Cloud", v), {460, 300}, [v](Painter& _p) { PaintCloud(_p, v); }, 0.45f);
 }
 
 const Sprite* GodHalo(ArtLibrary& _art, int _god) {
@@ -553,7 +553,7 @@ const Sprite* GodHalo(ArtLibrary& _art, int _god) {
 
 const Sprite* GodBody(ArtLibrary& _art, int _god) {
   const int g = WorldIndex(_god);
-  return _art.Draw(Named("GodBody", g), {520, 440}, [g](Painter& _p) { PaintBody(_p, g); }, 0.8f);
+  return _art.Draw(Named("GodBody", g), {520, 440}, [g](Painter& _p) { PaintBody(_p, g); }, 0.5f);
 }
 
 const Sprite* GodHead(ArtLibrary& _art, int _god) {
