@@ -1,4 +1,5 @@
 #include "SceneryFixture.h"
+#include "frontend/ParallaxLayer.h"
 
 namespace df::test {
 namespace {
@@ -77,6 +78,23 @@ TEST_F(WorldBackdrop, HidingTheVolcanoClearsItsFire) {
   EXPECT_FALSE(scenery.volcano->m_VolcanoFX->IsPlaying());
   EXPECT_FALSE(MountainShown());
   EXPECT_FALSE(scenery.volcano->m_VolcanoBG->m_Renderer->IsEnabled());
+}
+
+// The far layers lag behind the camera: at the altar they stand where they were built, and they
+// rise by their share of the camera's rise toward the sky.
+TEST_F(WorldBackdrop, FarLayersFollowAShareOfTheCamerasRise) {
+  Node* far = scenery.root->Find("Worlds/World1Far");
+  auto* parallax = far->Get<ParallaxLayer>();
+  ASSERT_NE(parallax, nullptr);
+  ASSERT_GT(parallax->m_Follow, 0.0f);
+  scenery.camera->GetNode()->SetLocalPosition(kScenery.ground);
+  app.Step();
+  const Vector2 home = far->AnchoredPosition();
+  EXPECT_FLOAT_EQ(home.y, 0.0f);
+  scenery.camera->GetNode()->SetLocalPosition(kScenery.sky);
+  app.Step();
+  EXPECT_FLOAT_EQ(far->AnchoredPosition().y, (kScenery.sky.y - kScenery.ground.y) * parallax->m_Follow);
+  EXPECT_FLOAT_EQ(far->AnchoredPosition().x, home.x);
 }
 
 }  // namespace

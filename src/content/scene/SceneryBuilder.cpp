@@ -11,6 +11,7 @@
 #include "frontend/CloudControl.h"
 #include "frontend/GameplayCamera.h"
 #include "frontend/MonsterAppearance.h"
+#include "frontend/ParallaxLayer.h"
 #include "frontend/VolcanoControl.h"
 #include "frontend/WinFX.h"
 #include "frontend/WorldComponent.h"
@@ -130,6 +131,19 @@ ImageAnim* Player(Image* _image, std::vector<SAnimation> _anims) {
   return player;
 }
 
+/// How much of the camera's rise a layer follows: the far hills and the moon lag behind the altar
+/// during the glide.
+constexpr float kFollowSkyBody = 0.4f;
+constexpr float kFollowFar = 0.25f;
+constexpr float kFollowMid = 0.08f;
+
+void Parallax(Node* _layer, const Node* _camera, float _follow) {
+  auto* parallax = _layer->AddComponent<ParallaxLayer>();
+  parallax->m_Camera = _camera;
+  parallax->m_GroundY = kScenery.ground.y;
+  parallax->m_Follow = _follow;
+}
+
 ParticleEmitter* Emitter(Placer& _place, Node* _parent, const std::string& _name, Vector2 _at, int _order) {
   auto* e = _place.At(_parent, _name, _at)->AddComponent<ParticleEmitter>();
   e->m_SortingOrder = _order;
@@ -170,18 +184,21 @@ void BuildCamera(Scene& _scene, const SceneryDef& _def, Scenery& _out) {
 }
 
 /// Sky and far layers of every world (behind the volcano).
-void BuildBackLayers(Placer& _place, ArtLibrary& _art, Node* _parent, std::array<std::vector<WorldLayer*>, 4>& _layers) {
+void BuildBackLayers(Placer& _place, ArtLibrary& _art, Node* _parent, const Node* _camera,
+                     std::array<std::vector<WorldLayer*>, 4>& _layers) {
   const Vector2 skyAt{kScenery.width * 0.5f, art::kStageHeight * 0.5f};
   const std::array<Vector2, 4> bodies = {Vector2{420, 830}, Vector2{130, 860}, Vector2{400, 790}, Vector2{420, 880}};
   for (int w = 0; w < art::kWorlds; ++w) {
     Node* sky = _place.Group(_parent, "World" + std::to_string(w + 1) + "Sky");
     _place.Picture(sky, "Sky", skyAt, art::Sky(_art, w));
     _place.Picture(sky, "Stars", {skyAt.x, art::kStageHeight - 750.0f}, art::Stars(_art, w));
-    _place.Picture(sky, "SkyBody", bodies[static_cast<size_t>(w)], art::SkyBody(_art, w));
+    Parallax(_place.Picture(sky, "SkyBody", bodies[static_cast<size_t>(w)], art::SkyBody(_art, w))->GetNode(), _camera,
+             kFollowSkyBody);
     _layers[static_cast<size_t>(w)].push_back(sky->AddComponent<WorldLayer>());
     Node* far = _place.Group(_parent, "World" + std::to_string(w + 1) + "Far");
     _place.Picture(far, "Far", {skyAt.x, kFarBottom + art::kFarSize.y * 0.5f}, art::Far(_art, w));
     _layers[static_cast<size_t>(w)].push_back(far->AddComponent<WorldLayer>());
+    Parallax(far, _camera, kFollowFar);
   }
 }
 
@@ -269,11 +286,13 @@ StageFXManager* BuildLightning(Placer& _place, ArtLibrary& _art, Node* _parent, 
 }
 
 /// Middle and near layers of every world, in front of the volcano and the lightning.
-void BuildFrontLayers(Placer& _place, ArtLibrary& _art, Node* _parent, std::array<std::vector<WorldLayer*>, 4>& _layers) {
+void BuildFrontLayers(Placer& _place, ArtLibrary& _art, Node* _parent, const Node* _camera,
+                      std::array<std::vector<WorldLayer*>, 4>& _layers) {
   for (int w = 0; w < art::kWorlds; ++w) {
     Node* mid = _place.Group(_parent, "World" + std::to_string(w + 1) + "Mid");
     _place.Picture(mid, "Mid", {kScenery.width * 0.5f, 150.0f + art::kMidSize.y * 0.5f}, art::Mid(_art, w));
     _layers[static_cast<size_t>(w)].push_back(mid->AddComponent<WorldLayer>());
+    Parallax(mid, _camera, kFollowMid);
     Node* near = _place.Group(_parent, "World" + std::to_string(w + 1) + "Near");
     _place.Picture(near, "Near", {kScenery.width * 0.5f, art::kNearSize.y * 0.5f}, art::Near(_art, w));
     _layers[static_cast<size_t>(w)].push_back(near->AddComponent<WorldLayer>());
@@ -493,11 +512,12 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
   std::array<std::vector<WorldLayer*>, 4> layers;
   Node* worlds = place.Group(root, "Worlds");
   out.worlds = worlds->AddComponent<WorldControl>();
-  BuildBackLayers(place, _art, worlds, layers);
+  const Node* cameraNode = out.camera->GetNode();
+  BuildBackLayers(place, _art, worlds, cameraNode, layers);
   out.volcano = BuildVolcano(place, _art, root, _def.backdropOrder);
   out.lightning = BuildLightning(place, _art, root, _def, _def.backdropOrder);
   Node* front = place.Group(root, "WorldsFront");
-  BuildFrontLayers(place, _art, front, layers);
+  BuildFrontLayers(place, _art, front, cameraNode, layers);
   ParticleEmitter* arcsLeft = LavaArc(place, _art, front, "LavaArcsLeft", {20.0f, 520.0f}, 64.0f, _def.backdropOrder);
   ParticleEmitter* arcsRight = LavaArc(place, _art, front, "LavaArcsRight", {520.0f, 500.0f}, 116.0f, _def.backdropOrder);
   ParticleEmitter* glow = BuildGlow(place, _art, front, _def.backdropOrder);
