@@ -97,5 +97,34 @@ TEST_F(SceneryScreenshot, EachWorldHasItsOwnLookAndTheGodAppearsInTheSky) {
   }
 }
 
+// The lightning at the stage's start lights the sky over the ground; a victory flashes white and
+// its sparkles burst over the altar.
+TEST_F(SceneryScreenshot, LightningAndVictoryLightTheStage) {
+  StageData data = WorldStage(1);
+  data.m_Requirements = {{.m_ReqType = RequirementType::Money, .m_Value = 10}};
+  game->SetupStageData(data);
+  scenery.camera->GetNode()->SetLocalPosition(kScenery.ground);
+  auto calm = Shoot("world2-calm");
+  game->StartGame();
+  app.RunFor(0.1);
+  auto strike = Shoot("world2-lightning");
+  app.RunFor(1.0);
+  game->AddMoney(10);
+  app.RunFor(0.15);
+  auto flash = Shoot("world2-victory-flash");
+  app.RunFor(0.9);
+  auto sparkles = Shoot("world2-victory");
+  ASSERT_TRUE(calm && strike && flash && sparkles);
+  auto brightness = [](Color _c) { return _c.r + _c.g + _c.b; };
+  // The sky between the far hills and the head-up display.
+  EXPECT_GT(brightness(Mean(*strike, 0, 80, 540, 380)), brightness(Mean(*calm, 0, 80, 540, 380)) + 0.15f);
+  EXPECT_GT(brightness(Mean(*flash, 0, 0, 540, 960)), brightness(Mean(*calm, 0, 0, 540, 960)) + 0.8f);
+  int brighter = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) brighter += brightness(sparkles->GetPixel(x, y)) > brightness(calm->GetPixel(x, y)) + 0.3f ? 1 : 0;
+  }
+  EXPECT_GT(brighter, 1500);
+}
+
 }  // namespace
 }  // namespace df::test

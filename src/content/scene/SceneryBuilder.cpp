@@ -463,8 +463,8 @@ WinFX* BuildWinEffect(Scene& _scene, Placer& _place, ArtLibrary& _art, const Sce
   burst->m_Burst = 70;
   burst->m_Rate = 0.0f;
   burst->m_Duration = 0.2f;
-  burst->m_LifetimeMin = 1.4f;
-  burst->m_LifetimeMax = 2.4f;
+  burst->m_LifetimeMin = 1.8f;
+  burst->m_LifetimeMax = 2.8f;
   burst->m_SpeedMin = 220.0f;
   burst->m_SpeedMax = 520.0f;
   burst->m_Direction = 90.0f;
@@ -473,7 +473,7 @@ WinFX* BuildWinEffect(Scene& _scene, Placer& _place, ArtLibrary& _art, const Sce
   burst->m_StartSizeMin = 14.0f;
   burst->m_StartSizeMax = 26.0f;
   burst->m_StartColor = Color::Hex(0xffe08a);
-  burst->m_ColorOverLifeEnd = Color(1.0f, 0.6f, 0.9f, 0.0f);
+  burst->m_ColorOverLifeEnd = Color(1.0f, 0.8f, 0.5f, 0.0f);
   burst->m_Sprite = art::Sparkle(_art);
   burst->m_MaxParticles = 128;
   ParticleEmitter* motes = Emitter(_place, root, "WinMotes", {ground.x, 40.0f}, _def.winOrder);
