@@ -122,7 +122,8 @@ void GameManager::StartGame() {
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // The statues check their pulses; last, the audience places the stage's starting minions.
+  // Pending(statues): the statues check their pulses. Last, the audience places the stage's
+  // starting minions.
   if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 

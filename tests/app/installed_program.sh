@@ -28,7 +28,7 @@ grep -qF "Content from $moved/share/darkflock/data" "$work/out" || { cat "$work/
 
 # The environment variable comes first.
 mkdir "$work/packaged"
-cp "$moved/share/darkflock/data/stages.json" "$work/packaged/"
+cp "$moved/share/darkflock/data/"*.json "$work/packaged/"
 DARKFLOCK_DATA_DIR="$work/packaged" run || { cat "$work/out" >&2; fail "DARKFLOCK_DATA_DIR was refused"; }
 grep -qF "Content from $(cd "$work/packaged" && pwd -P)" "$work/out" || fail "DARKFLOCK_DATA_DIR was not used"
 

@@ -4,6 +4,7 @@
 #include "content/art/MinionArt.h"
 #include "frontend/UIDataUnit.h"
 #include "platform/render/Image.h"
+#include "platform/input/Raycast.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Screen.h"
 #include "platform/render/Text.h"
@@ -56,6 +57,22 @@ TEST_F(DragNDrop, LiftingTheFingerAwayFromTheMachinesPutsTheMinionBack) {
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
 }
 
+TEST_F(DragNDrop, CursorFollowsTheFingerInAWindowOfAnotherSize) {
+  struct RestoreScreen {
+    ~RestoreScreen() { Screen::SetSize(540, 960); }
+  } restore;
+  Screen::SetSize(1080, 1920);
+  PlayAndArrive(Stage({MinionType::Generic}));
+  const Vector2 to = At(Zone(DropTarget::kFear));
+  Hold(0, to);
+  ASSERT_TRUE(drag->OnDrag());
+  const Vector3 cursor = drag->m_MinionCursor->GetNode()->Position();
+  const Vector2 canvas = Screen::ScreenToCanvas(to);
+  EXPECT_NEAR(cursor.x, canvas.x, 0.5f);
+  EXPECT_NEAR(cursor.y, canvas.y, 0.5f);
+  app.PointerUp(to);
+}
+
 TEST_F(DragNDrop, DropOnAZoneWithoutAMachineIsRefused) {
   PlayAndArrive(Stage({MinionType::Generic}));
   for (int zone = 0; zone < DropTarget::kCount; ++zone) {
@@ -83,7 +100,10 @@ TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
 
 TEST_F(DragNDrop, DragDoesNotStartOnAMinionThatIsBusy) {
   Play(Stage({MinionType::Generic, MinionType::Generic, MinionType::Generic}));
-  // Still walking in.
+  // Still walking in, once it has come into the camera's view (the altar stands in the world).
+  Vector2 seen;
+  ASSERT_TRUE(app.RunUntil([&] { return Raycaster::ScreenPointOf(Body(0), seen); }, 5.0));
+  ASSERT_EQ(Slot(0)->m_State, MinionState::Moving);
   DragTo(0, DropTarget::kFortune);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 0);
   ASSERT_TRUE(Arrive());

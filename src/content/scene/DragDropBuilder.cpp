@@ -34,8 +34,6 @@ bool DataUnitDragInfo::IsVisible() const { return m_Unit != nullptr && m_Unit->I
 
 namespace {
 
-constexpr Color kParchment = Color(0.96f, 0.9f, 0.78f);
-
 /// An info unit floating over a zone: a dark plate with an icon and an amount.
 DataUnitDragInfo* MakeInfo(Node* _zone, const std::string& _name, ArtLibrary& _art, const Sprite* _icon, Color _textColor) {
   Node* node = MakeElement(_zone, _name, {_zone->SizeDelta().x * 0.5f, _zone->SizeDelta().y + 24.0f}, {118, 48});
@@ -71,16 +69,15 @@ DragNDropManager* BuildDragInput(Node* _parent, Node* _cursorLayer, ArtLibrary& 
 
 std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropManager& _drag, const DropZonesDef& _def) {
   static constexpr const char* kNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
-  static constexpr const char* kLabels[3] = {"Fortune Vault", "Faith Truck", "Guillotine"};
   std::array<Node*, 3> zones{};
   for (int id = 0; id < DropTarget::kCount; ++id) {
     Node* zone = MakeElement(_canvas, kNames[id], _def.centres[static_cast<size_t>(id)], _def.size);
-    // The whole area where the machine will stand takes the pointer; it draws nothing itself.
+    // The whole area where the machine will stand takes the pointer; it draws nothing itself. The
+    // place's sign names the machine without words.
     auto* area = zone->AddComponent<Image>();
     area->m_Color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     area->m_RaycastTarget = true;
     MakePicture(zone, "Place", {_def.size.x * 0.5f, 40}, DropZonePlace(_art, id));
-    MakeLabel(zone, "Name", {_def.size.x * 0.5f, 92}, {_def.size.x, 22}, kLabels[id], 16, kParchment.WithAlpha(0.7f));
     auto* bindings = zone->AddComponent<PointerBinding>();
     bindings->Add(PointerEventKind::Enter, Bind<&DragNDropManager::PointerEnter>(&_drag), id);
     bindings->Add(PointerEventKind::Exit, Bind<&DragNDropManager::PointerExit>(&_drag), id);
