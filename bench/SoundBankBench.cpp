@@ -26,6 +26,37 @@ void BM_MusicTrack(benchmark::State& _state) {
 }
 BENCHMARK(BM_MusicTrack)->DenseRange(0, df::kMusicCount - 1)->Unit(benchmark::kMillisecond);
 
+// One layer of a track: the bank makes each on its own thread, so the slowest one bounds the
+// music's share of the start-up.
+void BM_MusicLayer(benchmark::State& _state) {
+  const auto id = static_cast<df::MusicID>(_state.range(0));
+  const int layer = static_cast<int>(_state.range(1));
+  for (auto _ : _state) benchmark::DoNotOptimize(df::sound::MakeMusicLayer(id, layer));
+}
+BENCHMARK(BM_MusicLayer)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, df::kMusicCount - 1, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Memory the bank keeps: the samples of every clip.
+void BM_SoundBankMemory(benchmark::State& _state) {
+  const df::sound::SoundBank bank = df::sound::GenerateSoundBank();
+  double music = 0.0;
+  double rest = 0.0;
+  for (const auto& layers : bank.music) {
+    for (const auto& clip : layers) music += static_cast<double>(clip->SampleBytes());
+  }
+  for (const auto& variants : bank.sfx) {
+    for (const auto& clip : variants) rest += static_cast<double>(clip->SampleBytes());
+  }
+  for (const auto& clip : bank.loops) {
+    if (clip) rest += static_cast<double>(clip->SampleBytes());
+  }
+  for (auto _ : _state) benchmark::DoNotOptimize(music);
+  _state.counters["music_MB"] = music / 1e6;
+  _state.counters["effects_loops_MB"] = rest / 1e6;
+}
+BENCHMARK(BM_SoundBankMemory)->Iterations(1);
+
 void BM_AllEffectsAndLoops(benchmark::State& _state) {
   for (auto _ : _state) {
     for (int i = 0; i < df::kSfxCount; ++i) benchmark::DoNotOptimize(df::sound::MakeEffect(static_cast<df::SFXID>(i)));

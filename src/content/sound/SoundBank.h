@@ -12,6 +12,7 @@ namespace df::sound {
 
 struct SoundBank {
   /// Layer clips of each track by MusicID, base first; all layers of a track have one length.
+  /// They are 16-bit clips (AudioClip::Format::Int16).
   std::array<std::vector<AudioClipPtr>, kMusicCount> music;
   /// Variants of each effect by SFXID; empty for the reserved ids.
   std::array<std::vector<AudioClipPtr>, kSfxCount> sfx;
