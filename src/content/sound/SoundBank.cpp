@@ -1,5 +1,6 @@
 #include "content/sound/SoundBank.h"
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -21,17 +22,45 @@ std::string ClipName(std::string _id, const char* _separator, size_t _number) {
 AudioClipPtr ToClip(std::string _name, Samples _samples, AudioClip::Format _format = AudioClip::Format::Float32) {
   return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate, _format);
 }
+
+/// The layers of a track, each made on its own thread and kept in 16 bits: minutes of music
+/// take half the memory, and the layers peak near a third of full scale, so the rounding stays
+/// far below anything heard.
+std::vector<AudioClipPtr> MakeTrack(MusicID _id) {
+  std::vector<std::future<AudioClipPtr>> layers;
+  for (int j = 0; j < kMusicLayers; ++j) {
+    layers.push_back(std::async(std::launch::async, [_id, j] {
+      return ToClip(ClipName(ToString(_id), " layer ", static_cast<size_t>(j)), MakeMusicLayer(_id, j),
+                    AudioClip::Format::Int16);
+    }));
+  }
+  std::vector<AudioClipPtr> clips;
+  for (auto& layer : layers) clips.push_back(layer.get());
+  return clips;
+}
+
+const std::vector<AudioClipPtr> kNoClips;
 }  // namespace
 
+const std::vector<AudioClipPtr>& SoundBank::Music(MusicID _id) const {
+  const auto i = static_cast<size_t>(_id);
+  if (_id == MusicID::None || static_cast<int>(_id) < 0 || i >= music.size() || !music[i].valid()) return kNoClips;
+  return music[i].get();
+}
+
+bool SoundBank::MusicReady(MusicID _id) const {
+  const auto i = static_cast<size_t>(_id);
+  if (_id == MusicID::None || static_cast<int>(_id) < 0 || i >= music.size() || !music[i].valid()) return false;
+  return music[i].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 SoundBank GenerateSoundBank() {
-  // The clips are independent pure computations: each layer of each music track (the longest
-  // work by far), a share of the effects and the loops are synthesised on their own thread and
-  // gathered before the bank is handed out.
-  std::vector<std::future<Samples>> layers;
+  // The clips are independent pure computations: each music track (its layers on threads of
+  // their own), a share of the effects and the loops are synthesised in parallel.
+  SoundBank bank;
   for (int i = 0; i < kMusicCount; ++i) {
-    for (int j = 0; j < kMusicLayers; ++j) {
-      layers.push_back(std::async(std::launch::async, [i, j] { return MakeMusicLayer(static_cast<MusicID>(i), j); }));
-    }
+    bank.music[static_cast<size_t>(i)] =
+        std::async(std::launch::async, [i] { return MakeTrack(static_cast<MusicID>(i)); }).share();
   }
   constexpr int kEffectShares = 4;
   std::vector<std::future<std::vector<std::vector<Samples>>>> effectShares;
@@ -45,17 +74,6 @@ SoundBank GenerateSoundBank() {
   std::vector<Samples> loops;
   for (int i = 0; i < kLoopSfxCount; ++i) loops.push_back(MakeLoop(static_cast<LoopSFXID>(i)));
 
-  SoundBank bank;
-  // Minutes of music are kept in 16 bits (half the memory; the layers peak near a third of full
-  // scale, so the rounding stays far below anything heard); the short effects stay floats.
-  for (int i = 0; i < kMusicCount; ++i) {
-    const auto id = static_cast<MusicID>(i);
-    for (int j = 0; j < kMusicLayers; ++j) {
-      Samples layer = layers[static_cast<size_t>(i * kMusicLayers + j)].get();
-      bank.music[static_cast<size_t>(i)].push_back(
-          ToClip(ClipName(ToString(id), " layer ", static_cast<size_t>(j)), std::move(layer), AudioClip::Format::Int16));
-    }
-  }
   std::vector<std::vector<std::vector<Samples>>> shares;
   for (auto& share : effectShares) shares.push_back(share.get());
   for (int i = 0; i < kSfxCount; ++i) {
@@ -71,6 +89,8 @@ SoundBank GenerateSoundBank() {
     Samples& loop = loops[static_cast<size_t>(i)];
     if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
+  // The map plays MENU first thing: it is ready before the bank is handed out.
+  bank.music[static_cast<size_t>(MusicID::MENU)].wait();
   return bank;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 namespace df {
 
@@ -18,7 +17,8 @@ AudioClip::AudioClip(std::string _name, std::vector<float> _samples, int _channe
   if (m_Format == Format::Int16) {
     m_Pcm16.resize(m_Data.size());
     for (size_t i = 0; i < m_Data.size(); ++i) {
-      m_Pcm16[i] = static_cast<int16_t>(std::lround(std::clamp(m_Data[i], -1.0f, 1.0f) * 32767.0f));
+      const float v = std::clamp(m_Data[i], -1.0f, 1.0f) * 32767.0f;
+      m_Pcm16[i] = static_cast<int16_t>(v + (v < 0.0f ? -0.5f : 0.5f));  // rounded to the nearest
     }
     std::vector<float>().swap(m_Data);
   }

@@ -63,7 +63,7 @@ TEST(MusicBank, EveryTrackRunsThroughItsSectionsBackToBack) {
       EXPECT_GE(sections[k].frames, Frames(8.0)) << kPartNames[k];  // long enough to be heard as a part
       next += sections[k].frames;
     }
-    EXPECT_EQ(next, GameSoundBank().music[static_cast<size_t>(i)][0]->Samples());
+    EXPECT_EQ(next, GameSoundBank().Music(static_cast<MusicID>(i))[0]->Samples());
   }
   EXPECT_TRUE(MusicSections(MusicID::None).empty());
   EXPECT_TRUE(MakeMusicLayer(MusicID::WORLD1, kMusicLayers).empty());
@@ -76,7 +76,7 @@ TEST(MusicBank, TheSectionsOfEveryTrackSoundDifferentAndTheThemeReturns) {
   for (int i = 0; i < kMusicCount; ++i) {
     const auto id = static_cast<MusicID>(i);
     SCOPED_TRACE(ToString(id));
-    const std::vector<AudioClipPtr>& layers = GameSoundBank().music[static_cast<size_t>(i)];
+    const std::vector<AudioClipPtr>& layers = GameSoundBank().Music(static_cast<MusicID>(i));
     ASSERT_EQ(layers.size(), static_cast<size_t>(kMusicLayers));
     const std::vector<float> base = layers[0]->Floats();
     const std::vector<float> rhythm = layers[1]->Floats();

@@ -45,9 +45,25 @@ void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
 
 const SoundBank& Bank() { return GameSoundBank(); }
 
+// The map's music is ready when the bank is handed out; the worlds' follow in the background and
+// are waited for when asked.
+TEST(SoundBank, MenuIsReadyAtOnceAndTheWorldTracksFollow) {
+  const SoundBank bank = GenerateSoundBank();
+  EXPECT_TRUE(bank.MusicReady(MusicID::MENU));
+  for (int i = 0; i < kMusicCount; ++i) {
+    const auto id = static_cast<MusicID>(i);
+    EXPECT_EQ(bank.Music(id).size(), static_cast<size_t>(kMusicLayers)) << ToString(id);
+    EXPECT_TRUE(bank.MusicReady(id));
+    for (const AudioClipPtr& clip : bank.Music(id)) EXPECT_EQ(clip->SampleFormat(), AudioClip::Format::Int16);
+  }
+  EXPECT_TRUE(bank.Music(MusicID::None).empty());
+  EXPECT_FALSE(bank.MusicReady(MusicID::None));
+  EXPECT_TRUE(SoundBank{}.Music(MusicID::WORLD1).empty());  // a bank never made has no music
+}
+
 TEST(SoundBank, EveryTrackIsAStackOfSyncedSeamlessLayersThatGrowsMoreIntense) {
   for (int i = 0; i < kMusicCount; ++i) {
-    const std::vector<AudioClipPtr>& layers = Bank().music[static_cast<size_t>(i)];
+    const std::vector<AudioClipPtr>& layers = Bank().Music(static_cast<MusicID>(i));
     SCOPED_TRACE(ToString(static_cast<MusicID>(i)));
     ASSERT_EQ(layers.size(), static_cast<size_t>(kMusicLayers));
     std::vector<float> stack(static_cast<size_t>(layers[0]->Samples()), 0.0f);
