@@ -23,19 +23,20 @@ AudioClipPtr ToClip(std::string _name, Samples _samples, AudioClip::Format _form
   return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate, _format);
 }
 
-/// The layers of a track, each made on its own thread and kept in 16 bits: minutes of music
-/// take half the memory, and the layers peak near a third of full scale, so the rounding stays
-/// far below anything heard.
-std::vector<AudioClipPtr> MakeTrack(MusicID _id) {
+/// The layers of a track, kept in 16 bits: minutes of music take half the memory, and the
+/// layers peak near a third of full scale, so the rounding stays far below anything heard.
+/// _parallel makes each layer on a thread of its own.
+std::vector<AudioClipPtr> MakeTrack(MusicID _id, bool _parallel) {
+  const auto layer = [_id](int _j) {
+    return ToClip(ClipName(ToString(_id), " layer ", static_cast<size_t>(_j)), MakeMusicLayer(_id, _j),
+                  AudioClip::Format::Int16);
+  };
   std::vector<std::future<AudioClipPtr>> layers;
   for (int j = 0; j < kMusicLayers; ++j) {
-    layers.push_back(std::async(std::launch::async, [_id, j] {
-      return ToClip(ClipName(ToString(_id), " layer ", static_cast<size_t>(j)), MakeMusicLayer(_id, j),
-                    AudioClip::Format::Int16);
-    }));
+    layers.push_back(std::async(_parallel ? std::launch::async : std::launch::deferred, layer, j));
   }
   std::vector<AudioClipPtr> clips;
-  for (auto& layer : layers) clips.push_back(layer.get());
+  for (auto& made : layers) clips.push_back(made.get());
   return clips;
 }
 
@@ -55,13 +56,12 @@ bool SoundBank::MusicReady(MusicID _id) const {
 }
 
 SoundBank GenerateSoundBank() {
-  // The clips are independent pure computations: each music track (its layers on threads of
-  // their own), a share of the effects and the loops are synthesised in parallel.
+  // The clips are independent pure computations. The start-up waits for the effects (in a few
+  // shares), the loops and the MENU track (its layers in parallel); only then do the world
+  // tracks start, one background thread each, so that they do not slow down what is waited for.
   SoundBank bank;
-  for (int i = 0; i < kMusicCount; ++i) {
-    bank.music[static_cast<size_t>(i)] =
-        std::async(std::launch::async, [i] { return MakeTrack(static_cast<MusicID>(i)); }).share();
-  }
+  const auto menu = static_cast<size_t>(MusicID::MENU);
+  bank.music[menu] = std::async(std::launch::async, [] { return MakeTrack(MusicID::MENU, true); }).share();
   constexpr int kEffectShares = 4;
   std::vector<std::future<std::vector<std::vector<Samples>>>> effectShares;
   for (int share = 0; share < kEffectShares; ++share) {
@@ -90,7 +90,12 @@ SoundBank GenerateSoundBank() {
     if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
   // The map plays MENU first thing: it is ready before the bank is handed out.
-  bank.music[static_cast<size_t>(MusicID::MENU)].wait();
+  bank.music[menu].wait();
+  for (int i = 0; i < kMusicCount; ++i) {
+    if (static_cast<size_t>(i) == menu) continue;
+    bank.music[static_cast<size_t>(i)] =
+        std::async(std::launch::async, [i] { return MakeTrack(static_cast<MusicID>(i), false); }).share();
+  }
   return bank;
 }
 
