@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/sound/AudioTables.h"
+#include "content/sound/MusicBank.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/Synth.h"
 
