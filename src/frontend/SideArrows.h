@@ -24,6 +24,10 @@ class SideArrows : public Component, public INavigationArrows {
   void ToggleNavigationButtons(int _target) override;
   /// Shown: the arrows for the world nearest to the bar's value; hidden: both hidden.
   void ShowSideArrowButtons(bool _show);
+
+ protected:
+  /// The arrows for the world the map starts at (the control has gathered its worlds by now).
+  void Start() override { ShowSideArrowButtons(true); }
 };
 
 }  // namespace df
