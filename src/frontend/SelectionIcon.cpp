@@ -1,5 +1,7 @@
 #include "frontend/SelectionIcon.h"
 
+#include <cmath>
+
 #include "platform/render/Image.h"
 #include "platform/scene/Node.h"
 #include "presentation/ImagePulse.h"
@@ -22,6 +24,12 @@ void SelectionIcon::Hide() {
   Take();
   if (m_Icon != nullptr) m_Icon->SetEnabled(false);
   if (m_Pulse != nullptr) m_Pulse->StopPulse();
+}
+
+bool SelectionIcon::IsShownAt(Vector2 _position) const {
+  const Vector2 at = GetNode()->AnchoredPosition();
+  return m_Icon != nullptr && m_Icon->IsEnabled() && std::fabs(at.x - _position.x) < 0.01f &&
+         std::fabs(at.y - _position.y) < 0.01f;
 }
 
 }  // namespace df

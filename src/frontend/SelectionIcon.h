@@ -19,6 +19,8 @@ class SelectionIcon : public Component {
   void Show(Vector2 _position);
   /// Hides the marker and stops its pulse.
   void Hide();
+  /// The marker is shown at _position.
+  bool IsShownAt(Vector2 _position) const;
 
  protected:
   void Start() override { Take(); }

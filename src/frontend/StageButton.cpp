@@ -55,7 +55,7 @@ void StageButton::Setup(StageBtnState _state, StageBtnMedal _medal) {
       if (m_Number != nullptr) m_Number->Show(true);
       SetInteractable(true);
       if (m_SelectedIcon != nullptr) {
-        m_SelectedIcon->Show(GetNode()->AnchoredPosition() + Vector2{0.0f, m_SelectIconYOffset});
+        m_SelectedIcon->Show(MarkerPosition());
       }
       break;
     case StageBtnState::Unlocked:
@@ -63,7 +63,9 @@ void StageButton::Setup(StageBtnState _state, StageBtnMedal _medal) {
       SetupMedal(_medal);
       if (m_Number != nullptr) m_Number->Show(true);
       SetInteractable(true);
-      if (m_SelectedIcon != nullptr) m_SelectedIcon->Hide();
+      // Only when the marker shows this button: a stage won beyond a gap must not take the
+      // marker off the gap, which is the world's next stage.
+      if (m_SelectedIcon != nullptr && m_SelectedIcon->IsShownAt(MarkerPosition())) m_SelectedIcon->Hide();
       break;
     case StageBtnState::Locked:
       if (m_MedalIcon != nullptr) m_MedalIcon->SetEnabled(false);
@@ -74,6 +76,10 @@ void StageButton::Setup(StageBtnState _state, StageBtnMedal _medal) {
       return;
   }
   if (m_LockIcon != nullptr) m_LockIcon->SetEnabled(_state == StageBtnState::Locked);
+}
+
+Vector2 StageButton::MarkerPosition() const {
+  return GetNode()->AnchoredPosition() + Vector2{0.0f, m_SelectIconYOffset};
 }
 
 void StageButton::SetupMedal(StageBtnMedal _medal) {

@@ -3,6 +3,7 @@
 // next stage of its world (the pulsing marker over it) or still locked. Its navigation button's
 // click calls OnClick, which asks the map to start the stage.
 
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "vocabulary/GameTypes.h"
 
@@ -31,7 +32,7 @@ class StageButton : public Component {
   /// Stores the ids and shows the number _stage + 1.
   void Init(int _stage, int _world);
   /// Current: number, no medal, interactable, marker here. Unlocked: number and medal,
-  /// interactable, marker elsewhere. Locked: nothing shown, not interactable. Other values
+  /// interactable, the marker taken away if it was here. Locked: nothing shown, not interactable. Other values
   /// change nothing.
   void Setup(StageBtnState _state, StageBtnMedal _medal);
   /// Shows the small picture of _medal (if the container has it).
@@ -45,6 +46,8 @@ class StageButton : public Component {
   bool IsInteractable() const;
 
  private:
+  /// Where the marker goes over this button.
+  Vector2 MarkerPosition() const;
   void SetInteractable(bool _interactable);
 };
 
