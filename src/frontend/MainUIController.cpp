@@ -44,7 +44,17 @@ std::string TextOf(std::string_view _key, int _index) {
 
 }  // namespace
 
-void MainUIController::Start() { AdaptForLongScreens(); }
+void MainUIController::Start() {
+  AdaptForLongScreens();
+  // The world titles are set by code: a language chosen while the map shows (the options sit on
+  // the map) redraws them at once.
+  if (LanguageManager* lang = LanguageManager::Instance()) {
+    lang->OnLanguangeChange.Remove(Bind<&MainUIController::HandleLanguageChange>(this));
+    lang->OnLanguangeChange.Add(Bind<&MainUIController::HandleLanguageChange>(this));
+  }
+}
+
+void MainUIController::HandleLanguageChange() { SetupLockStatus(); }
 
 void MainUIController::Show() {
   Setup();

@@ -124,6 +124,9 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
 
  protected:
   void Start() override;
+
+ private:
+  void HandleLanguageChange();
 };
 
 }  // namespace df

@@ -19,6 +19,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/UISpriteContainer.h"
+#include "support/LabelChecks.h"
 #include "support/Recorder.h"
 #include "text/TranslateOnStart.h"
 
@@ -220,8 +221,17 @@ TEST_F(StageMap, ALockedWorldsLabelKeepsItsCounterWhenTheLanguageChanges) {
   app.Step();
   EXPECT_EQ(map.controller->m_TranslateLabelSelect[0]->m_Text->m_Text, "Elige un nivel");
   EXPECT_EQ(map.controller->m_TranslateLabelSelect[1]->m_Text->m_Text, "0/8");
-  Reshow();
+  // The titles follow at once (the language is chosen on the map, in the options).
+  EXPECT_EQ(map.controller->m_WorldNamesTxts[0]->m_Text, LanguageManager::Instance()->GetText("WorldName", 0));
   EXPECT_EQ(map.controller->m_WorldNamesTxts[1]->m_Text, LanguageManager::Instance()->GetText("Locked", 0));
+  EXPECT_NE(map.controller->m_WorldNamesTxts[0]->m_Text, "Forgotten Valley");
+}
+
+TEST_F(StageMap, EveryLabelOfTheMapFitsInEachLanguage) {
+  Save().SetMedal(0, 0, 0);
+  Build();
+  const auto problems = CheckSceneLabels(app, *LanguageManager::Instance());
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
 TEST_F(StageMap, AWorldButtonMovesTheMapOnlyToAnOpenWorld) {
