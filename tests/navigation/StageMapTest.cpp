@@ -19,6 +19,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/UISpriteContainer.h"
+#include "content/scene/PopupWindow.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
 #include "support/LabelChecks.h"
 #include "support/Recorder.h"
 #include "text/TranslateOnStart.h"
@@ -315,6 +318,53 @@ TEST_F(StageMap, TheReferenceLongScreenStretchesByThreeTenths) { ExpectLongScree
 TEST_F(StageMap, AHalfWideScreenStretchesALittleLess) {
   ExpectLongScreen(app, map, 500, 1000, 0.3f * (1.0f - (0.5f - 0.46182266f) / 0.46182266f));
   EXPECT_NEAR(map.controller->m_CurAdaptRatio, 0.275f, 0.001f);
+}
+
+}  // namespace
+}  // namespace df::test
+
+namespace df::test {
+namespace {
+
+/// A briefing content that records how the map fills it.
+class RecordingBriefing : public UIPopup {
+ public:
+  std::vector<std::string> calls;
+  void Setup(int _value, int _valueAux) override {
+    calls.push_back("Setup " + std::to_string(_value) + " " + std::to_string(_valueAux));
+  }
+  void Initialize() override { calls.push_back("Initialize"); }
+};
+
+TEST_F(StageMap, TheBriefingOpensWithThePlagueContentOnlyForAPlagueStage) {
+  Build();
+  PopupParts briefing = MakePopup(map.canvas->GetNode(), {.name = "Briefing", .contents = {{}, {}}, .exitByClick = true});
+  auto* content = briefing.popup->GetNode()->AddComponent<RecordingBriefing>();
+  briefing.popup->m_UI = content;
+  Node* closeNode = scene().CreateNode("Close", briefing.frame, true);
+  Image* close = closeNode->AddComponent<Image>();
+  map.controller->m_RequirementsPopup = briefing.popup;
+  map.controller->m_RequirementsPopupUI = content;
+  map.controller->m_RequirementsCloseBtn = close;
+  app.Step();
+  struct Case {
+    int stage;
+    int openPanel;  ///< 1 without a plague, 0 with one
+  };
+  for (const Case c : {Case{2, 1}, Case{3, 0}}) {
+    SCOPED_TRACE(c.stage);
+    content->calls.clear();
+    map.controller->ShowRequirementsPopup(c.stage, 0);
+    app.RunFor(0.6);
+    EXPECT_EQ(content->calls, (std::vector<std::string>{"Setup " + std::to_string(c.stage) + " 0", "Initialize"}));
+    EXPECT_TRUE(briefing.popup->m_CurrentlyOpen);
+    EXPECT_FALSE(briefing.popup->m_ExitByClick);
+    EXPECT_FALSE(close->IsEnabled());
+    EXPECT_EQ(briefing.Panel(c.openPanel)->Get<CanvasGroup>()->m_Alpha, 1.0f);
+    EXPECT_EQ(briefing.Panel(1 - c.openPanel)->Get<CanvasGroup>()->m_Alpha, 0.0f);
+    EXPECT_TRUE(map.controller->CloseRequirementsPopup());
+    app.RunFor(0.6);
+  }
 }
 
 }  // namespace
