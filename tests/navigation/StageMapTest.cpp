@@ -94,6 +94,23 @@ TEST_F(StageMap, WithNoProgressEachWorldStartsAtItsFirstStageAndOnlyTheFirstIsOp
   EXPECT_TRUE(map.columns[0]->m_Vertical);
 }
 
+TEST_F(StageMap, AHiddenMapDrawsNothingUntilShown) {
+  ASSERT_NE(BuildLanguageManager(scene()), nullptr);
+  ASSERT_TRUE(BuildStageCore(scene()).has_value());
+  map = BuildMap(scene(), MapPictures());
+  app.Step(3);
+  EXPECT_FALSE(map.canvas->IsEnabled());
+  EXPECT_TRUE(Camera::AllByDepth().empty());
+  map.controller->Show();
+  app.Step();
+  EXPECT_TRUE(map.canvas->IsEnabled());
+  EXPECT_EQ(Camera::AllByDepth().size(), 3u);  // the navigation and background cameras, world 0's
+  map.controller->Hide();
+  map.worldBar->SetValue(1.0f / 3.0f);
+  app.Step();
+  EXPECT_TRUE(Camera::AllByDepth().empty());
+}
+
 TEST_F(StageMap, WonStagesShowTheirMedalsAndTheNextStageIsMarked) {
   Save().SetMedal(0, 0, 0);
   Save().SetMedal(0, 1, 1);
