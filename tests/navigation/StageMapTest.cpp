@@ -86,6 +86,8 @@ TEST_F(StageMap, WithNoProgressEachWorldStartsAtItsFirstStageAndOnlyTheFirstIsOp
     EXPECT_EQ(map.controller->m_TranslateLabelSelect[static_cast<size_t>(w)]->m_Text->m_Text, counters[w]);
     EXPECT_EQ(map.controller->m_BotIcons[static_cast<size_t>(w)]->m_Sprite, Mini(0));
     EXPECT_TRUE(map.controller->m_WorldLocks[static_cast<size_t>(w)]->IsEnabled());
+    EXPECT_EQ(map.controller->m_WorldLockTexts[static_cast<size_t>(w)]->m_Text,
+              std::string(counters[w]).substr(2) + " more gold medals needed");
     EXPECT_FALSE(map.columns[static_cast<size_t>(w)]->m_Vertical);
   }
   EXPECT_EQ(map.controller->m_TranslateLabelSelect[0]->m_Text->m_Text, "Choose a stage");
