@@ -97,8 +97,6 @@ TEST_F(StageMap, WithNoProgressEachWorldStartsAtItsFirstStageAndOnlyTheFirstIsOp
 }
 
 TEST_F(StageMap, AHiddenMapDrawsNothingUntilShown) {
-  ASSERT_NE(BuildLanguageManager(scene()), nullptr);
-  ASSERT_TRUE(BuildStageCore(scene()).has_value());
   map = BuildMap(scene(), MapPictures());
   app.Step(3);
   EXPECT_FALSE(map.canvas->IsEnabled());
@@ -294,8 +292,6 @@ TEST_F(StageMap, ANineBySixteenScreenNeedsNoAdaptation) {
 /// and headers by the ratio _a, and the cameras grow and spread by 1 + _a.
 void ExpectLongScreen(HeadlessApp& _app, MapParts& _map, int _w, int _h, float _a) {
   Screen::SetSize(_w, _h);
-  ASSERT_NE(BuildLanguageManager(_app.GetScene()), nullptr);
-  ASSERT_TRUE(BuildStageCore(_app.GetScene()).has_value());
   _map = BuildMap(_app.GetScene(), MapPictures());
   // The strips and groups the adaptation moves, as authoring would give them.
   Scene& s = _app.GetScene();
