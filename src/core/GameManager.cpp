@@ -4,6 +4,7 @@
 #include "core/SaveDataManager.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
+#include "core/StageSeer.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -40,8 +41,9 @@ void GameManager::SetupStageData(const StageData& _data) {
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
   // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level, the seer machine, the head-up display's
-  // stage set-up and the audience.
+  // vault, truck and fear servant each with its level.
+  if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
+  // Then the head-up display's stage set-up and the audience.
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
@@ -54,7 +56,8 @@ void GameManager::SteadyGame() {
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  // Unsubscribed from the camera's OnSmoothDown first.
+  if (StageSeer* seer = StageSeer::Registered()) seer->Setup();
   ValidateTuto();
 }
 
@@ -85,7 +88,8 @@ void GameManager::StartGame() {
   }
   // The audience starts (InitializeGame).
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine, the statues, the truck, the vault and the fear servant start, and the
+  if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
+  // Then the statues, the truck, the vault and the fear servant start, and the
   // god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
@@ -132,7 +136,7 @@ void GameManager::WinProcess() {
   m_IsGameOver = true;
   // The win effect plays (OnWin).
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // The seer machine's GameOver.
+  SeerGameOver();
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -161,9 +165,11 @@ void GameManager::LoseProcess() {
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver, the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)), and the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  // Then the camera goes back up (GoTo(true)).
+  SeerGameOver();
+  // Then the god's defeat sequence (whose clouds call EndSequenceOver(false)), and the vault,
+  // truck, fear servant and seer machine are destroyed in this order.
+  if (StageSeer* seer = StageSeer::Registered()) seer->DestroyServant();
 }
 
 void GameManager::SkipStage() {
@@ -173,7 +179,8 @@ void GameManager::SkipStage() {
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  // The camera goes back up (GoTo(true)).
+  SeerGameOver();
   EndSequenceOver(true);
 }
 
@@ -183,10 +190,14 @@ void GameManager::RetryStage() {
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
-  // The seer machine's GameOver.
+  SeerGameOver();
   UnPause();
   // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
   // set-up and descent.
+}
+
+void GameManager::SeerGameOver() {
+  if (StageSeer* seer = StageSeer::Registered()) seer->GameOver();
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {

@@ -147,6 +147,8 @@ class GameManager : public Component {
   void LoseProcess();
   void SkipStage();
   void RetryStage();
+  /// The seer machine stops, when the scene has one.
+  static void SeerGameOver();
   /// Fills the results popup's content, then opens the popup with that content.
   void ShowResults(int _content, int _medal);
   Dimmer* PausePopupDimmer() const;
