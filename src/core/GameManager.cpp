@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageAudience.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageSeer.h"
@@ -43,7 +44,8 @@ void GameManager::SetupStageData(const StageData& _data) {
   // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
   // vault, truck and fear servant each with its level.
   if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
-  // Then the head-up display's stage set-up and the audience.
+  // Then the head-up display's stage set-up, then the audience.
+  if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
@@ -86,7 +88,7 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // The audience starts (InitializeGame).
+  if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
   if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
   // Then the statues, the truck, the vault and the fear servant start, and the
@@ -96,7 +98,8 @@ void GameManager::StartGame() {
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Last, the statues check their pulses and the audience spawns the stage's starting minions.
+  // The statues check their pulses; last, the audience places the stage's starting minions.
+  if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -122,6 +125,15 @@ void GameManager::EndGame(EndType _endType) {
   if (StageManager* rules = StageManager::Instance()) rules->Stop();
 }
 
+void GameManager::DisruptAudience() {
+  // The selection is let go without sending the minion back to idle, and every running payment
+  // or prayer stops at its next timer tick.
+  if (StageAudience* audience = StageAudience::Registered()) {
+    audience->ReleaseMinionSelection(false);
+    audience->Disruptor(true);
+  }
+}
+
 void GameManager::AudioEnd() {
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->StopAllLoopsSFX();
@@ -130,7 +142,7 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::WinProcess() {
-  // The audience celebrates (OnVictory).
+  if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
   // The gameplay HUD hides and the statues go off (GameOver).
   m_IsGameOver = true;
@@ -161,7 +173,7 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // The audience's Defeat.
+  if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
@@ -173,8 +185,7 @@ void GameManager::LoseProcess() {
 }
 
 void GameManager::SkipStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  DisruptAudience();
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;
@@ -185,8 +196,7 @@ void GameManager::SkipStage() {
 }
 
 void GameManager::RetryStage() {
-  // The selection is released (ReleaseMinionSelection(false)), the audience is disrupted
-  // (Disruptor(true)).
+  DisruptAudience();
   AudioEnd();
   // The gameplay HUD and the requirements hide and the statues go off (GameOver).
   m_IsGameOver = true;

@@ -141,6 +141,8 @@ class GameManager : public Component {
 
  private:
   void ValidateTuto();
+  /// Quit and retry: the audience lets the selection go and is disrupted.
+  void DisruptAudience();
   /// The common end of the audio: loops stop, then the music.
   void AudioEnd();
   void WinProcess();

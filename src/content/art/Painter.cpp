@@ -1,6 +1,7 @@
 #include "content/art/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Sprite.h"
 
@@ -82,6 +83,115 @@ void Painter::FillOutlined(const Shape& _shape, const Paint& _paint, Color _outl
   // A band inside the edge: fully covered from the edge inwards to the width.
   Cover(_shape.bounds, _shape, Paint::Solid(_outline),
         [s, w](float _d) { return std::min(Clamp01(0.5f - _d * s), Clamp01(0.5f + (_d + w) * s)); });
+}
+
+void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source) {
+  if (_source.width <= 0.0f || _source.height <= 0.0f) {
+    _source = {0.0f, 0.0f, static_cast<float>(_texture.Width()), static_cast<float>(_texture.Height())};
+  }
+  if (_dest.width <= 0.0f || _dest.height <= 0.0f || _texture.Width() <= 0 || _texture.Height() <= 0) return;
+  const int tw = _texture.Width(), th = _texture.Height();
+  const std::vector<uint8_t>& src = _texture.Pixels();
+  // Premultiplied bilinear sample of the source at pixel coordinates (x right, y down).
+  auto sample = [&](float _sx, float _sy, float _out[4]) {
+    _sx = std::clamp(_sx - 0.5f, 0.0f, static_cast<float>(tw - 1));
+    _sy = std::clamp(_sy - 0.5f, 0.0f, static_cast<float>(th - 1));
+    const int ix = static_cast<int>(_sx), iy = static_cast<int>(_sy);
+    const int jx = std::min(ix + 1, tw - 1), jy = std::min(iy + 1, th - 1);
+    const float fx = _sx - static_cast<float>(ix), fy = _sy - static_cast<float>(iy);
+    for (int k = 0; k < 4; ++k) _out[k] = 0.0f;
+    const int xs[2] = {ix, jx}, ys[2] = {iy, jy};
+    const float wx[2] = {1.0f - fx, fx}, wy[2] = {1.0f - fy, fy};
+    for (int b = 0; b < 2; ++b) {
+      for (int a = 0; a < 2; ++a) {
+        const float w = wx[a] * wy[b];
+        if (w <= 0.0f) continue;
+        const uint8_t* s = &src[(static_cast<size_t>(ys[b]) * static_cast<size_t>(tw) + static_cast<size_t>(xs[a])) * 4];
+        const float al = static_cast<float>(s[3]) / 255.0f * w;
+        _out[0] += static_cast<float>(s[0]) / 255.0f * al;
+        _out[1] += static_cast<float>(s[1]) / 255.0f * al;
+        _out[2] += static_cast<float>(s[2]) / 255.0f * al;
+        _out[3] += al;
+      }
+    }
+  };
+  const int x0 = std::max(0, static_cast<int>(std::floor(_dest.x * m_Scale)));
+  const int x1 = std::min(m_Width, static_cast<int>(std::ceil((_dest.x + _dest.width) * m_Scale)));
+  const int y0 = std::max(0, m_Height - static_cast<int>(std::ceil((_dest.y + _dest.height) * m_Scale)));
+  const int y1 = std::min(m_Height, m_Height - static_cast<int>(std::floor(_dest.y * m_Scale)));
+  const float top = _dest.y + _dest.height;
+  for (int y = y0; y < y1; ++y) {
+    const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
+    const float sy = _source.y + (top - uy) / _dest.height * _source.height;
+    for (int x = x0; x < x1; ++x) {
+      const float ux = (static_cast<float>(x) + 0.5f) / m_Scale;
+      const float sx = _source.x + (ux - _dest.x) / _dest.width * _source.width;
+      float c[4];
+      sample(sx, sy, c);
+      const float a = c[3] * Clamp01(_tint.a);
+      if (a <= 0.0f) continue;
+      float* d = &m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4];
+      const float keep = 1.0f - a;
+      d[0] = c[0] * _tint.r * _tint.a + d[0] * keep;
+      d[1] = c[1] * _tint.g * _tint.a + d[1] * keep;
+      d[2] = c[2] * _tint.b * _tint.a + d[2] * keep;
+      d[3] = a + d[3] * keep;
+    }
+  }
+}
+
+void Painter::Glow(Color _color, float _spread, float _blur) {
+  const int n = m_Width * m_Height;
+  if (n <= 0) return;
+  std::vector<float> mask(static_cast<size_t>(n)), tmp(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) mask[static_cast<size_t>(i)] = m_Buffer[static_cast<size_t>(i) * 4 + 3];
+  // Grow: a square maximum over the spread (separable), then soften: two box blurs over the blur.
+  auto pass = [&](int _radius, bool _max, bool _horizontal) {
+    if (_radius <= 0) return;
+    const int len = _horizontal ? m_Width : m_Height, lines = _horizontal ? m_Height : m_Width;
+    for (int l = 0; l < lines; ++l) {
+      auto at = [&](int _i) -> size_t {
+        return _horizontal ? static_cast<size_t>(l * m_Width + _i) : static_cast<size_t>(_i * m_Width + l);
+      };
+      if (_max) {
+        for (int i = 0; i < len; ++i) {
+          float m = 0.0f;
+          for (int k = std::max(0, i - _radius); k <= std::min(len - 1, i + _radius); ++k) m = std::max(m, mask[at(k)]);
+          tmp[at(i)] = m;
+        }
+      } else {
+        float sum = 0.0f;
+        for (int k = 0; k <= std::min(len - 1, _radius); ++k) sum += mask[at(k)];
+        for (int i = 0; i < len; ++i) {
+          tmp[at(i)] = sum / static_cast<float>(2 * _radius + 1);
+          const int add = i + _radius + 1, drop = i - _radius;
+          if (add < len) sum += mask[at(add)];
+          if (drop >= 0) sum -= mask[at(drop)];
+        }
+      }
+      for (int i = 0; i < len; ++i) mask[at(i)] = tmp[at(i)];
+    }
+  };
+  const int grow = static_cast<int>(std::lround(std::max(0.0f, _spread) * m_Scale));
+  const int soft = std::max(1, static_cast<int>(std::lround(std::max(0.0f, _blur) * m_Scale * 0.5f)));
+  pass(grow, true, true);
+  pass(grow, true, false);
+  for (int k = 0; k < 2; ++k) {
+    pass(soft, false, true);
+    pass(soft, false, false);
+  }
+  const float ca = Clamp01(_color.a);
+  for (int i = 0; i < n; ++i) {
+    float* d = &m_Buffer[static_cast<size_t>(i) * 4];
+    const float g = Clamp01(mask[static_cast<size_t>(i)] * 1.3f) * ca;
+    if (g <= 0.0f) continue;
+    // The glow goes under what is there: existing over glow.
+    const float keep = 1.0f - d[3];
+    d[0] += Clamp01(_color.r) * g * keep;
+    d[1] += Clamp01(_color.g) * g * keep;
+    d[2] += Clamp01(_color.b) * g * keep;
+    d[3] += g * keep;
+  }
 }
 
 void Painter::Clear() { std::fill(m_Buffer.begin(), m_Buffer.end(), 0.0f); }
