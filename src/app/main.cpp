@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "content/DemoScene.h"
+#include "content/scene/LanguageBuilder.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Screen.h"
@@ -15,6 +16,7 @@
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "text/LanguageManager.h"
 
 namespace {
 
@@ -25,13 +27,24 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
   return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
 }
 
+/// The scene of a run: the language manager (with the texts of --lang, else the stored or the
+/// system language), then the demo. False when the text table is broken (its errors are logged).
+bool BuildScene(df::Scene& _scene, const df::DemoSceneOptions& _demo = {}) {
+  if (df::BuildLanguageManager(_scene) == nullptr) {
+    std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
+    return false;
+  }
+  df::BuildDemoScene(_scene, _demo);
+  return true;
+}
+
 int RunHeadless(const df::CommandLine& _o) {
   df::HeadlessConfig config;
   config.captureLog = false;
   config.seed = _o.seed.value_or(1);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  df::BuildDemoScene(app.GetScene());
+  if (!BuildScene(app.GetScene())) return 1;
   app.RunFor(kHeadlessSeconds);
   std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
               static_cast<unsigned long long>(df::Time::FrameCount()));
@@ -52,7 +65,7 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  df::BuildDemoScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f});  // a later shot shows the popup
+  if (!BuildScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));
@@ -84,7 +97,7 @@ int RunWindow(const df::CommandLine& _o) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o);
   }
-  df::BuildDemoScene(app->GetScene());
+  if (!BuildScene(app->GetScene())) return 1;
   app->Run();
   return 0;
 }
@@ -103,10 +116,12 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  // --lang holds for this run only: the stored choice stays as it is.
+  df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   // The program shows the engine demo until the game's own scenes are in: say so rather than
   // silently ignoring the options that need them.
-  if (!o.lang.empty() || o.stageWorld >= 0 || o.autoplay) {
-    std::fprintf(stderr, "darkflock: --lang, --stage and --autoplay take effect once the game's scenes are in; "
+  if (o.stageWorld >= 0 || o.autoplay) {
+    std::fprintf(stderr, "darkflock: --stage and --autoplay take effect once the game's scenes are in; "
                          "the engine demo ignores them.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
