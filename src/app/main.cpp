@@ -8,7 +8,9 @@
 
 #include "app/CommandLine.h"
 #include "content/DemoScene.h"
+#include "content/StageTableLoader.h"
 #include "content/scene/LanguageBuilder.h"
+#include "content/scene/StageScene.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Screen.h"
@@ -23,19 +25,44 @@ namespace {
 /// Seconds the scene runs headless when there is no window to show it in.
 constexpr double kHeadlessSeconds = 3.0;
 
-std::filesystem::path DataDir(const df::CommandLine& _o) {
-  return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
-}
-
-/// The scene of a run: the language manager (with the texts of --lang, else the stored or the
-/// system language), then the demo. False when the text table is broken (its errors are logged).
-bool BuildScene(df::Scene& _scene, const df::DemoSceneOptions& _demo = {}) {
+/// The scene the options ask for: the language manager, then the stage scene with --stage (set up and started at once),
+/// else the engine demo. False when the stage's content is broken (already reported).
+bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+  // The language manager comes first (with the texts of --lang, else the stored or the system
+  // language), so that no label asks before the table exists.
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return false;
   }
-  df::BuildDemoScene(_scene, _demo);
-  return true;
+  if (_o.stageWorld < 0) {
+    df::BuildDemoScene(_scene, _demo);
+    return true;
+  }
+  std::optional<df::StageScene> stage = df::BuildStageScene(_scene);
+  return stage && df::OpenStage(*stage, _o.stageWorld, _o.stageIndex);
+}
+
+/// With --stage: the stage must be in the table. Answers the exit code of a refusal, or 0.
+int CheckStage(const df::CommandLine& _o) {
+  if (_o.stageWorld < 0) return 0;
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  const bool known = static_cast<size_t>(_o.stageWorld) < worlds.size() &&
+                     static_cast<size_t>(_o.stageIndex) < worlds[static_cast<size_t>(_o.stageWorld)].m_Stages.size();
+  if (!known) {
+    std::fprintf(stderr, "darkflock: unknown stage %d.%d: %s has no such stage\n", _o.stageWorld + 1, _o.stageIndex + 1,
+                 table.string().c_str());
+    return 2;
+  }
+  return 0;
+}
+
+std::filesystem::path DataDir(const df::CommandLine& _o) {
+  return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
 }
 
 int RunHeadless(const df::CommandLine& _o) {
@@ -44,7 +71,7 @@ int RunHeadless(const df::CommandLine& _o) {
   config.seed = _o.seed.value_or(1);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  if (!BuildScene(app.GetScene())) return 1;
+  if (!BuildScene(app.GetScene(), _o)) return 1;
   app.RunFor(kHeadlessSeconds);
   std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
               static_cast<unsigned long long>(df::Time::FrameCount()));
@@ -65,7 +92,8 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  if (!BuildScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
+  // In the demo, a later shot shows the popup.
+  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));
@@ -97,7 +125,7 @@ int RunWindow(const df::CommandLine& _o) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o);
   }
-  if (!BuildScene(app->GetScene())) return 1;
+  if (!BuildScene(app->GetScene(), _o)) return 1;
   app->Run();
   return 0;
 }
@@ -116,13 +144,12 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  if (const int refused = CheckStage(o); refused != 0) return refused;
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
-  // The program shows the engine demo until the game's own scenes are in: say so rather than
-  // silently ignoring the options that need them.
-  if (o.stageWorld >= 0 || o.autoplay) {
-    std::fprintf(stderr, "darkflock: --stage and --autoplay take effect once the game's scenes are in; "
-                         "the engine demo ignores them.\n");
+  // Say so rather than silently ignoring the options whose parts of the game are not in yet.
+  if (o.autoplay) {
+    std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);
