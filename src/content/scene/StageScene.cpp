@@ -1,5 +1,7 @@
 #include "content/scene/StageScene.h"
 
+#include "content/data/BoostTableLoader.h"
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  SeerDef seerDef = _def.seer;
+  if (seerDef.layouts.empty() && !BoostTableLoader::Load(seerDef.boostTable, seerDef.layouts)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
   if (!core) return std::nullopt;
 
@@ -74,6 +78,16 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  stage.popups = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  std::optional<SeerParts> seer = BuildSeer(seerLayer, stage.popups, art, *stage.pictures, seerDef);
+  if (!seer) return std::nullopt;
+  stage.seer = *seer;
+  // Drawn in this order: the seer over the machines, the altar over the seer, then the dragged
+  // soul and the popups on top.
+  seerLayer->SetSiblingIndex(altarLayer->SiblingIndex());
+  cursorLayer->SetAsLastSibling();
+  stage.popups->SetAsLastSibling();
   return stage;
 }
 
@@ -94,6 +108,7 @@ bool OpenStage(StageScene& _scene, int _world, int _stageID) {
   }
   const StageData copy = *data;  // the set-up keeps its own copy; the table is never written
   _scene.core.game->SetupStageData(copy);
+  _scene.core.game->SmoothFinished();
   _scene.core.game->StartGame();
   return true;
 }

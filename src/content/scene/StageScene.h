@@ -1,8 +1,8 @@
 #pragma once
 // The stage scene as far as it stands: the stage core, the game's audio, the picture container,
 // and on a screen canvas the backdrop, the altar with its minion slots, the three drop zones where
-// the machines will stand, and the drag input with its soul cursor. The top of the screen is kept
-// free for the seer machine and the head-up display.
+// the machines will stand, the drag input with its soul cursor, and above the altar the seer
+// machine with its contractor popup. The top of the screen is kept free for the head-up display.
 
 #include <array>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "content/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/SeerBuilder.h"
 
 namespace df {
 
@@ -32,6 +33,8 @@ struct StageSceneDef {
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
+  /// The seer machine's authored values (its boost layouts come from seer.boostTable).
+  SeerDef seer;
 };
 
 /// The components the assembly made.
@@ -46,6 +49,10 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  /// The seer machine, its boost and its contractor popup.
+  SeerParts seer;
+  /// The layer over everything else that holds the popups.
+  Node* popups = nullptr;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
@@ -55,8 +62,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
 /// The stage record of world _world, stage _stageID (0-based) of the built table, or nullptr.
 const StageData* FindStage(const StageScene& _scene, int _world, int _stageID);
 
-/// Sets stage (_world, _stageID) up and starts it at once (the briefing comes later): its minions
-/// of m_MinionsToSpawnOnStart walk in. An unknown stage logs an error naming it and answers false.
+/// Sets stage (_world, _stageID) up, settles the camera (the seer machine takes its slots) and
+/// starts it at once (the briefing comes later): its minions of m_MinionsToSpawnOnStart walk in. An unknown stage logs an error naming it and answers false.
 bool OpenStage(StageScene& _scene, int _world, int _stageID);
 
 }  // namespace df
