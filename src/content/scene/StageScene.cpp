@@ -1,12 +1,11 @@
 #include "content/scene/StageScene.h"
 
-#include "content/data/BoostTableLoader.h"
-
 #include <string>
 #include <vector>
 
 #include "audience/AudienceManager.h"
 #include "audience/DragNDropManager.h"
+#include "content/data/BoostTableLoader.h"
 #include "content/data/MinionTableLoader.h"
 #include "content/scene/MinionLooks.h"
 #include "content/scene/SceneParts.h"
