@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "audience/AudienceManager.h"
+#include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
@@ -18,6 +19,7 @@
 #include "summoning/SearchMonitor.h"
 #include "summoning/SeerContractor.h"
 #include "support/SceneTest.h"
+#include "text/LanguageManager.h"
 
 namespace df::test {
 
@@ -28,6 +30,8 @@ class SeerFixture : public SceneTest {
   void SetUp() override {
     // Counts every tick the clock raises, in play or not (subscribed before the seer).
     TickManager::OnTick.Add([this] { ++ticks; }, &m_Life);
+    texts = BuildLanguageManager(scene());
+    ASSERT_NE(texts, nullptr);
     std::optional<StageScene> built = BuildStageScene(scene(), {.audio = false});
     ASSERT_TRUE(built.has_value());
     stage = *built;
@@ -86,6 +90,7 @@ class SeerFixture : public SceneTest {
   StageManager* rules = nullptr;
   AudienceManager* audience = nullptr;
   SeerContractor* seer = nullptr;
+  LanguageManager* texts = nullptr;
   int ticks = 0;
 
  private:

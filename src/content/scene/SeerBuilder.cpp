@@ -281,6 +281,10 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   auto* monitor = node->AddComponent<Monitor>();
   monitor->m_ID = _slot;
   monitor->m_MonitorBtn = node->AddComponent<Button>();
+  // Shut until the seer first waits with slot changes allowed: a stage that blocks them never
+  // opens them.
+  monitor->m_MonitorBtn->m_Interactable = false;
+  frame->m_RaycastTarget = false;
 
   Node* outline = Child(node, "Outline", {0, 0}, {76, 42});
   monitor->m_Outline = AddAnimatedImage(
