@@ -1,5 +1,6 @@
 #include "content/scene/SeerBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,11 @@ SearchBoost* BuildBoost(Node* _root, ArtLibrary& _art, std::vector<BoostData> _l
 
   // The bar's track is 200 wide around the frame's centre line, 6 below it (see the background).
   Node* gearNode = Child(node, "Gear", {0, -6}, {200, 14});
+  // Every layout is drawn on the same track: a wider bar is shown scaled down to it.
+  float widest = 100.0f;
+  for (const BoostData& layout : boost->m_BoostData) widest = std::max(widest, layout.m_HalfWidth);
+  gearNode->SetLocalScale({100.0f / widest, 1.0f, 1.0f});
+  gearNode->SetSizeDelta({2.0f * widest, 14.0f});
   auto* gear = gearNode->AddComponent<BoostGear>();
   boost->m_Gear = gear;
   Node* zone = Centred(gearNode, "Zone", {32, 14});
