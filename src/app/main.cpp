@@ -73,8 +73,11 @@ int RunHeadless(const df::CommandLine& _o) {
   df::HeadlessApp app(config);
   if (!BuildScene(app.GetScene(), _o)) return 1;
   app.RunFor(kHeadlessSeconds);
-  std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
-              static_cast<unsigned long long>(df::Time::FrameCount()));
+  const df::LanguageManager* texts = df::LanguageManager::Instance();
+  const std::string language =
+      texts != nullptr ? texts->GetText(df::TextKey::LanguageName, static_cast<int>(texts->SelectedLang)) : "?";
+  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", kHeadlessSeconds,
+              static_cast<unsigned long long>(df::Time::FrameCount()), language.c_str());
   return 0;
 }
 

@@ -15,6 +15,10 @@
 // (TextKey::PauseResume, MinionNameOf(MinionType::PremiumMonk)), never through a string typed
 // again; TextKeyCatalogue lists them all, and the text tests check that the table holds each one
 // in every language and that none is empty.
+//
+// A new text: add its constant here and to TextSingleKeys (or a list to TextListKeys) in
+// TextKeys.cpp, and its unit to assets/data/texts.json in English, Spanish and French. French puts
+// a non-breaking space (\u00a0) before "!", "?", ":" and ";"; Spanish opens with "¡" and "¿".
 
 #include <string_view>
 #include <vector>

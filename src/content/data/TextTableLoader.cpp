@@ -36,11 +36,12 @@ bool ReadUnit(const JsonValue& _value, size_t _position, TextUnit& _unit) {
   JsonRecord& r = *rec;
   bool ok = true;
   if (auto key = r.Field("m_Key")) {
-    if (key->String(_unit.m_Key) && _unit.m_Key.empty()) {
+    if (!key->String(_unit.m_Key)) {
+      ok = false;
+    } else if (_unit.m_Key.empty()) {
       key->Place().Error("the key is empty");
       ok = false;
     }
-    ok = ok && !_unit.m_Key.empty();
   } else {
     ok = false;
   }
