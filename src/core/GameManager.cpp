@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageSeer.h"
@@ -41,14 +43,21 @@ void GameManager::SetupStageData(const StageData& _data) {
   // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then, in order: the god and the world backdrop, the statues with the servants' levels, the
-  // vault, truck and fear servant each with its level.
+  // Then the god and the world backdrop.
+  if (StageStatues* statues = StageStatues::Registered()) {
+    statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
+  }
+  InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
+  InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
+  InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
   if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
   // Then the head-up display's stage set-up, then the audience.
+  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Then the statue pulses stop and TutorialEnd is subscribed once to the tutorial's end.
+  if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
+  // Then TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -77,7 +86,11 @@ void GameManager::ResetGameplayCameraPos() {
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // First the head-up display comes up with the requirements.
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(true);
+    hud->ShowRequirements(true);
+  }
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -91,14 +104,18 @@ void GameManager::StartGame() {
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
   if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
-  // Then the statues, the truck, the vault and the fear servant start, and the
-  // god's lightning.
+  if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
+  for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
+  }
+  // Then the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // The statues check their pulses; last, the audience places the stage's starting minions.
+  if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+  // Last, the audience places the stage's starting minions.
   if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
@@ -141,10 +158,18 @@ void GameManager::AudioEnd() {
   }
 }
 
+void GameManager::HideStageHud() {
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(false);
+    hud->ShowRequirements(false);
+  }
+}
+
 void GameManager::WinProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
-  // The gameplay HUD hides and the statues go off (GameOver).
+  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
+  StatuesOff();
   m_IsGameOver = true;
   // The win effect plays (OnWin).
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
@@ -159,7 +184,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -175,19 +200,24 @@ void GameManager::ShowResults(int _content, int _medal) {
 void GameManager::LoseProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   // Then the camera goes back up (GoTo(true)).
   SeerGameOver();
-  // Then the god's defeat sequence (whose clouds call EndSequenceOver(false)), and the vault,
+  // Then the god's defeat sequence (whose clouds call EndSequenceOver(false)); then the vault,
   // truck, fear servant and seer machine are destroyed in this order.
+  for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
+  }
   if (StageSeer* seer = StageSeer::Registered()) seer->DestroyServant();
 }
 
 void GameManager::SkipStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   UnPause();
   // The camera goes back up (GoTo(true)).
@@ -198,7 +228,8 @@ void GameManager::SkipStage() {
 void GameManager::RetryStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide and the statues go off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   SeerGameOver();
   UnPause();
@@ -208,6 +239,14 @@ void GameManager::RetryStage() {
 
 void GameManager::SeerGameOver() {
   if (StageSeer* seer = StageSeer::Registered()) seer->GameOver();
+}
+
+void GameManager::StatuesOff() {
+  if (StageStatues* statues = StageStatues::Registered()) statues->GameOver();
+}
+
+void GameManager::InitializeServant(int _servantID, int _lvl) {
+  if (StageServant* servant = StageServant::Registered(_servantID)) servant->Initialize(_lvl);
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -276,16 +315,17 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // The statues re-check which upgrade is affordable (CheckForStatuePulse) first.
+    // The statues re-check which upgrade is affordable first.
+    if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

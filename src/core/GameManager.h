@@ -145,12 +145,18 @@ class GameManager : public Component {
   void DisruptAudience();
   /// The common end of the audio: loops stop, then the music.
   void AudioEnd();
+  /// The end of a loss, a quit or a retry: counters, pause button and requirement rows hide.
+  void HideStageHud();
   void WinProcess();
   void LoseProcess();
   void SkipStage();
   void RetryStage();
   /// The seer machine stops, when the scene has one.
   static void SeerGameOver();
+  /// The common end of the statues: not pressable, prices hidden.
+  void StatuesOff();
+  /// Initialize of servant _servantID with its stage level, when that machine is in the scene.
+  static void InitializeServant(int _servantID, int _lvl);
   /// Fills the results popup's content, then opens the popup with that content.
   void ShowResults(int _content, int _medal);
   Dimmer* PausePopupDimmer() const;

@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/StageControl.h"
 #include "core/StageSeer.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/TickManager.h"
 #include "platform/Log.h"
 
@@ -27,14 +29,21 @@ void StageManager::SetupStageData(const StageData& _data) {
   m_StageData = _data;
   m_CurStageTicks = 0;
 
-  // Fresh working copies; the authored records are never modified. A target of 0 is complete
-  // at once. (The fear servant builds its own copies in the same way.)
+  // Fresh working copies, here and in the fear servant, which books its blood against its own
+  // copy until a sacrifice pushes it into these; the authored records are never modified. A
+  // target of 0 is complete at once.
+  StageServant* fear = StageServant::Registered(StageServant::kFear);
+  std::vector<StageData::Requirement>* fearCopy = fear != nullptr ? fear->RequirementCopy() : nullptr;
   m_StageRequirements.assign(_data.m_Requirements.size(), StageData::Requirement{});
+  if (fearCopy != nullptr) fearCopy->assign(_data.m_Requirements.size(), StageData::Requirement{});
   for (size_t i = 0; i < _data.m_Requirements.size(); ++i) {
-    StageData::Requirement& req = m_StageRequirements[i];
-    req.m_Value = _data.m_Requirements[i].m_Value;
-    req.SetCurValue(0);
-    req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    for (std::vector<StageData::Requirement>* copy : {&m_StageRequirements, fearCopy}) {
+      if (copy == nullptr) continue;
+      StageData::Requirement& req = (*copy)[i];
+      req.m_Value = _data.m_Requirements[i].m_Value;
+      req.SetCurValue(0);
+      req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    }
   }
 
   m_CurTimeLapse = 0.0f;
@@ -45,8 +54,12 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
-  // time bar's medal marks and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0, then the
+  // time bar's medal marks (counted from the full bar) and full progress.
+  if (StageTimeBar* bar = StageTimeBar::Registered()) {
+    bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
+    bar->SetProgress(1.0f);
+  }
   // Remove first: a stage started again must not tick the rules twice.
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
@@ -54,7 +67,8 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+  // Then the plagues are hidden and the volcano of world 0 is held.
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -71,13 +85,14 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(1.0f - m_CurTimeLapse);
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
-  // and the empty time bar (SetProgress(0)), and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1)),
+  // the empty time bar and the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
     audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
@@ -86,12 +101,12 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
-    // follows the change, then the sound.
+    // Lightning (GenerateBolts(-1)) follows the change, then the sound.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // The time bar clears its silver mark first (ClearSilverMedal).
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
@@ -106,8 +121,11 @@ void StageManager::EvaluateMedals() {
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
   const bool found = UpdateRequirement(_type, _value, index);
-  // A money requirement's head-up display unit then shows the raw amount
-  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  // A money requirement's row shows the raw amount, which may exceed the target (the row then
+  // reads complete). Blood rows count up soul by soul as the fear servant's souls land.
+  if (found && _type == RequirementType::Money) {
+    if (StageHud* hud = StageHud::Registered()) hud->UpdateRequirementTxt(index, _value);
+  }
   return found;
 }
 

@@ -26,6 +26,7 @@ class PopupFixture : public SeerFixture {
     data.m_InitialMoney = _money;
     data.m_AvailableMinionsInStage.fill(false);
     for (MinionType kind : _kinds) data.m_AvailableMinionsInStage[static_cast<size_t>(kind)] = true;
+    RunTicks(1);  // right after a tick: the popup holds the ticks before any income comes
     Play(data);
     app.Step();
     ASSERT_EQ(seer->State(), Seer::Waiting);

@@ -64,6 +64,7 @@ TEST_F(SeerFixture, AFreeFirstRoundRunsItsStatesInOrderWithExactTickCounts) {
 TEST_F(SeerFixture, TheDispenserSellsABallForItsPriceAndRefusesShortMoney) {
   StageData data = MakeStage();
   data.m_InitialMoney = 99;
+  RunTicks(1);  // right after a tick: no income comes before the purchase
   Play(data);
   app.Step();
   ASSERT_EQ(seer->State(), Seer::Waiting);
@@ -161,8 +162,10 @@ TEST_F(SeerFixture, AStageWithoutDispenserHidesTheSeerAndNeverSearchesWithoutAFr
   EXPECT_FALSE(stage.seer.dispenser->m_Interactable);
   RunTicks(12);
   EXPECT_TRUE(AllScreens(SearchState::Waiting));
+  RunTicks(1);  // no income between the two readings
+  const int money = game->Money();
   app.TapNode(stage.seer.dispenser->GetNode());
-  EXPECT_EQ(game->Money(), 300);
+  EXPECT_EQ(game->Money(), money);
 
   // The same stage with a free first round searches once.
   data.m_InitFreeMinions = true;

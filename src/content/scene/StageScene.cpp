@@ -44,6 +44,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
   SeerDef seerDef = _def.seer;
   if (seerDef.layouts.empty() && !BoostTableLoader::Load(seerDef.boostTable, seerDef.layouts)) return std::nullopt;
+  ServantsSceneDef servants;
+  if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
   if (!core) return std::nullopt;
 
@@ -51,8 +53,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.core = *core;
   if (_def.audio) stage.audio = sound::CreateGameAudio(_scene);
   stage.root = _scene.CreateNode("Stage");
-  auto* owner = stage.root->AddComponent<StageArt>();
-  ArtLibrary& art = owner->m_Art;
+  ArtLibrary& art = _def.sharedArt != nullptr ? *_def.sharedArt : stage.root->AddComponent<StageArt>()->m_Art;
   stage.art = &art;
   stage.pictures = stage.root->AddChild("UISpriteContainer")->AddComponent<UISpriteContainer>();
   FillMinionPictures(*stage.pictures, art);
@@ -67,26 +68,31 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.canvas = _scene.CreateNode("StageCanvas", stage.root, true);
   stage.canvas->AddComponent<Canvas>();
   MakePicture(stage.canvas, "Backdrop", {kW * 0.5f, kH * 0.5f}, art.Draw("StageBackdrop", {kW, kH}, PaintBackdrop, 1.0f));
-  // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  // The seer machine stands between the display along the top and the altar.
+  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
   AltarDef altar = _def.altar;
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
-  stage.popups = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  std::optional<SeerParts> seer = BuildSeer(seerLayer, stage.popups, art, *stage.pictures, seerDef);
+  // The display first: the guillotine's souls fly to its requirement rows.
+  stage.hud = BuildHud(hudLayer, art, _def.hud);
+  if (_def.servants) {
+    servants.zones = stage.zones;
+    servants.soulTargets = stage.hud.RowEndPoints();
+    stage.servants = BuildServants(machines, art, servants);
+  }
+  stage.popups = popupLayer;
+  std::optional<SeerParts> seer = BuildSeer(seerLayer, popupLayer, art, *stage.pictures, seerDef);
   if (!seer) return std::nullopt;
   stage.seer = *seer;
-  // Drawn in this order: the seer over the machines, the altar over the seer, then the dragged
-  // soul and the popups on top.
-  seerLayer->SetSiblingIndex(altarLayer->SiblingIndex());
-  cursorLayer->SetAsLastSibling();
-  stage.popups->SetAsLastSibling();
+  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }
 

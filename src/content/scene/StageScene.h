@@ -1,8 +1,9 @@
 #pragma once
 // The stage scene as far as it stands: the stage core, the game's audio, the picture container,
 // and on a screen canvas the backdrop, the altar with its minion slots, the three drop zones where
-// the machines will stand, the drag input with its soul cursor, and above the altar the seer
-// machine with its contractor popup. The top of the screen is kept free for the head-up display.
+// the machines will stand, the drag input with its soul cursor, the head-up display along the top,
+// the seer machine with its contractor popup between the display and the altar, and the pause
+// popup.
 
 #include <array>
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include "content/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/HudBuilder.h"
+#include "content/scene/PausePopupBuilder.h"
 #include "content/scene/SeerBuilder.h"
+#include "content/scene/ServantsScene.h"
 
 namespace df {
 
@@ -28,11 +32,18 @@ struct StageData;
 struct StageSceneDef {
   StageCoreDef core;
   std::filesystem::path minionTable = DataFile("minions.json");
+  std::filesystem::path statueTable = DataFile("statues.json");
   /// The game's synthesised audio (tests may leave it out or bring their own).
   bool audio = true;
+  /// Paint into this library (kept alive by the caller, shared by several scenes) instead of one
+  /// the scene owns.
+  ArtLibrary* sharedArt = nullptr;
+  /// The machines, statues and meter (tests of the altar alone bring stand-ins instead).
+  bool servants = true;
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
+  HudDef hud;
   /// The seer machine's authored values (its boost layouts come from seer.boostTable).
   SeerDef seer;
 };
@@ -49,6 +60,11 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  /// The head-up display along the top and the pause popup its pause button opens.
+  Hud hud;
+  PausePopup pause;
+  /// The machines, their statues and the sacrifice meter.
+  ServantsScene servants;
   /// The seer machine, its boost and its contractor popup.
   SeerParts seer;
   /// The layer over everything else that holds the popups.
