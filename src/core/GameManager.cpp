@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
+#include "core/StageHud.h"
 #include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
@@ -48,7 +49,8 @@ void GameManager::SetupStageData(const StageData& _data) {
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Then the seer machine and the head-up display's stage set-up, then the audience.
+  // Then the seer machine, then the head-up display's stage set-up, then the audience.
+  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
@@ -81,7 +83,11 @@ void GameManager::ResetGameplayCameraPos() {
 }
 
 void GameManager::StartGame() {
-  // First the head-up display comes up with the requirements (ShowGameplayUI, ShowRequirements).
+  // First the head-up display comes up with the requirements.
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(true);
+    hud->ShowRequirements(true);
+  }
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -149,10 +155,17 @@ void GameManager::AudioEnd() {
   }
 }
 
+void GameManager::HideStageHud() {
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(false);
+    hud->ShowRequirements(false);
+  }
+}
+
 void GameManager::WinProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
-  // The gameplay HUD hides.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
   // The win effect plays (OnWin).
@@ -168,7 +181,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // The requirements hide (ShowRequirements(false)) first.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -184,7 +197,7 @@ void GameManager::ShowResults(int _content, int _medal) {
 void GameManager::LoseProcess() {
   if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
-  // The gameplay HUD and the requirements hide.
+  HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
   // Then the camera goes back up (GoTo(true)), the seer machine's GameOver and the god's defeat
@@ -198,7 +211,7 @@ void GameManager::LoseProcess() {
 void GameManager::SkipStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide.
+  HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
   UnPause();
@@ -209,7 +222,7 @@ void GameManager::SkipStage() {
 void GameManager::RetryStage() {
   DisruptAudience();
   AudioEnd();
-  // The gameplay HUD and the requirements hide.
+  HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
   // The seer machine's GameOver.
@@ -297,12 +310,12 @@ void GameManager::SetMoney(int32_t _value) {
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // The head-up display's money counter shows m_Money.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // The head-up display's faith counter shows the value.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

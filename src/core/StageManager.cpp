@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StageHud.h"
 #include "core/StageMachines.h"
 #include "core/TickManager.h"
 #include "platform/Log.h"
@@ -52,8 +53,12 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
-  // time bar's medal marks and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0, then the
+  // time bar's medal marks (counted from the full bar) and full progress.
+  if (StageTimeBar* bar = StageTimeBar::Registered()) {
+    bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
+    bar->SetProgress(1.0f);
+  }
   // Remove first: a stage started again must not tick the rules twice.
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
@@ -61,7 +66,8 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+  // Then the plagues are hidden and the volcano of world 0 is held.
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -78,13 +84,14 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    // The time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(1.0f - m_CurTimeLapse);
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1))
-  // and the empty time bar (SetProgress(0)), and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1)),
+  // the empty time bar and the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
     audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
@@ -93,12 +100,12 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // The time bar clears its gold mark first (ClearGoldMedal); lightning (GenerateBolts(-1))
-    // follows the change, then the sound.
+    // Lightning (GenerateBolts(-1)) follows the change, then the sound.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // The time bar clears its silver mark first (ClearSilverMedal).
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
@@ -113,8 +120,11 @@ void StageManager::EvaluateMedals() {
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
   const bool found = UpdateRequirement(_type, _value, index);
-  // A money requirement's head-up display unit then shows the raw amount
-  // (UpdateRequirementTxt(index, _value)), which may exceed the target.
+  // A money requirement's row shows the raw amount, which may exceed the target (the row then
+  // reads complete). Blood rows count up soul by soul as the fear servant's souls land.
+  if (found && _type == RequirementType::Money) {
+    if (StageHud* hud = StageHud::Registered()) hud->UpdateRequirementTxt(index, _value);
+  }
   return found;
 }
 

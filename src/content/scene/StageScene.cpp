@@ -68,16 +68,21 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
   AltarDef altar = _def.altar;
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  stage.hud = BuildHud(hudLayer, art, _def.hud);
+  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   if (_def.servants) {
     servants.zones = stage.zones;
-    // Pending(hud): the souls land on the HUD's requirement rows (soulTargets) and waste spot.
+    // The souls land on the requirement rows of the display.
+    servants.soulTargets = stage.hud.RowEndPoints();
     stage.servants = BuildServants(machines, art, servants);
   }
   return stage;

@@ -1,8 +1,8 @@
 #pragma once
 // The stage scene as far as it stands: the stage core, the game's audio, the picture container,
 // and on a screen canvas the backdrop, the altar with its minion slots, the three drop zones where
-// the machines will stand, and the drag input with its soul cursor. The top of the screen is kept
-// free for the seer machine and the head-up display.
+// the machines will stand, the drag input with its soul cursor, the head-up display along the top
+// and the pause popup. The middle of the screen is kept free for the seer machine.
 
 #include <array>
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include "content/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/HudBuilder.h"
+#include "content/scene/PausePopupBuilder.h"
 #include "content/scene/ServantsScene.h"
 
 namespace df {
@@ -39,6 +41,7 @@ struct StageSceneDef {
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
+  HudDef hud;
 };
 
 /// The components the assembly made.
@@ -53,6 +56,9 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  /// The head-up display along the top and the pause popup its pause button opens.
+  Hud hud;
+  PausePopup pause;
   /// The machines, their statues and the sacrifice meter.
   ServantsScene servants;
 };
