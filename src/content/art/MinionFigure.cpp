@@ -22,10 +22,10 @@ Vector2 Lerp(Vector2 _a, Vector2 _b, float _t) { return _a + (_b - _a) * _t; }
 
 /// Robe outline from the shoulders to a slightly curved hem.
 Shape Robe(const Body& _b, float _shoulderLift = 2.0f) {
-  const float c = _b.cx;
+  const float c = _b.cx, d = _b.hemShift;
   return Shape::Polygon({V(c - _b.sh, _b.shoulderY + _shoulderLift), V(c + _b.sh, _b.shoulderY + _shoulderLift),
-                         V(c + _b.hem, _b.hemY + 1.0f), V(c + _b.hem * 0.5f, _b.hemY - 1.0f), V(c, _b.hemY - 1.5f),
-                         V(c - _b.hem * 0.5f, _b.hemY - 1.0f), V(c - _b.hem, _b.hemY + 1.0f)})
+                         V(c + _b.hem + d, _b.hemY + 1.0f), V(c + _b.hem * 0.5f + d, _b.hemY - 1.0f), V(c + d, _b.hemY - 1.5f),
+                         V(c - _b.hem * 0.5f + d, _b.hemY - 1.0f), V(c - _b.hem + d, _b.hemY + 1.0f)})
       .Offset(3.0f);
 }
 
@@ -87,13 +87,23 @@ void Face(const Pen& _pen, Vector2 _c, float _r, bool _scared, float _mouth = 1.
 }
 
 /// A hood around a face: the cowl, its dark opening and the face inside.
-void HoodedHead(const Pen& _pen, const Body& _b, Color _hood, Color _skin, bool _pointed, bool _scared) {
+/// Hood styles: 0 round, 1 pointed, 2 a long floppy tip that hangs to one side with a tassel.
+void HoodedHead(const Pen& _pen, const Body& _b, Color _hood, Color _skin, int _style, bool _scared) {
   const Vector2 h = _b.head;
   const float r = _b.headR;
   Shape cowl = Shape::Circle(h, r + 5.0f).Union(Shape::Ellipse({h.x, h.y - r * 0.8f}, {r + 8.0f, r * 0.6f}));
-  if (_pointed) cowl = cowl.Union(Shape::Polygon({V(h.x - r * 0.8f, h.y + r * 0.5f), V(h.x + 3.0f, h.y + r + 17.0f),
-                                                  V(h.x + r * 0.8f, h.y + r * 0.5f)}).Offset(1.5f));
-  _pen.Part(cowl, _hood);
+  if (_style == 1) {
+    cowl = cowl.Union(Shape::Polygon({V(h.x - r * 0.8f, h.y + r * 0.5f), V(h.x + 3.0f, h.y + r + 17.0f),
+                                      V(h.x + r * 0.8f, h.y + r * 0.5f)}).Offset(1.5f));
+  }
+  if (_style == 2) {
+    const Vector2 tassel{h.x + r + 9.0f, h.y - 2.0f};
+    cowl = cowl.Union(Shape::Polyline({V(h.x - 2.0f, h.y + r + 2.0f), V(h.x + r * 0.9f, h.y + r + 5.0f), V(h.x + r + 7.0f, h.y + 4.0f), tassel}, 7.0f));
+    _pen.Part(cowl, _hood);
+    _pen.Part(Shape::Circle(tassel + Vector2{0.0f, -3.0f}, 3.6f), Color::Hex(0xd8c8a0), 1.1f);
+  } else {
+    _pen.Part(cowl, _hood);
+  }
   _pen.Flat(Shape::Ellipse({h.x, h.y - 1.0f}, {r * 0.92f, r * 0.98f}), Darker(_hood, 0.65f));
   _pen.Part(Shape::Ellipse({h.x, h.y - 2.5f}, {r * 0.76f, r * 0.8f}), _skin, 1.0f);
   Face(_pen, {h.x, h.y - 2.5f}, r * 0.78f, _scared);
@@ -117,16 +127,18 @@ void Halo(const Pen& _pen, const Body& _b, int _frame, float _above) {
 }
 
 void Coins(const Pen& _pen, const Body& _b, int _frame) {
-  const float up = _frame == 0 ? 0.0f : 5.0f;
-  const Vector2 spots[3] = {{_b.cx - 20.0f, _b.head.y + _b.headR + 10.0f + up},
-                            {_b.cx + 2.0f, _b.head.y + _b.headR + 18.0f - up},
-                            {_b.cx + 22.0f, _b.head.y + _b.headR + 8.0f + up * 0.6f}};
+  // Coins tossed between the raised hands, kept inside the picture.
+  const float up = _frame == 0 ? 0.0f : 4.0f;
+  const float top = std::min(_b.head.y + _b.headR + 8.0f, 104.0f);
+  const Vector2 spots[3] = {{_b.cx - 13.0f, top + up},
+                            {_b.cx + 1.0f, top + 8.0f - up},
+                            {_b.cx + 15.0f, top - 2.0f + up * 0.6f}};
   for (const Vector2 s : spots) {
     const float size = 13.0f;
     Marks::Coin(_pen.p, {s.x - size * 0.5f + _pen.offset.x, s.y - size * 0.5f + _pen.offset.y, size, size});
   }
   // Sparkles between the coins.
-  _pen.p.Fill(Shape::Star({_b.cx - 8.0f + _pen.offset.x, _b.head.y + _b.headR + 22.0f - up}, 3.5f, 1.0f, 4),
+  _pen.p.Fill(Shape::Star({_b.cx - 6.0f + _pen.offset.x, top + 12.0f - up}, 3.5f, 1.0f, 4),
               Color::Hex(0xfff6c8));
 }
 
@@ -166,26 +178,21 @@ void Cracks(Painter& _p, const Body& _b, int _seed) {
 struct GenericLook {
   Color robe;
   Color hood;
-  bool pointed;
-  bool hoodDown;
+  int style;
   Build build;
 };
 
 GenericLook GenericLookOf(int _look) {
   switch (_look) {
-    case 1: return {Color::Hex(0x4f6b3a), Color::Hex(0x3d5630), true, false, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
-    case 2: return {Color::Hex(0x8a5a2b), Color::Hex(0x6e4520), false, true, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
-    default: return {Color::Hex(0x5e3a86), Color::Hex(0x4a2a6e), false, false, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
+    case 1: return {Color::Hex(0x4f6b3a), Color::Hex(0x3d5630), 1, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
+    case 2: return {Color::Hex(0x3e5a7a), Color::Hex(0x2e4460), 2, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
+    default: return {Color::Hex(0x5e3a86), Color::Hex(0x4a2a6e), 0, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
   }
 }
 
 Body PaintGeneric(const Pen& _pen, const Rig& _r, int _look) {
   const GenericLook g = GenericLookOf(_look);
   const Body b = Layout(g.build, _r);
-  if (g.hoodDown) {
-    // The hood hangs behind the shoulders.
-    _pen.Part(Shape::Ellipse({b.cx, b.shoulderY + 4.0f}, {b.sh + 3.0f, 8.0f}), g.hood);
-  }
   if (!_r.kneel) Feet(_pen, b);
   _pen.PartV(Robe(b), g.robe, Darker(g.robe, 0.3f));
   Folds(_pen, b, g.robe);
@@ -193,15 +200,7 @@ Body PaintGeneric(const Pen& _pen, const Rig& _r, int _look) {
   const float belt = b.shoulderY - 20.0f;
   _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.5f, belt - 2.0f, 2.0f * b.sh + 5.0f, 4.0f}, 2.0f), Color::Hex(0xc9a56a), 1.0f);
   _pen.Part(Shape::Polyline({V(b.cx + 4.0f, belt), V(b.cx + 6.0f, belt - 11.0f)}, 2.4f), Color::Hex(0xc9a56a), 0.9f);
-  if (g.hoodDown) {
-    BareHead(_pen, b.head, b.headR, kSkin, _r.scared);
-    // A fringe of hair round a bald crown.
-    _pen.Part(Shape::Arc(b.head, b.headR - 0.5f, 150.0f, 200.0f, 4.5f), Color::Hex(0x5a3a22), 1.0f);
-    _pen.Part(Shape::Arc(b.head, b.headR - 0.5f, -20.0f, 30.0f, 4.5f), Color::Hex(0x5a3a22), 1.0f);
-    _pen.Light(Shape::Ellipse({b.head.x - 4.0f, b.head.y + b.headR * 0.6f}, {3.5f, 2.0f}), Color::White().WithAlpha(0.45f));
-  } else {
-    HoodedHead(_pen, b, g.hood, kSkin, g.pointed, _r.scared);
-  }
+  HoodedHead(_pen, b, g.hood, kSkin, g.style, _r.scared);
   Arms2(_pen, b, Darker(g.robe, 0.08f), kSkin);
   return b;
 }
@@ -350,8 +349,8 @@ Body PaintSoldier(const Pen& _pen, const Rig& _r) {
   if (holdSpear) {
     b.handR = {spearX, b.shoulderY - 18.0f};
     b.elbowR = {b.cx + b.sh + 5.0f, b.shoulderY - 10.0f};
-    _pen.Part(Shape::Line({spearX, kGround + 2.0f}, {spearX, 108.0f}, 3.0f), Color::Hex(0x7a5230), 1.0f);
-    _pen.Part(Shape::Polygon({V(spearX, 119.0f), V(spearX - 4.5f, 107.0f), V(spearX, 103.0f), V(spearX + 4.5f, 107.0f)}),
+    _pen.Part(Shape::Line({spearX, kGround + 2.0f}, {spearX, 104.0f}, 3.0f), Color::Hex(0x7a5230), 1.0f);
+    _pen.Part(Shape::Polygon({V(spearX, 115.0f), V(spearX - 4.5f, 103.0f), V(spearX, 99.0f), V(spearX + 4.5f, 103.0f)}),
               kSteel, 1.2f);
   }
   if (!_r.kneel) Feet(_pen, b, Color::Hex(0x3a2a22));
@@ -420,7 +419,7 @@ Body PaintPriestess(const Pen& _pen, const Rig& _r) {
   // Hair framing the face.
   _pen.Part(Shape::Arc(b.head, b.headR, 20.0f, 160.0f, 5.5f), hair, 1.0f);
   // Crescent-moon head-dress with a gem.
-  const Vector2 m{b.head.x, b.head.y + b.headR + 6.0f};
+  const Vector2 m{b.head.x, std::min(b.head.y + b.headR + 5.0f, 104.0f)};
   const Shape crescent = Shape::Circle(m, 10.0f).Subtract(Shape::Circle(m + Vector2{0.0f, 5.5f}, 8.5f));
   _pen.Glow(crescent, Color::Hex(0xffe9a0, 0.5f), 3.0f);
   _pen.Part(crescent, Color::Hex(0xf6d46a), 1.2f);
@@ -605,7 +604,8 @@ Body PaintGasMask(const Pen& _pen, const Rig& _r) {
 Body PaintObstacle(const Pen& _pen, const Rig& _r) {
   const Build build{15.0f, 19.0f, 60.0f, 13.0f, 3.0f};
   Rig r = _r;
-  r.arms = Arms::Down;  // a dummy's arms are a beam
+  r.arms = Arms::Down;  // a dummy's arms are a beam, and its post does not bend
+  r.kneel = false;
   Body b = Layout(build, r);
   const Color wood = Color::Hex(0x8a5a32), straw = Color::Hex(0xe2c060), sack = Color::Hex(0xc8a878), rag = Color::Hex(0x5a4a5a);
   // The post it is nailed to, stuck in the ground instead of feet.
@@ -688,7 +688,7 @@ Body PaintTerminator(const Pen& _pen, const Rig& _r, int _look) {
   // The head: a steel skull inside the hood, an antenna through its top.
   const Vector2 h = b.head;
   const float r = b.headR;
-  const Vector2 tip{h.x + 6.0f, h.y + r + 20.0f};
+  const Vector2 tip{h.x + 6.0f, std::min(h.y + r + 14.0f, 113.0f)};
   _pen.Part(Shape::Line({h.x + 4.0f, h.y + r}, tip, 1.8f), metal, 0.9f);
   _pen.Glow(Shape::Circle(tip, 2.8f), red.WithAlpha(_r.frame % 2 == 0 ? 0.9f : 0.5f), 4.0f);
   _pen.Part(Shape::Circle(tip, 2.6f), red, 1.0f);
@@ -784,7 +784,8 @@ Body Layout(const Build& _build, const Rig& _rig) {
   Body o;
   const float drop = _rig.kneel ? 18.0f : 0.0f;
   o.shoulderY = kGround + _build.shoulderY - drop + _rig.lift;
-  o.hemY = kGround + 3.0f + (_rig.kneel ? -1.0f : _rig.lift * 0.3f);
+  o.hemY = kGround + 4.5f + (_rig.kneel ? -2.5f : _rig.lift * 0.5f);
+  o.hemShift = -_rig.swing * 2.5f;
   o.sh = _build.shoulderHalf * (1.0f + 0.05f * _rig.breathe);
   o.hem = _build.hemHalf + (_rig.kneel ? 5.0f : 0.0f);
   o.headR = _build.headR;
@@ -794,8 +795,8 @@ Body Layout(const Build& _build, const Rig& _rig) {
   o.shoulderR = {c + o.sh - 3.0f, o.shoulderY - 2.0f};
   switch (_rig.arms) {
     case Arms::Down:
-      o.handL = {c - o.sh - 3.0f - _rig.swing * 1.5f, o.shoulderY - 25.0f + _rig.swing * 5.0f};
-      o.handR = {c + o.sh + 3.0f - _rig.swing * 1.5f, o.shoulderY - 25.0f - _rig.swing * 5.0f};
+      o.handL = {c - o.sh - 3.0f - _rig.swing * 2.5f, o.shoulderY - 25.0f + _rig.swing * 8.0f};
+      o.handR = {c + o.sh + 3.0f - _rig.swing * 2.5f, o.shoulderY - 25.0f - _rig.swing * 8.0f};
       o.elbowL = {c - o.sh - 3.5f, o.shoulderY - 13.0f + _rig.swing * 2.0f};
       o.elbowR = {c + o.sh + 3.5f, o.shoulderY - 13.0f - _rig.swing * 2.0f};
       break;
@@ -818,8 +819,9 @@ Body Layout(const Build& _build, const Rig& _rig) {
       o.elbowR = {c + o.sh + 1.0f, o.shoulderY - 19.0f};
       break;
   }
-  o.footL = {c - 8.0f, kGround + 2.0f + (_rig.liftFoot < 0 ? 3.5f : 0.0f)};
-  o.footR = {c + 8.0f, kGround + 2.0f + (_rig.liftFoot > 0 ? 3.5f : 0.0f)};
+  // A lifted foot rises and swings in under the body: the waddle of a robed walker seen from the front.
+  o.footL = {c - 8.0f + (_rig.liftFoot < 0 ? 3.0f : 0.0f), kGround + 2.0f + (_rig.liftFoot < 0 ? 4.5f : 0.0f)};
+  o.footR = {c + 8.0f - (_rig.liftFoot > 0 ? 3.0f : 0.0f), kGround + 2.0f + (_rig.liftFoot > 0 ? 4.5f : 0.0f)};
   return o;
 }
 

@@ -85,7 +85,7 @@ void Painter::FillOutlined(const Shape& _shape, const Paint& _paint, Color _outl
         [s, w](float _d) { return std::min(Clamp01(0.5f - _d * s), Clamp01(0.5f + (_d + w) * s)); });
 }
 
-void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source) {
+void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source, const Shape* _clip) {
   if (_source.width <= 0.0f || _source.height <= 0.0f) {
     _source = {0.0f, 0.0f, static_cast<float>(_texture.Width()), static_cast<float>(_texture.Height())};
   }
@@ -126,8 +126,11 @@ void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, R
     for (int x = x0; x < x1; ++x) {
       const float ux = (static_cast<float>(x) + 0.5f) / m_Scale;
       const float sx = _source.x + (ux - _dest.x) / _dest.width * _source.width;
+      const float cover = _clip != nullptr ? Clamp01(0.5f - _clip->Distance({ux, uy}) * m_Scale) : 1.0f;
+      if (cover <= 0.0f) continue;
       float c[4];
       sample(sx, sy, c);
+      for (float& v : c) v *= cover;
       const float a = c[3] * Clamp01(_tint.a);
       if (a <= 0.0f) continue;
       float* d = &m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4];

@@ -42,8 +42,10 @@ class Painter {
   /// Paints _shape with _paint inside and a _width outline of _outline (drawn inside the edge).
   void FillOutlined(const Shape& _shape, const Paint& _paint, Color _outline, float _width);
   /// Paints the pixels _source (a region of _texture in pixels, y from the top; empty: all of it)
-  /// stretched over _dest (units), filtered, multiplied by _tint. Pictures are built from pictures.
-  void Picture(const Texture& _texture, const Rect& _dest, Color _tint = Color::White(), Rect _source = {});
+  /// stretched over _dest (units), filtered, multiplied by _tint, only inside _clip when given.
+  /// Pictures are built from pictures.
+  void Picture(const Texture& _texture, const Rect& _dest, Color _tint = Color::White(), Rect _source = {},
+               const Shape* _clip = nullptr);
   /// A glow of _color behind everything painted so far: the painted area grown by about _spread
   /// units and faded out over _blur more (outlines of selectable pictures, halos).
   void Glow(Color _color, float _spread, float _blur);
