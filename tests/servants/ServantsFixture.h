@@ -22,6 +22,7 @@
 #include "platform/Image.h"
 #include "platform/PointerBinding.h"
 #include "presentation/ImageAnim.h"
+#include "presentation/ImagePulse.h"
 #include "presentation/Timer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/ParticleEmitter.h"

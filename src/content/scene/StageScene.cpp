@@ -81,10 +81,10 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
-  // The display first: the guillotine's souls fly to its requirement rows.
   stage.hud = BuildHud(hudLayer, art, _def.hud);
   if (_def.servants) {
     servants.zones = stage.zones;
+    // The souls land on the requirement rows of the display.
     servants.soulTargets = stage.hud.RowEndPoints();
     stage.servants = BuildServants(machines, art, servants);
   }
@@ -92,6 +92,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   std::optional<SeerParts> seer = BuildSeer(seerLayer, popupLayer, art, *stage.pictures, seerDef);
   if (!seer) return std::nullopt;
   stage.seer = *seer;
+  // The pause popup comes last: it covers the contractor popup.
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }
