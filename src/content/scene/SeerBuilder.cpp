@@ -487,8 +487,8 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   Image* picture = MakePicture(panel, "MinionIcon", {96, 350}, ScaredMinion(_art, 0));
   picture->GetNode()->SetLocalScale({2.2f, 2.2f, 1.0f});
   ui->m_MinionIcon = picture;
-  ui->m_MinionName = Label(panel, "MinionName", {300, 398}, {320, 34}, 24, kSeerLabel, TextAnchor::MiddleLeft, FontStyle::Bold);
-  ui->m_MinionDescription = Label(panel, "MinionDesc", {300, 330}, {320, 92}, 16, kSeerCaption, TextAnchor::UpperLeft);
+  ui->m_MinionName = Label(panel, "MinionName", {312, 398}, {296, 34}, 24, kSeerLabel, TextAnchor::MiddleLeft, FontStyle::Bold);
+  ui->m_MinionDescription = Label(panel, "MinionDesc", {312, 330}, {296, 92}, 16, kSeerCaption, TextAnchor::UpperLeft);
   ui->m_MinionDescription->m_Wrap = true;
 
   ui->m_SummonTimeHeader = Translated(panel, "SearchTimeHeader", {168, 262}, {260, 26}, 18, kSeerCaption,
