@@ -44,6 +44,20 @@ void SetText(Text* _label, std::string _text) {
 void UIPopup_ContractorPopup::Start() {
   FindReferences();
   OnEnable();
+  if (LanguageManager* texts = LanguageManager::Instance()) {
+    texts->OnLanguangeChange.Remove(Bind<&UIPopup_ContractorPopup::HandleLanguageChange>(this));
+    texts->OnLanguangeChange.Add(Bind<&UIPopup_ContractorPopup::HandleLanguageChange>(this));
+  }
+}
+
+void UIPopup_ContractorPopup::OnDestroy() {
+  if (LanguageManager* texts = LanguageManager::Instance()) {
+    texts->OnLanguangeChange.Remove(Bind<&UIPopup_ContractorPopup::HandleLanguageChange>(this));
+  }
+}
+
+void UIPopup_ContractorPopup::HandleLanguageChange() {
+  if (m_Filled) SetupFocusedMinion(m_CurFocusedMinion);
 }
 
 void UIPopup_ContractorPopup::FindReferences() {
@@ -73,6 +87,7 @@ void UIPopup_ContractorPopup::SlotClicked(int _slotID) {
 
 void UIPopup_ContractorPopup::SetupFocusedMinion(int _minionID) {
   FindReferences();
+  m_Filled = true;
   m_CurFocusedMinion = _minionID;
   const ItemStatus status = m_MinionSlider != nullptr ? m_MinionSlider->GetStatus(_minionID) : ItemStatus::Locked;
   const auto type = static_cast<MinionType>(_minionID);

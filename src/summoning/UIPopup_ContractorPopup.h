@@ -66,16 +66,22 @@ class UIPopup_ContractorPopup : public UIPopup {
   void OnSummonClick();
   /// The dimmer was pressed: the seer closes the popup.
   void CloseProcedure();
+  /// The language changed: the focused kind's texts are shown again in the new language.
+  void HandleLanguageChange();
 
  protected:
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void FindReferences();
   void ShowPurchaseButton(bool _show);
   void UpdateSummonBtn();
+
+  /// The popup has been filled at least once (there is a focused kind to show again).
+  bool m_Filled = false;
 };
 
 }  // namespace df
