@@ -150,11 +150,16 @@ void SearchMonitor::TransitionTo(SearchState _toState) {
 }
 
 void SearchMonitor::DelayTransitionTo(SearchState _toState, float _delayInSeconds) {
-  StartRoutine(DelayTransition(_toState, _delayInSeconds));
+  const GameManager* game = GameManager::Instance();
+  StartRoutine(DelayTransition(_toState, _delayInSeconds, game != nullptr ? game->m_SessionID : uint8_t{0}));
 }
 
-Routine SearchMonitor::DelayTransition(SearchState _toState, float _delayInSeconds) {
+Routine SearchMonitor::DelayTransition(SearchState _toState, float _delayInSeconds, uint8_t _session) {
   co_await WaitSeconds{_delayInSeconds};
+  // A round bought just before its stage ended (or was set up again) must not start searching
+  // on the finished stage or in the next one.
+  const GameManager* game = GameManager::Instance();
+  if (game != nullptr && (game->m_SessionID != _session || game->IsGameOver())) co_return;
   TransitionTo(_toState);
 }
 

@@ -70,7 +70,7 @@ class SearchMonitor : public Component {
   /// Moves to _toState with its looks (see the table in the source); OnDelay and MAX do nothing.
   void TransitionTo(SearchState _toState);
   /// TransitionTo(_toState) after _delayInSeconds scaled seconds; a later transition does not
-  /// cancel it.
+  /// cancel it, the end of the stage (or a new set-up) does.
   void DelayTransitionTo(SearchState _toState, float _delayInSeconds);
   /// One game tick (the seer calls it while the stage runs).
   void OnTick();
@@ -93,7 +93,7 @@ class SearchMonitor : public Component {
  private:
   void UpdateSearchProgress(float _toDo);
   void SetButton(bool _on);
-  Routine DelayTransition(SearchState _toState, float _delayInSeconds);
+  Routine DelayTransition(SearchState _toState, float _delayInSeconds, uint8_t _session);
 };
 
 }  // namespace df

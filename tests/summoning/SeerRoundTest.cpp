@@ -189,6 +189,17 @@ TEST_F(SeerFixture, TheEndOfTheStageEmptiesTheScreensWithoutTellingTheSeer) {
   RunTicks(5);
   EXPECT_EQ(ticks, before + 5);
   EXPECT_TRUE(AllScreens(SearchState::Gone));
+
+  // A round bought in the last half-second of a stage never starts searching, not even in the
+  // stage set up next.
+  data.m_InitFreeMinions = false;
+  Play(data);
+  app.Step();
+  ASSERT_TRUE(app.TapNode(stage.seer.dispenser->GetNode()));
+  game->EndGame(EndType::Retry);
+  game->SetupStageData(data);
+  app.RunFor(1.0);
+  EXPECT_TRUE(AllScreens(SearchState::Waiting));
 }
 
 /// A terminator plague that carries a robot on one chosen screen in every round.
