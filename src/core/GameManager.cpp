@@ -8,9 +8,9 @@
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageSeer.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
@@ -24,26 +24,30 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+  StageRun::Register(&m_SessionID, this);
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
+  // machine, the stage camera and the results content are looked up here; then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
-  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  if (s_Instance.Get() == this) {
+    s_Instance.Set(nullptr);
+    StageRun::Register(nullptr, nullptr);
+  }
 }
 
 // --- stage flow --------------------------------------------------------------------------------
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then the god and the world backdrop.
+  // Pending(god): the god and the world backdrop first.
   if (StageStatues* statues = StageStatues::Registered()) {
     statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
   }
@@ -57,32 +61,34 @@ void GameManager::SetupStageData(const StageData& _data) {
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
-  // Then TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(tutorial): TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
-  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
+  // SmoothFinished.
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown first.
+  // Pending(camera): unsubscribe from the camera's OnSmoothDown.
   if (StageSeer* seer = StageSeer::Registered()) seer->Setup();
   ValidateTuto();
 }
 
 void GameManager::ValidateTuto() {
-  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
-  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
+  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
+  // m_TutoIndex, and TutorialEnd opens the briefing.
 }
 
 void GameManager::TutorialEnd() {
-  // The briefing opens (ShowRequirementsPopup with stage and world).
+  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // The stage camera jumps to its top position.
+  // Pending(camera): the stage camera jumps to its top position.
 }
 
 void GameManager::StartGame() {
@@ -108,7 +114,7 @@ void GameManager::StartGame() {
   for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
   }
-  // Then the god's lightning.
+  // Pending(god): the god's lightning.
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
@@ -171,7 +177,7 @@ void GameManager::WinProcess() {
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
-  // The win effect plays (OnWin).
+  // Pending(effects): OnWin(), the win effect.
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   SeerGameOver();
   const StageManager* rules = StageManager::Instance();
@@ -203,10 +209,10 @@ void GameManager::LoseProcess() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)).
+  // Pending(camera): the camera goes back up (GoTo(true)).
   SeerGameOver();
-  // Then the god's defeat sequence (whose clouds call EndSequenceOver(false)); then the vault,
-  // truck, fear servant and seer machine are destroyed in this order.
+  // Pending(god): the god's defeat sequence (whose clouds call EndSequenceOver(false)); then the
+  // vault, truck, fear servant and seer machine are destroyed in this order.
   for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
   }
@@ -220,7 +226,7 @@ void GameManager::SkipStage() {
   StatuesOff();
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)).
+  // Pending(camera): GoTo(true), back up.
   SeerGameOver();
   EndSequenceOver(true);
 }
@@ -233,8 +239,7 @@ void GameManager::RetryStage() {
   m_IsGameOver = true;
   SeerGameOver();
   UnPause();
-  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
-  // set-up and descent.
+  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
 }
 
 void GameManager::SeerGameOver() {

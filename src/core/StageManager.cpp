@@ -8,8 +8,8 @@
 #include "core/StageSeer.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
-#include "core/TickManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -89,7 +89,7 @@ void StageManager::OnTick() {
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1)),
+  // Time-out: the whole loss runs here, including Stop. Pending(god): then the lightning (GenerateBolts(-1));
   // the empty time bar and the defeat sounds.
   game->EndGame(EndType::TimeOut);
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
@@ -101,7 +101,7 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // Lightning (GenerateBolts(-1)) follows the change, then the sound.
+    // Pending(god): lightning (GenerateBolts(-1)) follows the change, then the sound.
     if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
@@ -112,7 +112,7 @@ void StageManager::EvaluateMedals() {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Then the lightning (GenerateBolts(-1)).
+    // Pending(god): then GenerateBolts(-1).
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
 #include "summoning/BoostData.h"
 

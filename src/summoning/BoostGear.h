@@ -2,7 +2,7 @@
 // BoostGear: the bar of the boost mini-game — a pointer that sweeps between the bar's ends and
 // a target zone. A stop inside the zone (its edges included) is a hit.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

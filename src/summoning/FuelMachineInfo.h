@@ -2,7 +2,7 @@
 // FuelMachineInfo: the price label of the seer's dispenser — a background that shows whether the
 // player can afford a crystal ball, a coin icon and the price.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

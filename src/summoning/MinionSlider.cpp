@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/StageManager.h"
-#include "platform/Button.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/ScrollRect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/render/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/ScrollRect.h"
 #include "presentation/UISpriteContainer.h"
 #include "summoning/UIPopup_ContractorPopup.h"
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameTypes.h"
-#include "platform/Component.h"
-#include "platform/LayoutGroup.h"
-#include "platform/Math.h"
+#include "vocabulary/GameTypes.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

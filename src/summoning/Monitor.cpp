@@ -1,8 +1,8 @@
 #include "summoning/Monitor.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Scene.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImagePulse.h"
 #include "presentation/UISpriteContainer.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/GameTypes.h"
-#include "platform/Component.h"
+#include "vocabulary/GameTypes.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 #include "summoning/BoostData.h"
 
 namespace df {

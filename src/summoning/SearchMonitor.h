@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "core/GameTypes.h"
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "vocabulary/GameTypes.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

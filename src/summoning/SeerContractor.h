@@ -15,11 +15,11 @@
 #include <array>
 #include <cstdint>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "core/StageSeer.h"
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "presentation/UIPopup.h"
 
 namespace df {

@@ -1,6 +1,6 @@
 #include "summoning/Vessel.h"
 
-#include "platform/ParticleEmitter.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

@@ -1,10 +1,10 @@
 #include "text/LabelCheck.h"
 
-#include "platform/DrawList.h"
-#include "platform/Node.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Node.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

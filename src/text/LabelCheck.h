@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "text/LanguageManager.h"
 
 namespace df {

@@ -1,8 +1,8 @@
 #include "text/LanguageManager.h"
 
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Screen.h"
 
 namespace df {
 

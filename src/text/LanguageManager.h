@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 #include "text/TextKeys.h"
 #include "text/TextUnit.h"
 

@@ -1,6 +1,6 @@
 #include "text/TextKeys.h"
 
-#include "core/Constants.h"
+#include "vocabulary/Constants.h"
 
 namespace df {
 

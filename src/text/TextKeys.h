@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 
 namespace df {
 

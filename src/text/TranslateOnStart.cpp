@@ -1,8 +1,8 @@
 #include "text/TranslateOnStart.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/render/Text.h"
 #include "text/LanguageManager.h"
 
 namespace df {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "text/TextKeys.h"
 
 namespace df {

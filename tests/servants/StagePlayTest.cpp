@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageManager.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "servants/ServantFaith.h"
 #include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"

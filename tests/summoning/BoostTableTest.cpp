@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 #include "content/data/BoostTableLoader.h"
 
 namespace df::test {

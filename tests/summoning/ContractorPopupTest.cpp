@@ -4,10 +4,10 @@
 // but not while it still fades.
 
 #include "SeerFixture.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/ImagePulse.h"
 #include "presentation/UISpriteContainer.h"

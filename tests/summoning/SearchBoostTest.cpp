@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "SeerFixture.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "summoning/BoostData.h"
 #include "summoning/BoostGear.h"
 #include "summoning/Vessel.h"

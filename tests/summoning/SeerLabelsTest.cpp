@@ -3,7 +3,7 @@
 // longest language of each), for every kind the popup can show.
 
 #include "SeerFixture.h"
-#include "platform/Text.h"
+#include "platform/render/Text.h"
 #include "summoning/UIPopup_ContractorPopup.h"
 #include "support/LabelChecks.h"
 

@@ -5,7 +5,7 @@
 #include "SeerFixture.h"
 #include "audience/Minion.h"
 #include "core/StageSeer.h"
-#include "platform/Text.h"
+#include "platform/render/Text.h"
 #include "presentation/UISpriteContainer.h"
 #include "summoning/FuelMachineInfo.h"
 #include "support/Recorder.h"

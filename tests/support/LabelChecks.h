@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlTextMeasure.h"
 #include "text/LabelCheck.h"

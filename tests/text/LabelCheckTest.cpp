@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/DemoScene.h"
-#include "content/StageCoreBuilder.h"
+#include "content/demo/DemoScene.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "content/scene/LanguageBuilder.h"
-#include "platform/Canvas.h"
-#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Screen.h"
 #include "platform/backends/sdl/SdlTextMeasure.h"
 #include "support/LabelChecks.h"
 #include "text/LabelCheck.h"

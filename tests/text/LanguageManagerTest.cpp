@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "support/Recorder.h"
 #include "text/TextFixture.h"
 

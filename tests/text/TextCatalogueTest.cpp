@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 #include "content/data/TextTableLoader.h"
-#include "core/Constants.h"
+#include "vocabulary/Constants.h"
 #include "text/LanguageManager.h"
 #include "text/TextKeys.h"
 

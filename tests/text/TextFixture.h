@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/render/Text.h"
 #include "support/SceneTest.h"
 #include "text/LanguageManager.h"
 #include "text/TranslateOnStart.h"

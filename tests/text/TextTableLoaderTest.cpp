@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 #include "content/data/TextTableLoader.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace df {
 namespace {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/JsonRecord.h"
+#include "content/data/JsonRecord.h"
 #include "summoning/BoostData.h"
 
 namespace df {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/Constants.h"
+#include "vocabulary/Constants.h"
 
 namespace df {
 

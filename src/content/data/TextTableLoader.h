@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/JsonRecord.h"
+#include "content/data/JsonRecord.h"
 #include "text/TextUnit.h"
 
 namespace df {

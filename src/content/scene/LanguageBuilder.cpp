@@ -1,7 +1,7 @@
 #include "content/scene/LanguageBuilder.h"
 
 #include "content/data/TextTableLoader.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "text/LanguageManager.h"
 
 namespace df {

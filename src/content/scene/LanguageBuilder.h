@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 
 namespace df {
 

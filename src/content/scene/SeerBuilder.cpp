@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "content/AnimTable.h"
-#include "content/PopupWindow.h"
+#include "content/scene/AnimTable.h"
+#include "content/scene/PopupWindow.h"
 #include "content/art/MinionArt.h"
 #include "content/art/SeerArt.h"
 #include "content/data/BoostTableLoader.h"
 #include "content/scene/SceneParts.h"
-#include "platform/Button.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/RectMask2D.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/render/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/render/Text.h"
 #include "presentation/Dimmer.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImagePulse.h"
@@ -51,8 +51,8 @@ constexpr float kScreensY = 676.0f;
 constexpr float kMonitorsY = 598.0f;
 constexpr std::array<float, 4> kSlotX{44.0f, 124.0f, 416.0f, 496.0f};
 constexpr Vector2 kSeerAt{270.0f, 708.0f};
-constexpr Vector2 kBallAt{270.0f, 644.0f};
-constexpr Vector2 kDispenserAt{270.0f, 594.0f};
+constexpr Vector2 kBallAt{270.0f, 652.0f};
+constexpr Vector2 kDispenserAt{270.0f, 605.0f};
 
 /// A child element placed by its offset from the parent's centre.
 Node* Child(Node* _parent, const std::string& _name, Vector2 _offset, Vector2 _size) {
@@ -399,7 +399,7 @@ SearchBoost* BuildBoost(Node* _root, ArtLibrary& _art, std::vector<BoostData> _l
   }
 
   // The pipe that carries the won boost up to the seer.
-  Image* pipe = MakePicture(_root, "BoostPipe", {222, 640}, BoostPipePicture(_art));
+  Image* pipe = MakePicture(_root, "BoostPipe", {222, 654}, BoostPipePicture(_art));
   auto* pipeAnim = pipe->GetNode()->AddComponent<BoostPipe>();
   pipeAnim->m_PipeImage = pipe;
   for (int i = 0; i < 3; ++i) {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/ContentPaths.h"
-#include "core/GameTypes.h"
+#include "content/data/ContentPaths.h"
+#include "vocabulary/GameTypes.h"
 #include "summoning/BoostData.h"
 
 namespace df {

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/Log.h"
-#include "platform/Sprite.h"
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlTextLayout.h"
+#include "platform/base/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 

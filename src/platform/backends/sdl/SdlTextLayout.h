@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace df {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace df {
 
