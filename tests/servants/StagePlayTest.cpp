@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "content/art/ArtLibrary.h"
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "SeerFixture.h"
+#include "summoning/MinionSlider.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 
