@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StagePlague.h"
 #include "core/StageSeer.h"
 #include "core/TickManager.h"
 #include "platform/Log.h"
@@ -45,8 +46,11 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
-  // time bar's medal marks and full progress.
+  // The plague first: its tick handler (darkness, false prophet) then runs before the rules'.
+  if (m_StageData.m_Plague != PlagueType::MAX) {
+    if (StagePlague* plague = StagePlague::Registered()) plague->StartPlague(m_StageData.m_Plague);
+  }
+  // Then the volcano of world 0 and the time bar's medal marks and full progress.
   // Remove first: a stage started again must not tick the rules twice.
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
@@ -54,7 +58,9 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+  // Every behaviour is hidden, whichever plague ran.
+  if (StagePlague* plague = StagePlague::Registered()) plague->HidePlagues();
+  // Then the volcano of world 0 is held and the time bar closes.
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -181,8 +187,10 @@ bool StageManager::PenaltyPetrified(MinionType /*_type*/) const {
   return m_StageData.m_Plague == PlagueType::SodomNGomorrah;
 }
 
-void StageManager::BecameUnTargetable(int /*_minionIdx*/) {
-  // The darkness plague, while it runs, lets go of the slot (HideIfTarget).
+void StageManager::BecameUnTargetable(int _minionIdx) {
+  // Only a running darkness hunts; after HidePlagues no plague runs.
+  StagePlague* plague = StagePlague::Registered();
+  if (plague != nullptr && plague->RunningPlague() == PlagueType::Darkness) plague->HideIfTarget(_minionIdx);
 }
 
 }  // namespace df
