@@ -67,6 +67,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* plagueLayer = MakeElement(stage.canvas, "PlagueLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
@@ -74,6 +75,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
   return stage;
 }
 

@@ -12,6 +12,7 @@
 #include "content/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
+#include "content/scene/PlagueBuilder.h"
 
 namespace df {
 
@@ -32,6 +33,7 @@ struct StageSceneDef {
   /// The altar's authored values (its minion data come from minionTable).
   AltarDef altar;
   DropZonesDef zones;
+  PlaguesDef plagues;
 };
 
 /// The components the assembly made.
@@ -46,6 +48,8 @@ struct StageScene {
   DragNDropManager* drag = nullptr;
   /// The drop zones by servant id (0 vault, 1 truck, 2 guillotine).
   std::array<Node*, 3> zones{};
+  /// The plague controller, its behaviours and effects.
+  PlagueScene plagues;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
