@@ -5,6 +5,7 @@
 #include "plagues/PlagueSodomNGomorrah.h"
 #include "plagues/PlagueTheFlies.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/Text.h"
 #include "presentation/ImageAnim.h"
 
 namespace df::test {
@@ -20,14 +21,24 @@ TEST_F(PlagueStageTest, FliesCurseEveryArrivalAndKillItOnTheTenthTick) {
   EXPECT_TRUE(m->m_UI->m_FliesParticle->IsPlaying());
   EXPECT_EQ(Sounds("MINION_SWARMED_FLIES"), 1);
 
+  // Its countdown shows over its head.
+  auto* countdown = m->GetNode()->Get<CurseCountdown>();
+  app.Step();
+  EXPECT_TRUE(countdown->m_Badge->ActiveSelf());
+  EXPECT_EQ(countdown->m_Label->m_Text, "10");
+
   Ticks(9);
   EXPECT_EQ(m->m_State, MinionState::Idle);
   EXPECT_EQ(m->m_ExpirationTicks, 1);
+  app.Step();
+  EXPECT_EQ(countdown->m_Label->m_Text, "1");
   EXPECT_EQ(Sounds("MINION_DEATH_BY_FLIES"), 0);
   Tick();
   EXPECT_EQ(m->m_State, MinionState::Away);
   EXPECT_EQ(Sounds("MINION_DEATH_BY_FLIES"), 1);
   EXPECT_FALSE(m->m_UI->m_FliesParticle->IsPlaying());
+  app.Step();
+  EXPECT_FALSE(countdown->m_Badge->ActiveSelf());
 }
 
 TEST_F(PlagueStageTest, FliesCurseObstaclesTooButSpareStagesWithoutThem) {

@@ -7,6 +7,7 @@
 #include "audience/DragNDropManager.h"
 #include "audience/DropTarget.h"
 #include "plagues/PlagueTerminator.h"
+#include "platform/Text.h"
 
 namespace df::test {
 namespace {
@@ -104,8 +105,13 @@ TEST_F(PlagueStageTest, ARobotDroppedOnAMachineCostsItsFeeTicksAndExplodes) {
     // Disabled, it cannot be picked up again while it ticks.
     ASSERT_TRUE(app.Drag(Body(0), stage.zones[2]));
     EXPECT_EQ(audience()->MinionSelected(), -1);
+    auto* countdown = Slot(0)->GetNode()->Get<CurseCountdown>();
+    app.Step();
+    EXPECT_EQ(countdown->m_Label->m_Text, "3");  // it ticks over its head
     Ticks(2);
     EXPECT_NE(Slot(0)->m_State, MinionState::Away);
+    app.Step();
+    EXPECT_EQ(countdown->m_Label->m_Text, "1");
     Tick();
     EXPECT_EQ(Slot(0)->m_State, MinionState::Away);
     EXPECT_EQ(Sounds("ROBOT_EXPLOSION"), explosions + 1);

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "content/AnimTable.h"
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
 #include "content/art/AltarArt.h"
+#include "content/art/MinionArt.h"
 #include "content/art/PlagueArt.h"
 #include "content/scene/SceneParts.h"
 #include "plagues/DarknessFx.h"
@@ -15,7 +18,10 @@
 #include "plagues/PlagueSodomNGomorrah.h"
 #include "plagues/PlagueTerminator.h"
 #include "plagues/PlagueTheFlies.h"
+#include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/Text.h"
+#include "presentation/ImageAnim.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Screen.h"
 
@@ -39,7 +45,7 @@ T* AddPlagueBehaviour(PlagueControl* _control, Node* _root, PlagueType _type) {
 ParticleEmitter* MakeFlySwarm(Node* _layer, ArtLibrary& _art) {
   ParticleEmitter* e = MakeBurst(_layer, "FlySwarm", {kPlagueW * 0.5f, 470},
                                  {.sprite = AltarParticleSprite(_art, AltarParticle::Fly), .color = Color(0.2f, 0.22f, 0.15f),
-                                  .speedMin = 20, .speedMax = 60, .lifetime = 2.6f, .size = 12, .radius = 250, .rate = 16});
+                                  .speedMin = 20, .speedMax = 60, .lifetime = 2.6f, .size = 15, .radius = 250, .rate = 24});
   e->m_ColorOverLifeStart = Color(1, 1, 1, 0.9f);
   return e;
 }
@@ -171,7 +177,42 @@ FalseProphetFx* MakeProphet(Node* _layer, Vector2 _at, ArtLibrary& _art) {
   return fx;
 }
 
+const Sprite* CountdownBadge(ArtLibrary& _art) {
+  return _art.Draw("CountdownBadge", {34, 34}, [](Painter& _p) {
+    _p.Shadow(Shape::Circle({17, 17}, 14), Color::Black().WithAlpha(0.7f), 3.0f);
+    _p.Fill(Shape::Circle({17, 17}, 14), Paint::Radial({15, 19}, 16, Color::Hex(0x3a2a40), Color::Hex(0x120a16)));
+    _p.Stroke(Shape::Circle({17, 17}, 13.5f), 2.0f, Color::White());
+  });
+}
+
 }  // namespace
+
+void CurseCountdown::Update() {
+  if (m_Minion == nullptr || m_Badge == nullptr) return;
+  const bool away = m_Minion->m_State == MinionState::Away;
+  const bool robot = m_Minion->m_Type == MinionType::Terminator && m_Minion->m_TerminateTicks > 0 && !away;
+  const bool cursed = m_Minion->m_Cursed && !away && m_Minion->m_State != MinionState::Moving;
+  m_Badge->SetActive(robot || cursed);
+  if (!robot && !cursed) return;
+  const int left = robot ? m_Minion->m_TerminateTicks : m_Minion->m_ExpirationTicks;
+  if (m_Label != nullptr) m_Label->m_Text = std::to_string(left);
+  // The flies' badge is sickly green, the robot's alarm red.
+  if (m_Back != nullptr) m_Back->m_Color = robot ? Color(1.0f, 0.35f, 0.3f) : Color(0.7f, 0.9f, 0.35f);
+}
+
+void BuildCountdowns(AudienceManager& _audience, ArtLibrary& _art) {
+  const float headY = MinionBodySize().y + 6.0f;
+  for (Minion* minion : _audience.m_Minions) {
+    if (minion == nullptr || minion->m_MoveAnim == nullptr) continue;
+    Node* mover = minion->m_MoveAnim->GetNode();
+    auto* countdown = minion->GetNode()->AddComponent<CurseCountdown>();
+    countdown->m_Minion = minion;
+    countdown->m_Back = MakePicture(mover, "Countdown", {0, headY}, CountdownBadge(_art));
+    countdown->m_Badge = countdown->m_Back->GetNode();
+    countdown->m_Label = MakeLabel(countdown->m_Badge, "Ticks", {17, 17}, {34, 34}, "", 17, Color::White(), FontStyle::Bold);
+    countdown->m_Badge->SetActive(false);
+  }
+}
 
 PlagueScene BuildPlagues(Node* _layer, Node* _altar, ArtLibrary& _art, const PlaguesDef& _def) {
   PlagueScene out;

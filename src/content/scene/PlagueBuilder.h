@@ -3,11 +3,16 @@
 // weather of the flies, the bloody rain and the meteors over the stage, the darkness with its
 // hands and splash among the altar's slots, and the false prophet on its stand beside the altar.
 
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace df {
 
 class ArtLibrary;
+class AudienceManager;
+class Image;
+class Minion;
+class Text;
 class DarknessFx;
 class FalseProphetFx;
 class Node;
@@ -37,8 +42,23 @@ struct PlagueScene {
   FalseProphetFx* prophetFx = nullptr;
 };
 
+/// The countdown over a slot's head: the ticks a fly-cursed minion has left, or the ticks before a
+/// disabled robot explodes; hidden otherwise.
+class CurseCountdown : public Component {
+ public:
+  Minion* m_Minion = nullptr;
+  Node* m_Badge = nullptr;
+  Image* m_Back = nullptr;
+  Text* m_Label = nullptr;
+
+ protected:
+  void Update() override;
+};
+
 /// Builds the plagues: the weather and the prophet on _layer (a full-screen element above the
 /// altar), the darkness effect among the slots of _altar (it moves to its prey's slot).
 PlagueScene BuildPlagues(Node* _layer, Node* _altar, ArtLibrary& _art, const PlaguesDef& _def = {});
+/// A countdown over the head of every slot of _audience.
+void BuildCountdowns(AudienceManager& _audience, ArtLibrary& _art);
 
 }  // namespace df

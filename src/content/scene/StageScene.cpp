@@ -76,6 +76,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
   stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
+  BuildCountdowns(*stage.audience, art);
   return stage;
 }
 
