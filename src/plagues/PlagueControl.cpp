@@ -6,12 +6,12 @@
 namespace df {
 
 void PlagueControl::Awake() {
-  s_Instance = this;
+  s_Instance.Set(this);
   StagePlague::Register(this, *this);
 }
 
 void PlagueControl::OnDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
   StagePlague::Unregister(this);
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameTypes.h"
 #include "core/StagePlague.h"
 #include "platform/Component.h"
+#include "platform/SingletonAsComponent.h"
 
 namespace df {
 
@@ -20,7 +21,7 @@ class PlagueControl : public Component, public StagePlague {
   PlagueType m_CurPlagueType = PlagueType::MAX;
 
   /// The controller of the scene, or nullptr.
-  static PlagueControl* Instance() { return s_Instance; }
+  static PlagueControl* Instance() { return s_Instance.Get(); }
 
   /// Remembers _type and shows its behaviour (nothing when the entry is missing or _type is MAX).
   void StartPlague(PlagueType _type) override;
@@ -38,7 +39,7 @@ class PlagueControl : public Component, public StagePlague {
   void OnDestroy() override;
 
  private:
-  static inline PlagueControl* s_Instance = nullptr;
+  static inline InstanceRef<PlagueControl> s_Instance;
 };
 
 }  // namespace df
