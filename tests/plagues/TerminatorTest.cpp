@@ -7,6 +7,8 @@
 #include "audience/DragNDropManager.h"
 #include "audience/DropTarget.h"
 #include "plagues/PlagueTerminator.h"
+#include "summoning/SearchMonitor.h"
+#include "summoning/SeerContractor.h"
 #include "platform/Text.h"
 
 namespace df::test {
@@ -119,6 +121,42 @@ TEST_F(PlagueStageTest, ARobotDroppedOnAMachineCostsItsFeeTicksAndExplodes) {
     scene().Destroy(machineNode);
     app.Step();
   }
+}
+
+TEST_F(PlagueStageTest, TheSeerAsksOncePerWaveAndItsRobotComesToTheAltar) {
+  // A bare seer machine with its four search screens.
+  Node* seerNode = MakeNode("Seer");
+  std::array<SearchMonitor*, 4> screens{};
+  for (size_t i = 0; i < screens.size(); ++i) {
+    screens[i] = MakeNode("Screen" + std::to_string(i), seerNode)->AddComponent<SearchMonitor>();
+  }
+  auto* seer = seerNode->AddComponent<SeerContractor>();
+  seer->m_SearchMonitors = screens;
+
+  StageData data = TerminatorStage(2);
+  data.m_InitFreeMinions = true;  // the first wave is free and starts with the stage
+  stage.plagues.terminator->m_WaveCount = 1;
+  game()->SetupStageData(data);
+  seer->Setup();  // as when the camera has settled on the altar
+  game()->StartGame();
+  ticks.emplace(TickManager::OnTick);
+
+  EXPECT_EQ(stage.plagues.terminator->m_WaveCount, 0);  // asked once, for the whole wave
+  int robotScreen = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (screens[static_cast<size_t>(i)]->m_IsTerminator) {
+      EXPECT_EQ(robotScreen, -1) << "a second robot in one wave";
+      robotScreen = i;
+    }
+  }
+  ASSERT_NE(robotScreen, -1);
+  SearchMonitor* screen = screens[static_cast<size_t>(robotScreen)];
+  // It shows the kind it searches for; the robot is found like that kind.
+  EXPECT_EQ(screen->m_MinionType, MinionType::Generic);
+  ASSERT_TRUE(app.RunUntil([&] { return screen->State() == SearchState::Found; }, 60.0));
+  screen->OnClick();  // the player takes the soul
+  EXPECT_EQ(Slot(0)->m_Type, MinionType::Terminator);
+  EXPECT_EQ(CountKind(MinionType::Terminator), 1);
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ DarknessFx* MakeDarkness(Node* _altar, ArtLibrary& _art) {
       {{.name = "Reach",
         .frames = {Frame(splash, 0.4f).Scale({0.3f, 0.3f}, {1, 1}, AnimationCurve::Overshoot()).Tint(kUnseen, Color::White()),
                    Frame(splash, 1.4f), Frame(splash, 0.4f).Tint(Color::White(), kUnseen)}},
-       {.name = "Dispelled", .frames = {Frame(splash, 0.35f).Scale({1, 1}, {1.4f, 1.2f}).Tint(Color::White(), kUnseen)}}},
+       // Also played when the darkness is dispelled before it reached the prey: a puff, not the pool.
+       {.name = "Dispelled", .frames = {Frame(splash, 0.35f).Scale({0.8f, 0.8f}, {1.4f, 1.2f}).Tint(Color(1, 1, 1, 0.6f), kUnseen)}}},
       {.sprite = splash, .color = kUnseen});
   fx->m_Hands = {MakeHand(root, 0, {-44, 4}, true, 14, _art), MakeHand(root, 1, {44, 4}, false, -14, _art),
                  MakeHand(root, 2, {0, -6}, false, 0, _art)};
