@@ -27,6 +27,10 @@ void StatuesManager::Awake() {
 }
 
 void StatuesManager::Start() {
+  // A stage started before this first frame (a stage opened straight from the command line)
+  // keeps the prices its start showed.
+  const GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->OnGame()) return;
   SetButtonsActive(false);
   SetUIVisible(false);
 }

@@ -222,10 +222,10 @@ Timer* MakeMachineTimer(Node* _machine, ArtLibrary& _art, Vector2 _at) {
 
 // --- the fortune vault ---------------------------------------------------------------------------
 
-/// A machine's picture area inside its zone: 150 wide, in the proportions of its pictures.
+/// A machine's picture area inside its zone: 136 wide, in the proportions of its pictures.
 Vector2 MachineArea(int _servantID) {
   const Vector2 full = MachineSize(_servantID);
-  return {150.0f, 150.0f * full.y / full.x};
+  return {136.0f, 136.0f * full.y / full.x};
 }
 
 ServantFortune* BuildVault(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
@@ -488,17 +488,17 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   static constexpr const char* kNames[3] = {"StatueFortune", "StatueFaith", "StatueFear"};
   static constexpr SFXID kSounds[3] = {SFXID::FORTUNE_LEVELUP, SFXID::FAITH_LEVELUP, SFXID::FEAR_LEVELUP};
   const Color kTint[3] = {kGold, Color::Hex(0xfff4b0), Color::Hex(0xff5c5c)};
-  const Vector2 size{30.0f, 44.0f};
+  const Vector2 size{46.0f, 66.0f};
   Node* node = MachineElement(_root, kNames[_index], _at, size);
   auto* statue = node->AddComponent<Statue>();
   statue->m_SliderEnum = kSounds[_index];
   statue->m_Servant = _servant;
   statue->m_StatueData = _data;
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
-  Image* glow = MachinePicture(node, "Glow", c, {44.0f, 54.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
+  Image* glow = MachinePicture(node, "Glow", c, {62.0f, 80.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
   glow->SetEnabled(false);
   statue->m_BrightAnim = {AddAnimatedImage(
-      MachineElement(node, "Flash", c, {44.0f, 54.0f}),
+      MachineElement(node, "Flash", c, {62.0f, 80.0f}),
       {{.name = "Flash",
         .frames = {Frame(nullptr, 0.15f).Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f)).Scale({1, 1}, {1.6f, 1.6f}),
                    Frame(nullptr, 0.35f).Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f)).Scale({1.6f, 1.6f}, {1, 1})}}},
@@ -533,7 +533,7 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
        }});
 
   // The price display beside the statue: the level badge, the price plate and the price.
-  Node* display = MachineElement(node, "Display", {size.x + 50.0f, c.y}, {96.0f, 34.0f});
+  Node* display = MachineElement(node, "Display", {size.x + 52.0f, c.y}, {96.0f, 34.0f});
   auto* ui = display->AddComponent<StatueUI>();
   Image* plate = MachinePicture(display, "Plate", {56.0f, 17.0f}, {80.0f, 30.0f}, PriceTag(_art, false));
   ui->m_DataContainers = {plate};
@@ -557,11 +557,17 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   // Without the stage's drop zones the machines stand in zones of their own, where the stage
   // would put them.
   static constexpr const char* kZoneNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
-  const Vector2 kCentres[3] = {{90.0f, 150.0f}, {450.0f, 150.0f}, {255.0f, 150.0f}};
+  const Vector2 kCentres[3] = {{90.0f, 168.0f}, {450.0f, 168.0f}, {255.0f, 168.0f}};
   std::array<Node*, 3> zones = _def.zones;
   for (int i = 0; i < 3; ++i) {
     if (zones[static_cast<size_t>(i)] == nullptr) {
-      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 210.0f});
+      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 190.0f});
+    }
+  }
+  // The zones' own name labels give way to the machines.
+  for (Node* zone : zones) {
+    for (int i = 0; i < zone->ChildCount(); ++i) {
+      if (zone->Child(i)->Name() == "Name") zone->Child(i)->SetActive(false);
     }
   }
   // The statues manager first: the machines read their prices from it when a stage is set up.
@@ -574,7 +580,7 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   for (int i = 0; i < 3; ++i) {
     // Each statue stands below its machine, with its price to its right.
     const Node* zone = zones[static_cast<size_t>(i)];
-    const Vector2 at{zone->AnchoredPosition().x - 52.0f, 22.0f};
+    const Vector2 at{zone->AnchoredPosition().x - 50.0f, 36.0f};
     out.statues->m_Statues.push_back(BuildStatue(root, _art, i, at, servants[i], _def.statues[static_cast<size_t>(i)],
                                                  out.statues, out));
   }
