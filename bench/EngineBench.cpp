@@ -4,15 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/DemoScene.h"
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/DrawList.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 namespace {

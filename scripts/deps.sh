@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when some are missing (through sudo when not root).
+# Installs the Debian packages that are missing (with apt, through sudo when not root).
+#   scripts/deps.sh play   what building and playing the game need: compiler, CMake, SDL2 with
+#                          its text and image libraries, the JSON library and the font
+#   scripts/deps.sh [test] that, and the test and benchmark tools: GoogleTest, Google Benchmark,
+#                          Python (the layer check), and Xvfb, xdotool and X11 for the window test
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool x11-apps libx11-dev)
+play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
+      fonts-dejavu-core)
+tools=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-apps libx11-dev)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}"); purpose="building and playing" ;;
+  test) packages=("${play[@]}" "${tools[@]}"); purpose="building, testing and benchmarking" ;;
+  *) echo "Usage: scripts/deps.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -11,9 +22,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  echo "Packages for $purpose: all installed."
+  exit 0
+fi
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing the packages for $purpose that are missing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
 else

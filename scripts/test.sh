@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test. The argument picks the CMake preset: dev (default) or asan.
+# Builds and runs every test, after the layer check. The argument picks the CMake preset: dev
+# (default) or asan. Installs the packages building and testing need (scripts/deps.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-dev}
-scripts/deps.sh
+scripts/deps.sh test
+python3 scripts/check_layers.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"

@@ -7,34 +7,50 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DemoScene.h"
-#include "content/StageTableLoader.h"
+#include "content/data/ContentPaths.h"
+#include "content/data/StageTableLoader.h"
+#include "content/demo/DemoScene.h"
+#include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageScene.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "platform/base/Log.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
+#include "text/LanguageManager.h"
 
 namespace {
 
 /// Seconds the scene runs headless when there is no window to show it in.
 constexpr double kHeadlessSeconds = 3.0;
 
-/// The scene the options ask for: the stage scene with --stage (set up and started at once),
-/// else the engine demo. False when the stage's content is broken (already reported).
+std::filesystem::path DataDir(const df::CommandLine& _o) {
+  return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
+}
+
+/// The scene of a run: the language manager (with the texts of --lang, else the stored or the
+/// system language), then with --stage the stage scene, set up and started at once, else the
+/// demo. False when the text table or the stage's content is broken (the errors are logged).
 bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+  if (df::BuildLanguageManager(_scene) == nullptr) {
+    std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
+    return false;
+  }
   if (_o.stageWorld < 0) {
     df::BuildDemoScene(_scene, _demo);
     return true;
   }
   std::optional<df::StageScene> stage = df::BuildStageScene(_scene);
-  return stage && df::OpenStage(*stage, _o.stageWorld, _o.stageIndex);
+  if (!stage || !df::OpenStage(*stage, _o.stageWorld, _o.stageIndex)) {
+    std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
+    return false;
+  }
+  return true;
 }
 
-/// With --stage: the stage must be in the table. Answers the exit code of a refusal, or 0.
+/// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
 int CheckStage(const df::CommandLine& _o) {
   if (_o.stageWorld < 0) return 0;
   std::vector<df::StageWorld> worlds;
@@ -53,10 +69,6 @@ int CheckStage(const df::CommandLine& _o) {
   return 0;
 }
 
-std::filesystem::path DataDir(const df::CommandLine& _o) {
-  return _o.dataDir.empty() ? df::PrefStore::DefaultDataDir() : _o.dataDir;
-}
-
 int RunHeadless(const df::CommandLine& _o) {
   df::HeadlessConfig config;
   config.captureLog = false;
@@ -65,8 +77,11 @@ int RunHeadless(const df::CommandLine& _o) {
   df::HeadlessApp app(config);
   if (!BuildScene(app.GetScene(), _o)) return 1;
   app.RunFor(kHeadlessSeconds);
-  std::printf("Dark Flock ran headless for %.1f s (%llu frames).\n", kHeadlessSeconds,
-              static_cast<unsigned long long>(df::Time::FrameCount()));
+  const df::LanguageManager* texts = df::LanguageManager::Instance();
+  const std::string language =
+      texts != nullptr ? texts->GetText(df::TextKey::LanguageName, static_cast<int>(texts->SelectedLang)) : "?";
+  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", kHeadlessSeconds,
+              static_cast<unsigned long long>(df::Time::FrameCount()), language.c_str());
   return 0;
 }
 
@@ -84,8 +99,7 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  // In the demo, a later shot shows the popup.
-  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;
+  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));
@@ -136,10 +150,20 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  // The game refuses to start without its content rather than play an empty scene.
+  const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
+  if (!data.Ok()) {
+    std::fprintf(stderr, "darkflock: cannot start: %s\n", data.error.c_str());
+    return 1;
+  }
+  df::Log::Info("Content from " + data.dir.string());
+  // --lang holds for this run only: the stored choice stays as it is.
+  df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (const int refused = CheckStage(o); refused != 0) return refused;
-  // Say so rather than silently ignoring the options whose parts of the game are not in yet.
-  if (!o.lang.empty() || o.autoplay) {
-    std::fprintf(stderr, "darkflock: --lang and --autoplay take effect once the game's flow is in; they are ignored.\n");
+  // Pending(flow): without --stage the program opens the engine demo until the application flow
+  // is in. Say so rather than silently ignoring --autoplay.
+  if (o.autoplay) {
+    std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);

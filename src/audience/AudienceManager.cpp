@@ -6,8 +6,8 @@
 #include "audience/MinionUI.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "platform/scene/Node.h"
+#include "platform/base/Random.h"
 
 namespace df {
 
@@ -116,10 +116,16 @@ AnimFrameLibrary* AudienceManager::GetLibrary(MinionType _type) const {
     if (_looks.empty()) return nullptr;
     return _looks[static_cast<size_t>(Random::Range(0, static_cast<int>(_looks.size())))];
   };
-  if (_type == MinionType::Generic) return pick(m_GenericMinionLibraries);
-  if (_type == MinionType::Terminator) return pick(m_TerminatorMinionLibraries);
-  const auto i = static_cast<size_t>(_type);
-  return i < m_MinionLibraries.size() ? m_MinionLibraries[i] : nullptr;
+  AnimFrameLibrary* look = nullptr;
+  if (_type == MinionType::Generic) {
+    look = pick(m_GenericMinionLibraries);
+  } else if (_type == MinionType::Terminator) {
+    look = pick(m_TerminatorMinionLibraries);
+  } else if (const auto i = static_cast<size_t>(_type); i < m_MinionLibraries.size()) {
+    look = m_MinionLibraries[i];
+  }
+  if (look != nullptr && m_PrepareLook) m_PrepareLook(look);
+  return look;
 }
 
 const MinionData& AudienceManager::GetBaseData(MinionType _type) const {

@@ -7,14 +7,15 @@
 // picked-up minion at a time).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "audience/MinionData.h"
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "core/StageAudience.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 
@@ -40,6 +41,9 @@ class AudienceManager : public Component, public StageAudience {
   int32_t m_TerminatorMoneyFee = 50;
   /// Faith points lost when a robot is dropped on the faith truck.
   int32_t m_TerminatorFaithPtsFee = 20;
+  /// Called with a look before GetLibrary hands it out (the scene paints a look's pictures the
+  /// first time a minion wears it); may be empty.
+  std::function<void(AnimFrameLibrary*)> m_PrepareLook;
 
   // --- run-time ------------------------------------------------------------------------------
   /// The stage's faith-level cap, set from the faith truck's level.

@@ -4,11 +4,12 @@
 #include "audience/DragInfoUnit.h"
 #include "audience/DropTarget.h"
 #include "audio/AudioManager.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -164,8 +165,10 @@ void DragNDropManager::Update() {
 void DragNDropManager::PlaceCursor() {
   if (m_MinionCursor == nullptr) return;
   const Vector2 screen = Input::PointerPosition();
+  // Without a camera the cursor lives on a screen canvas, whose units are the reference canvas's.
+  const Vector2 canvas = Screen::ScreenToCanvas(screen);
   Vector3 world = m_Cam != nullptr ? m_Cam->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0.0f})
-                                   : Vector3{screen.x, screen.y, 0.0f};
+                                   : Vector3{canvas.x, canvas.y, 0.0f};
   world.z = m_CursorDepth;
   m_MinionCursor->GetNode()->SetPosition(world);
 }

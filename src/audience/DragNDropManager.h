@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 
@@ -24,7 +24,8 @@ class ParticleEmitter;
 class DragNDropManager : public Component {
  public:
   // --- authored ------------------------------------------------------------------------------
-  /// Converts the pointer's screen position to a world position.
+  /// Converts the pointer's screen position to a world position; unset, the cursor sits on a
+  /// screen canvas and takes the pointer's canvas position.
   Camera* m_Cam = nullptr;
   /// The soul picture that follows the finger; hidden when no drag runs.
   Image* m_MinionCursor = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {

@@ -7,10 +7,10 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
-#include "core/TickManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
+#include "vocabulary/TickManager.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/Timer.h"
 
@@ -364,6 +364,9 @@ void Minion::Fatality(bool _enableGore) {
 }
 
 void Minion::ResetMinion() {
+  // An empty slot has nobody to vanish: its movement stays as it is (replaying the vanish would
+  // show the last minion once more at every stage set-up).
+  const bool present = m_State != MinionState::Away;
   if (m_MoveAnim != nullptr) {
     // unsubscribe first: an interrupted walk must raise no arrival
     m_MoveAnim->m_AnimEndCallback.Remove(Bind<&Minion::FrontReached>(this));
@@ -373,7 +376,7 @@ void Minion::ResetMinion() {
   if (m_UI != nullptr) m_UI->UpdateCurseState(1.0f);
   m_Cursed = false;
   if (m_VisualAnim != nullptr) m_VisualAnim->Stop();
-  if (m_MoveAnim != nullptr) {
+  if (m_MoveAnim != nullptr && present) {
     m_MoveAnim->Stop();
     m_MoveAnim->Play(2);
   }

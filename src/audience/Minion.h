@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "audience/MinionData.h"
-#include "core/GameTypes.h"
-#include "platform/Component.h"
+#include "vocabulary/GameTypes.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "audience/MinionUI.h"
 
 #include "audience/FaithMedals.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/FeedbackImage.h"
 
 namespace df {

@@ -2,8 +2,8 @@
 // MinionUI: the display parts of one altar slot — the selection highlight, the body image, the
 // payment and prayer timers, the coin feedback, the particle effects and the faith dots.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

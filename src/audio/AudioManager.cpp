@@ -1,10 +1,10 @@
 #include "audio/AudioManager.h"
 
 #include "audio/AudioSources.h"
-#include "platform/AudioMixer.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/base/Log.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Scene.h"
 
 namespace df {
 

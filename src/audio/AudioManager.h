@@ -7,8 +7,8 @@
 // preference store (1 muted, 0 sound on) and start-up restores them.
 
 #include "audio/AudioCore.h"
-#include "platform/Routine.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

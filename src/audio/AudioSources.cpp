@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "audio/AudioCore.h"
-#include "platform/AudioClip.h"
-#include "platform/Routine.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

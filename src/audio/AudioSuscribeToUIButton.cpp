@@ -1,8 +1,8 @@
 #include "audio/AudioSuscribeToUIButton.h"
 
 #include "audio/AudioManager.h"
-#include "platform/Button.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/ui/Button.h"
 
 namespace df {
 

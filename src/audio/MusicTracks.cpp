@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "audio/AudioSources.h"
-#include "platform/AudioSource.h"
-#include "platform/Math.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

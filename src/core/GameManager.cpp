@@ -7,9 +7,9 @@
 #include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
@@ -23,23 +23,27 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
+  StageRun::Register(&m_SessionID, this);
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
+  // machine, the stage camera and the results content are looked up here; then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
-  if (s_Instance.Get() == this) s_Instance.Set(nullptr);
+  if (s_Instance.Get() == this) {
+    s_Instance.Set(nullptr);
+    StageRun::Register(nullptr, nullptr);
+  }
 }
 
 // --- stage flow --------------------------------------------------------------------------------
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // The win effect is stopped and cleared (OnLoadStage) before the embers light up.
+  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
   // Then the god and the world backdrop.
@@ -61,25 +65,27 @@ void GameManager::SetupStageData(const StageData& _data) {
 }
 
 void GameManager::SteadyGame() {
-  // The stage camera glides down (GoTo(false)); its OnSmoothDown list calls SmoothFinished.
+  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
+  // SmoothFinished.
 }
 
 void GameManager::SmoothFinished() {
-  // Unsubscribed from the camera's OnSmoothDown, then the seer machine's Setup.
+  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
   ValidateTuto();
 }
 
 void GameManager::ValidateTuto() {
-  // No tutorial (m_TutoIndex -1): the briefing opens (ShowRequirementsPopup with stage and world).
-  // Otherwise the tutorial controller loads and shows m_TutoIndex; TutorialEnd opens the briefing.
+  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
+  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
+  // m_TutoIndex, and TutorialEnd opens the briefing.
 }
 
 void GameManager::TutorialEnd() {
-  // The briefing opens (ShowRequirementsPopup with stage and world).
+  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // The stage camera jumps to its top position.
+  // Pending(camera): the stage camera jumps to its top position.
 }
 
 void GameManager::StartGame() {
@@ -168,9 +174,9 @@ void GameManager::WinProcess() {
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
-  // The win effect plays (OnWin).
+  // Pending(effects): OnWin(), the win effect.
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -215,7 +221,7 @@ void GameManager::SkipStage() {
   StatuesOff();
   m_IsGameOver = true;
   UnPause();
-  // The camera goes back up (GoTo(true)) and the seer machine's GameOver.
+  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 
@@ -225,10 +231,9 @@ void GameManager::RetryStage() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // The seer machine's GameOver.
+  // Pending(seer): GameOver().
   UnPause();
-  // The application flow loads the same stage again (LoadGame(world, stage, false)): a new
-  // set-up and descent.
+  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
 }
 
 void GameManager::StatuesOff() {

@@ -12,10 +12,11 @@
 #include <array>
 #include <cstdint>
 
-#include "core/GameTypes.h"
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
+#include "vocabulary/GameTypes.h"
+#include "vocabulary/StageRun.h"
 
 namespace df {
 
@@ -65,8 +66,9 @@ class GameManager : public Component {
   bool m_IsGameOver = false;
   int32_t m_Money = 0;
   int32_t m_FaithPoints = 0;
-  /// Stage run number, wraps 255 -> 0.
-  uint8_t m_SessionID = 0;
+  /// Stage run number, wraps 255 -> 0; registered as StageRun::Current() while this is the
+  /// registered game manager.
+  StageRun m_SessionID;
 
   /// The registered instance, or nullptr.
   static GameManager* Instance() { return s_Instance.Get(); }

@@ -1,6 +1,6 @@
 #include "core/SaveDataManager.h"
 
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 
 namespace df {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

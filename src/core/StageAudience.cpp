@@ -1,6 +1,6 @@
 #include "core/StageAudience.h"
 
-#include "platform/CallbackList.h"
+#include "platform/scene/CallbackList.h"
 
 namespace df {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/StageData.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 
 namespace df {
 

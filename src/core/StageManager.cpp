@@ -7,8 +7,8 @@
 #include "core/StageControl.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
-#include "core/TickManager.h"
-#include "platform/Log.h"
+#include "vocabulary/TickManager.h"
+#include "platform/base/Log.h"
 
 namespace df {
 
@@ -111,7 +111,7 @@ void StageManager::EvaluateMedals() {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Then the lightning (GenerateBolts(-1)).
+    // Pending(god): then GenerateBolts(-1).
   }
 }
 

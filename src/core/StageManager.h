@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameTypes.h"
 #include "core/StageData.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
+#include "vocabulary/GameTypes.h"
 
 namespace df {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/StringFormatter.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "vocabulary/StringFormatter.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

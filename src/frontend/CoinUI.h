@@ -2,7 +2,7 @@
 // CoinUI: a counter of the head-up display — an icon, the amount held and, beside it, the income
 // per tick ("( +3 )"). Used for the stage money and the faith points.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

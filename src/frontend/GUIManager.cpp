@@ -8,11 +8,11 @@
 #include "core/StageManager.h"
 #include "frontend/CoinUI.h"
 #include "frontend/UIRequirementUnit.h"
-#include "platform/Button.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/render/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/scene/Node.h"
 
 namespace df {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/StageHud.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
+#include "platform/scene/SingletonAsComponent.h"
 #include "servants/ServantHud.h"
 
 namespace df {

@@ -1,7 +1,7 @@
 #include "frontend/GodBar.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/StageHud.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

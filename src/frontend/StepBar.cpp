@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

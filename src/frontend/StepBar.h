@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

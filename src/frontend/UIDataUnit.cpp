@@ -1,9 +1,9 @@
 #include "frontend/UIDataUnit.h"
 
-#include "core/StringFormatter.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Text.h"
+#include "vocabulary/StringFormatter.h"
+#include "platform/render/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

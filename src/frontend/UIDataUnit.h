@@ -4,8 +4,8 @@
 // float over the machines while a minion is dragged. Every part may be absent; operations skip
 // what is missing. A hidden unit takes no room in its layout group.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "frontend/UIProgressNBarUnit.h"
 
-#include "core/StringFormatter.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "vocabulary/StringFormatter.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

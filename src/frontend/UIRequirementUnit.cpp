@@ -1,10 +1,10 @@
 #include "frontend/UIRequirementUnit.h"
 
 #include "audio/AudioManager.h"
-#include "core/StringFormatter.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
+#include "vocabulary/StringFormatter.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/Text.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/UISpriteContainer.h"
 

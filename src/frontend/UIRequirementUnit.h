@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "frontend/UIDataUnit.h"
 
 namespace df {

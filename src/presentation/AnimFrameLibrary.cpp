@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Node.h"
 
 namespace df {
 

@@ -1,9 +1,9 @@
 #include "presentation/Dimmer.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

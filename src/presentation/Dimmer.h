@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "presentation/DimmerCanvasGroup.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

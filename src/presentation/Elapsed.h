@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -2,7 +2,7 @@
 // FadeOut: lowers an image element's opacity by a speed (opacity per second of scaled time) until
 // it drops below zero, then disables the image. Each start runs its own routine.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "presentation/FeedbackImage.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageAnim.h"
 

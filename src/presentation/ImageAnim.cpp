@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageColor.h"
 #include "presentation/ImageMove.h"
 #include "presentation/ImageRotate.h"
 #include "presentation/ImageScale.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

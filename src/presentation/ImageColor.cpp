@@ -1,8 +1,8 @@
 #include "presentation/ImageColor.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
 #include "presentation/ImageScale.h"
 

@@ -1,10 +1,10 @@
 #include "presentation/ImageMove.h"
 
-#include "core/TickManager.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 

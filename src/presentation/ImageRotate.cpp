@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -1,7 +1,7 @@
 #include "presentation/ImageScale.h"
 
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

@@ -1,8 +1,8 @@
 #include "presentation/LoopScale.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 
 namespace df {
 

@@ -2,7 +2,7 @@
 // LoopScale: an element that grows and shrinks without end on scaled time, tinted red on the way
 // up and white on the way down (a warning that calls for attention).
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

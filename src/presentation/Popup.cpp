@@ -1,7 +1,7 @@
 #include "presentation/Popup.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
 #include "presentation/Dimmer.h"
 #include "presentation/PopupAnimation.h"
 #include "presentation/UIPopup.h"

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "audio/AudioManager.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

@@ -1,8 +1,8 @@
 #include "presentation/SpriteAnim.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/base/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Node.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageMove.h"
 #include "presentation/ImageScale.h"

@@ -1,8 +1,8 @@
 #include "presentation/SpriteColor.h"
 
-#include "platform/Node.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
 #include "presentation/ImageScale.h"
 

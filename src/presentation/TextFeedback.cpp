@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

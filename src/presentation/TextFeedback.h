@@ -2,7 +2,7 @@
 // TextFeedback: a floating number that rises by m_distance and fades to m_alphaEnd over
 // m_timeOfFeedback seconds of scaled time, then disappears (a score label).
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

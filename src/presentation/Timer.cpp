@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "presentation/Elapsed.h"
+#include "vocabulary/StageRun.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -74,8 +74,7 @@ bool Timer::Advance(uint8_t _key, uint8_t _sessionID) {
 }
 
 Routine Timer::Timing(uint8_t _key) {
-  const GameManager* manager = GameManager::Instance();
-  const uint8_t sessionID = manager != nullptr ? manager->m_SessionID : 0;
+  const uint8_t sessionID = StageRun::Current();
   for (;;) {
     if (Advance(_key, sessionID)) co_return;
     co_await NextFrame{};

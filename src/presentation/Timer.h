@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

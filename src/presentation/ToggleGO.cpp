@@ -1,6 +1,6 @@
 #include "presentation/ToggleGO.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace df {
 

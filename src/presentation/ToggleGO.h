@@ -3,8 +3,8 @@
 // deactivates its target; ToggleGOPosition moves its target's anchored position between two
 // points. Both do nothing without a target.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Node.h"
-#include "platform/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Elapsed.h"
 
 namespace df {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

@@ -1,8 +1,8 @@
 #include "presentation/UIDataIcon.h"
 
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Node.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/LayoutElement.h"
 #include "presentation/ImageAnim.h"
 
 namespace df {

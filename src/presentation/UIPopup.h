@@ -3,7 +3,7 @@
 // it with Initialize, then open the popup; the window's buttons call OnClick with their own ids.
 // The game's controllers derive from it (UIPopup_Results and the others); the base does nothing.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

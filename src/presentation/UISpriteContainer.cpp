@@ -1,6 +1,6 @@
 #include "presentation/UISpriteContainer.h"
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace df {
 

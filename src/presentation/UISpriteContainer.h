@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

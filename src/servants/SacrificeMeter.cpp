@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
 #include "servants/ServantFear.h"
 

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

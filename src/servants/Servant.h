@@ -15,8 +15,8 @@
 #include "audience/DropTarget.h"
 #include "audio/AudioCore.h"
 #include "core/StageMachines.h"
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

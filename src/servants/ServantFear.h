@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "vocabulary/GameTypes.h"
 #include "core/StageData.h"
 #include "presentation/Timer.h"
 #include "servants/Servant.h"

@@ -2,9 +2,9 @@
 
 #include "audience/AudienceManager.h"
 #include "core/GameManager.h"
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
+#include "vocabulary/TickManager.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImagePulse.h"
 #include "servants/ServantHud.h"

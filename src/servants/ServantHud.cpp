@@ -1,6 +1,6 @@
 #include "servants/ServantHud.h"
 
-#include "platform/CallbackList.h"
+#include "platform/scene/CallbackList.h"
 
 namespace df {
 

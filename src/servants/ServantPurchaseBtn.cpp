@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "audio/AudioCore.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 

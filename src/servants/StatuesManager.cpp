@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/StageManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
 #include "presentation/ImagePulse.h"
 #include "servants/Servant.h"
 #include "servants/Statue.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/StageMachines.h"
-#include "platform/Component.h"
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 

@@ -16,7 +16,7 @@
 #include "core/GameManager.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "presentation/ImageAnim.h"
 #include "support/SceneTest.h"
 

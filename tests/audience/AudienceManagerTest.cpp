@@ -3,7 +3,8 @@
 #include "audience/FaithMedals.h"
 #include "audience/MinionUI.h"
 #include "AudienceFixture.h"
-#include "platform/Image.h"
+#include "platform/render/Image.h"
+#include "presentation/AnimFrameLibrary.h"
 #include "presentation/Timer.h"
 #include "support/Recorder.h"
 
@@ -57,6 +58,17 @@ TEST_F(AudienceManagerTest, StageSetUpEmptiesEverySlot) {
   game->SetupStageData(Stage());
   EXPECT_EQ(audience->SlotsAvailable(), 5);
   EXPECT_EQ(Slot(1)->m_Type, MinionType::Generic);
+  // The minions that stood there vanish; the slots that were empty show nothing meanwhile.
+  app.RunFor(0.15);
+  const float leaving = Slot(1)->m_MoveAnim->GetNode()->LocalScale().x;
+  EXPECT_GT(leaving, 0.0f);
+  EXPECT_LT(leaving, 1.0f);
+  EXPECT_EQ(Slot(4)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
+  app.RunFor(0.5);
+  EXPECT_EQ(Slot(1)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
+  game->SetupStageData(Stage());
+  app.RunFor(0.15);
+  EXPECT_EQ(Slot(1)->m_MoveAnim->GetNode()->LocalScale().x, 0.0f);
 }
 
 TEST_F(AudienceManagerTest, SelectionPicksUpAndReleaseSendsBack) {
@@ -147,6 +159,19 @@ TEST_F(AudienceManagerTest, PerKindDataComesFromTheMinionTable) {
   EXPECT_GE(audience->m_TerminatorMinionLibraries.size(), 2u);
   EXPECT_EQ(audience->GetLibrary(MinionType::Obstacle), audience->m_MinionLibraries[10]);
   EXPECT_NE(audience->GetLibrary(MinionType::PremiumMonk), audience->GetLibrary(MinionType::PremiumKing));
+}
+
+TEST_F(AudienceManagerTest, LooksArePaintedTheFirstTimeAMinionWearsThem) {
+  AnimFrameLibrary* king = audience->m_MinionLibraries[static_cast<size_t>(MinionType::PremiumKing)];
+  AnimFrameLibrary* monk = audience->m_MinionLibraries[static_cast<size_t>(MinionType::PremiumMonk)];
+  EXPECT_EQ(king->AnimCount(), 0);
+  PlayAndArrive(Stage({MinionType::PremiumKing}));
+  EXPECT_EQ(Slot(0)->m_VisualAnim->m_Library, king);
+  EXPECT_EQ(king->AnimCount(), static_cast<int>(MinionAnimID::MAX));
+  EXPECT_EQ(monk->AnimCount(), 0);
+  // Every pose has pictures, and the walk cycle has its steps.
+  for (int id = 0; id < king->AnimCount(); ++id) EXPECT_TRUE(king->UseADifferentSprite(id, 0)) << id;
+  EXPECT_TRUE(king->IsAKeyFrame(static_cast<int>(MinionAnimID::Intro), 1));
 }
 
 TEST_F(AudienceManagerTest, QuitDisruptsPaymentsAndKeepsTheirState) {

@@ -3,10 +3,10 @@
 #include "AudienceFixture.h"
 #include "content/art/MinionArt.h"
 #include "frontend/UIDataUnit.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
+#include "platform/render/Text.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df::test {
@@ -54,6 +54,22 @@ TEST_F(DragNDrop, LiftingTheFingerAwayFromTheMachinesPutsTheMinionBack) {
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
   EXPECT_FALSE(drag->m_CursorParticles->IsPlaying());
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
+}
+
+TEST_F(DragNDrop, CursorFollowsTheFingerInAWindowOfAnotherSize) {
+  struct RestoreScreen {
+    ~RestoreScreen() { Screen::SetSize(540, 960); }
+  } restore;
+  Screen::SetSize(1080, 1920);
+  PlayAndArrive(Stage({MinionType::Generic}));
+  const Vector2 to = At(Zone(DropTarget::kFear));
+  Hold(0, to);
+  ASSERT_TRUE(drag->OnDrag());
+  const Vector3 cursor = drag->m_MinionCursor->GetNode()->Position();
+  const Vector2 canvas = Screen::ScreenToCanvas(to);
+  EXPECT_NEAR(cursor.x, canvas.x, 0.5f);
+  EXPECT_NEAR(cursor.y, canvas.y, 0.5f);
+  app.PointerUp(to);
 }
 
 TEST_F(DragNDrop, DropOnAZoneWithoutAMachineIsRefused) {

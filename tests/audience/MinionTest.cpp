@@ -3,11 +3,11 @@
 #include "audience/FaithMedals.h"
 #include "audience/MinionUI.h"
 #include "AudienceFixture.h"
-#include "core/TickManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Time.h"
+#include "vocabulary/TickManager.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Time.h"
 #include "presentation/Timer.h"
 
 namespace df::test {

@@ -6,10 +6,11 @@
 
 #include "AudioFixture.h"
 #include "audio/AudioSuscribeToUIButton.h"
-#include "platform/AudioMixer.h"
-#include "platform/Button.h"
-#include "platform/PrefStore.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/base/PrefStore.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "support/TempFolder.h"
 
 namespace df::test {
 namespace {
@@ -189,8 +190,8 @@ TEST_F(AudioTest, EveryLaunchStartsWithMusicEffectsAndLoopsHeard) {
 }
 
 TEST(AudioMutePersistence, AMutedChoiceIsFoundMutedAtTheNextLaunch) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "darkflock-audio-mute-test";
-  std::filesystem::remove_all(dir);
+  const TempFolder folder("darkflock-audio-mute");  // of its own: parallel runs never share it
+  const std::filesystem::path dir = folder.Path();
   {
     HeadlessApp app({.dataDir = dir});
     const AudioRig rig = BuildAudio(app.GetScene());
@@ -220,7 +221,6 @@ TEST(AudioMutePersistence, AMutedChoiceIsFoundMutedAtTheNextLaunch) {
     rig.manager->PlayLoopSFX(LoopSFXID::DARKNESS);
     EXPECT_TRUE(rig.sources->m_SFX_LoopSource[0]->m_Mute);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioTest, AStoredMuteChoiceOutOfRangeIsReportedAndTheSoundStartsOn) {

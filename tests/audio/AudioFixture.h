@@ -7,8 +7,8 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
-#include "platform/AudioSource.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 namespace df::test {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "content/AnimTable.h"
-#include "content/PopupWindow.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Sprite.h"
-#include "platform/Time.h"
+#include "content/scene/AnimTable.h"
+#include "content/scene/PopupWindow.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Dimmer.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImageColor.h"

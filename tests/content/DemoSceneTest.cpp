@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioSources.h"
-#include "content/DemoScene.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Input.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Renderer.h"
+#include "content/demo/DemoScene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 #include "content/data/MinionTableLoader.h"
 #include "support/SceneTest.h"
 

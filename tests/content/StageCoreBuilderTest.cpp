@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/StageCoreBuilder.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
-#include "core/TickManager.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
+#include "platform/render/ParticleEmitter.h"
 #include "support/SceneTest.h"
+#include "vocabulary/TickManager.h"
 
 namespace df::test {
 namespace {

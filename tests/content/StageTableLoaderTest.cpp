@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "content/ContentPaths.h"
-#include "content/StageTableLoader.h"
-#include "core/Constants.h"
+#include "content/data/ContentPaths.h"
+#include "content/data/StageTableLoader.h"
 #include "support/SceneTest.h"
+#include "vocabulary/Constants.h"
 
 namespace df::test {
 namespace {

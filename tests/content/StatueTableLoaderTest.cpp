@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "content/ContentPaths.h"
+#include "content/data/ContentPaths.h"
 #include "content/data/StatueTableLoader.h"
 #include "support/SceneTest.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "content/ToolkitShowcase.h"
 #include "content/art/ArtLibrary.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
+#include "content/demo/ToolkitShowcase.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Dimmer.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImagePulse.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 #include "presentation/Dimmer.h"
 #include "support/Recorder.h"
 #include "support/SceneTest.h"

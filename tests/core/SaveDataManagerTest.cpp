@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/SaveDataManager.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

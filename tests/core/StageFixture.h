@@ -10,12 +10,12 @@
 #include "core/SaveDataManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
-#include "core/TickManager.h"
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
 #include "presentation/UIPopup.h"
 #include "support/SceneTest.h"
+#include "vocabulary/TickManager.h"
 
 namespace df::test {
 

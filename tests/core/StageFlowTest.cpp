@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/ParticleEmitter.h"
-#include "platform/PrefStore.h"
-#include "platform/Time.h"
 #include "StageFixture.h"
+#include "platform/base/PrefStore.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Time.h"
 #include "support/Recorder.h"
 
 namespace df::test {

@@ -2,9 +2,9 @@
 
 #include "frontend/StepBar.h"
 #include "frontend/UIProgressNBarUnit.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -6,9 +6,9 @@
 
 #include "HudFixture.h"
 #include "audio/AudioFixture.h"
-#include "platform/Button.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/LayoutElement.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df::test {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "HudFixture.h"
-#include "platform/Camera.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Text.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/render/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/render/Text.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Time.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "support/Recorder.h"
 #include "UiTestScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/Recorder.h"
 
 namespace df::test {
 namespace {

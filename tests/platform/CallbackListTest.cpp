@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/Component.h"
 #include "support/Recorder.h"
 #include "support/SceneTest.h"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Random.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/base/Random.h"
 
 namespace df::test {
 namespace {

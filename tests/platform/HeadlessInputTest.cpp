@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
-#include "platform/Time.h"
 #include "UiTestScene.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
 
 namespace df::test {
 namespace {

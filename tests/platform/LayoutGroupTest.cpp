@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/GridLayoutGroup.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/LayoutElement.h"
 #include "UiTestScene.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace df::test {
 namespace {

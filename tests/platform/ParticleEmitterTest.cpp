@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ParticleEmitter.h"
-#include "platform/Time.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Time.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
 #include "UiTestScene.h"
+#include "platform/input/Input.h"
 
 namespace df::test {
 namespace {

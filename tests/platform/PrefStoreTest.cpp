@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/CanvasGroup.h"
-#include "platform/RectMask2D.h"
-#include "platform/Text.h"
 #include "UiTestScene.h"
+#include "platform/render/Text.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace df::test {
 namespace {
@@ -177,6 +177,22 @@ TEST_F(RaycastTest, LetterboxedScreenMapsCanvasAndCamerasIntoTheGameArea) {
   EXPECT_FLOAT_EQ(p.x, 540.0f);
   EXPECT_FLOAT_EQ(p.y, 1060.0f);
   EXPECT_EQ(FrontAt(p), "World");
+}
+
+// A canvas that is being destroyed holds nothing, for the ray-cast and the screen-point lookups
+// as for the renderer: the element below it is an ordinary world element until the frame ends.
+TEST_F(RaycastTest, ACanvasBeingDestroyedHoldsNothing) {
+  Node* canvas = MakeCanvas("UI");
+  Node* box = MakeBox(canvas, "Box", {100, 100, 50, 50});
+  ASSERT_EQ(EventSystem::ScreenCanvasOf(box), canvas->Get<Canvas>());
+  ASSERT_EQ(FrontAt({125, 125}), "Box");
+
+  Scene::Destroy(canvas->Get<Canvas>());
+  EXPECT_EQ(Canvas::Holding(box), nullptr);
+  EXPECT_EQ(EventSystem::ScreenCanvasOf(box), nullptr);
+  Vector2 p;
+  EXPECT_FALSE(EventSystem::ScreenPointOf(box, p));  // no camera shows a world element here
+  EXPECT_EQ(FrontAt({125, 125}), "");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Time.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

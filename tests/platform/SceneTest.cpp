@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

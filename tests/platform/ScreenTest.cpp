@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace df::test {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/ScrollRect.h"
-#include "platform/Scrollbar.h"
-#include "platform/Time.h"
-#include "support/Recorder.h"
 #include "UiTestScene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "support/Recorder.h"
 
 namespace df::test {
 namespace {

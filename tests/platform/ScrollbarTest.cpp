@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Scrollbar.h"
-#include "support/Recorder.h"
 #include "UiTestScene.h"
+#include "platform/ui/Scrollbar.h"
+#include "support/Recorder.h"
 
 namespace df::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/backends/sdl/SdlAudioOutput.h"
 #include "support/SceneTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SingletonAsComponent.h"
+#include "platform/scene/SingletonAsComponent.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Toggle.h"
-#include "platform/ToggleGroup.h"
 #include "UiTestScene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace df::test {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/PointerBinding.h"
-#include "platform/Screen.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/PointerBinding.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphic.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

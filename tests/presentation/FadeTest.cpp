@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/Time.h"
+#include "PresentationTest.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/Dimmer.h"
 #include "presentation/DimmerCanvasGroup.h"
 #include "presentation/FadeIn.h"
@@ -11,7 +12,6 @@
 #include "presentation/ImagePulse.h"
 #include "presentation/LoopScale.h"
 #include "presentation/UICanvasGroupControl.h"
-#include "PresentationTest.h"
 
 namespace df::test {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "PresentationTest.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/FeedbackImage.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/TextFeedback.h"
 #include "support/Recorder.h"
-#include "PresentationTest.h"
 
 namespace df::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/SpriteRenderer.h"
+#include "PresentationTest.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImageColor.h"
@@ -12,7 +12,7 @@
 #include "presentation/ImageScale.h"
 #include "presentation/SpriteAnim.h"
 #include "support/Recorder.h"
-#include "PresentationTest.h"
+#include "vocabulary/TickManager.h"
 
 namespace df::test {
 namespace {

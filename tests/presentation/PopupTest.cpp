@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "PresentationTest.h"
 #include "audio/AudioFixture.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/Dimmer.h"
 #include "presentation/ImageAnim.h"
@@ -14,7 +15,6 @@
 #include "presentation/ToggleGO.h"
 #include "presentation/UIDataIcon.h"
 #include "presentation/UIPopup.h"
-#include "PresentationTest.h"
 
 namespace df::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

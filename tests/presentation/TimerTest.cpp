@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "presentation/Timer.h"
 #include "PresentationTest.h"
+#include "core/GameManager.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Time.h"
+#include "presentation/Timer.h"
+#include "vocabulary/TickManager.h"
 
 namespace df::test {
 namespace {

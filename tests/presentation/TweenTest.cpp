@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/TickManager.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
+#include "PresentationTest.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/ImageColor.h"
 #include "presentation/ImageMove.h"
 #include "presentation/ImageRotate.h"
 #include "presentation/ImageScale.h"
 #include "presentation/SpriteColor.h"
-#include "PresentationTest.h"
+#include "vocabulary/TickManager.h"
 
 namespace df::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ServantsFixture.h"
 #include "core/SaveDataManager.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "support/Recorder.h"
 
 namespace df::test {

@@ -13,7 +13,7 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageManager.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 #include "servants/ServantFaith.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/CallbackList.h"
+#include "platform/scene/CallbackList.h"
 
 namespace df::test {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/Scene.h"
 #include "platform/backends/headless/HeadlessApp.h"
+#include "platform/scene/Scene.h"
 
 namespace df::test {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "content/art/Marks.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 

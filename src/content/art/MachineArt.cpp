@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/Palette.h"
+#include "content/art/Palette.h"
 #include "content/art/MinionFigure.h"
 
 namespace df {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/Palette.h"
+#include "content/art/Palette.h"
 #include "content/art/Marks.h"
 
 namespace df::minion_art {

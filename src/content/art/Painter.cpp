@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 

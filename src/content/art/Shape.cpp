@@ -6,8 +6,6 @@ namespace df {
 
 namespace {
 
-float Dot(Vector2 _a, Vector2 _b) { return _a.x * _b.x + _a.y * _b.y; }
-
 float SegmentDistance(Vector2 _p, Vector2 _a, Vector2 _b) {
   const Vector2 pa = _p - _a, ba = _b - _a;
   const float len2 = Dot(ba, ba);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "audience/MinionData.h"
-#include "content/JsonRecord.h"
+#include "content/data/JsonRecord.h"
 
 namespace df {
 

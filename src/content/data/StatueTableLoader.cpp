@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/Constants.h"
+#include "vocabulary/Constants.h"
 
 namespace df {
 

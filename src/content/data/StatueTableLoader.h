@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/JsonRecord.h"
+#include "content/data/JsonRecord.h"
 #include "servants/Statue.h"
 
 namespace df {

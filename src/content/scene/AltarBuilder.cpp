@@ -7,18 +7,18 @@
 #include "audience/FaithMedals.h"
 #include "audience/Minion.h"
 #include "audience/MinionUI.h"
-#include "content/AnimTable.h"
+#include "content/scene/AnimTable.h"
 #include "content/art/AltarArt.h"
 #include "content/art/MinionArt.h"
 #include "content/scene/MinionLooks.h"
 #include "content/scene/SceneParts.h"
-#include "core/Constants.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/PointerBinding.h"
-#include "platform/Scene.h"
+#include "vocabulary/Constants.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/input/PointerBinding.h"
+#include "platform/scene/Scene.h"
 #include "presentation/FeedbackImage.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/Timer.h"
@@ -93,7 +93,7 @@ void MakeFaithDots(Node* _mover, ArtLibrary& _art) {
   row->AddComponent<FaithMedals>()->m_HideOnStart = true;
 }
 
-void MakeEffects(Node* _slot, MinionUI& _ui, ArtLibrary& _art) {
+void MakeEffects(Node* _slot, Node* _mover, MinionUI& _ui, ArtLibrary& _art) {
   auto sprite = [&](AltarParticle _p) { return AltarParticleSprite(_art, _p); };
   _ui.m_DeathParticle = MakeBurst(_slot, "Gore", {0, 50},
                                   {.sprite = sprite(AltarParticle::Gore), .color = Color(0.75f, 0.05f, 0.08f), .count = 26,
@@ -117,10 +117,11 @@ void MakeEffects(Node* _slot, MinionUI& _ui, ArtLibrary& _art) {
   _ui.m_TerminateFX = MakeBurst(_slot, "Explosion", {0, 60},
                                 {.sprite = sprite(AltarParticle::Explosion), .color = Color(1.0f, 0.6f, 0.2f), .count = 24,
                                  .speedMin = 80, .speedMax = 260, .lifetime = 0.8f, .size = 24});
-  _ui.m_DirtStepParticles = MakeBurst(_slot, "DirtSteps", {0, 0},
+  // The footprints follow the walker.
+  _ui.m_DirtStepParticles = MakeBurst(_mover, "DirtSteps", {0, 0},
                                       {.sprite = sprite(AltarParticle::Dirt), .color = Color(0.45f, 0.35f, 0.25f), .count = 4,
                                        .speedMin = 10, .speedMax = 40, .lifetime = 0.5f, .size = 8, .direction = 90, .spread = 120});
-  _ui.m_BloodStepParticles = MakeBurst(_slot, "BloodSteps", {0, 0},
+  _ui.m_BloodStepParticles = MakeBurst(_mover, "BloodSteps", {0, 0},
                                        {.sprite = sprite(AltarParticle::Blood), .color = Color(0.7f, 0.0f, 0.05f), .count = 5,
                                         .speedMin = 10, .speedMax = 40, .lifetime = 0.7f, .size = 9, .direction = 90, .spread = 120});
 }
@@ -136,8 +137,9 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
   ui->m_Highlight = MakePicture(slot, "Highlight", {0, 6}, SlotHighlight(_art));
   ui->m_Highlight->SetEnabled(false);
 
-  // They come in from the nearer side of the stage.
-  const float fromX = _at.x < 0.0f ? -(_at.x + 340.0f) : (340.0f - _at.x);
+  // They come in from the nearer side of the stage (the middle slot from the left).
+  const float half = _altar->SizeDelta().x * 0.5f;
+  const float fromX = _at.x <= half ? -(_at.x + 90.0f) : (2.0f * half - _at.x + 90.0f);
   minion->m_MoveAnim = MakeMover(slot, {fromX, -20.0f});
   Node* mover = minion->m_MoveAnim->GetNode();
 
@@ -161,7 +163,7 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
   bindings->Add(PointerEventKind::BeginDrag, Bind<&DragNDropManager::InitDrag>(_drag), _index);
 
   MakeFaithDots(mover, _art);
-  MakeEffects(slot, *ui, _art);
+  MakeEffects(slot, mover, *ui, _art);
   ui->m_CollectTimer = MakeSlotTimer(slot, "CollectTimer", _art, Color(1.0f, 0.8f, 0.25f));
   ui->m_PrayTimer = MakeSlotTimer(slot, "PrayTimer", _art, Color(0.6f, 0.75f, 1.0f));
   ui->m_CoinFeedback = MakeCoinFeedback(slot, _art);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audience/MinionData.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

@@ -8,11 +8,11 @@
 #include "content/art/MinionArt.h"
 #include "content/scene/SceneParts.h"
 #include "frontend/UIDataUnit.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/PointerBinding.h"
-#include "platform/Scene.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/input/PointerBinding.h"
+#include "platform/scene/Scene.h"
 
 namespace df {
 
@@ -33,8 +33,6 @@ void DataUnitDragInfo::Show(bool _show) {
 bool DataUnitDragInfo::IsVisible() const { return m_Unit != nullptr && m_Unit->IsVisible(); }
 
 namespace {
-
-constexpr Color kParchment = Color(0.96f, 0.9f, 0.78f);
 
 /// An info unit floating over a zone: a dark plate with an icon and an amount.
 DataUnitDragInfo* MakeInfo(Node* _zone, const std::string& _name, ArtLibrary& _art, const Sprite* _icon, Color _textColor) {
@@ -71,16 +69,15 @@ DragNDropManager* BuildDragInput(Node* _parent, Node* _cursorLayer, ArtLibrary& 
 
 std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropManager& _drag, const DropZonesDef& _def) {
   static constexpr const char* kNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
-  static constexpr const char* kLabels[3] = {"Fortune Vault", "Faith Truck", "Guillotine"};
   std::array<Node*, 3> zones{};
   for (int id = 0; id < DropTarget::kCount; ++id) {
     Node* zone = MakeElement(_canvas, kNames[id], _def.centres[static_cast<size_t>(id)], _def.size);
-    // The whole area where the machine will stand takes the pointer; it draws nothing itself.
+    // The whole area where the machine will stand takes the pointer; it draws nothing itself. The
+    // place's sign names the machine without words.
     auto* area = zone->AddComponent<Image>();
     area->m_Color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     area->m_RaycastTarget = true;
     MakePicture(zone, "Place", {_def.size.x * 0.5f, 40}, DropZonePlace(_art, id));
-    MakeLabel(zone, "Name", {_def.size.x * 0.5f, 92}, {_def.size.x, 22}, kLabels[id], 16, kParchment.WithAlpha(0.7f));
     auto* bindings = zone->AddComponent<PointerBinding>();
     bindings->Add(PointerEventKind::Enter, Bind<&DragNDropManager::PointerEnter>(&_drag), id);
     bindings->Add(PointerEventKind::Exit, Bind<&DragNDropManager::PointerExit>(&_drag), id);

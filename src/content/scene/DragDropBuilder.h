@@ -7,8 +7,8 @@
 #include <array>
 
 #include "audience/DragInfoUnit.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

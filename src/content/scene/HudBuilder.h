@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

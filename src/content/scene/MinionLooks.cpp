@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "audience/AudienceManager.h"
-#include "content/AnimTable.h"
+#include "content/scene/AnimTable.h"
 #include "content/art/AltarArt.h"
 #include "content/art/MinionArt.h"
-#include "core/Constants.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "vocabulary/Constants.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -29,7 +29,8 @@ constexpr PoseTiming kPoses[] = {
     {MinionPose::Pray, "Pray", 0.5f},           {MinionPose::Petrified, "Petrified", 1.0f},
 };
 
-AnimFrameLibrary* BodyTable(Node* _parent, ArtLibrary& _art, int _kind, int _look) {
+/// The body table of one kind and look, in the order of the minion animation ids.
+std::vector<AnimDef> BodyAnims(ArtLibrary& _art, int _kind, int _look) {
   std::vector<AnimDef> anims;
   for (const PoseTiming& p : kPoses) {
     AnimDef def{.name = p.name, .loop = true, .rounds = -1};
@@ -41,20 +42,34 @@ AnimFrameLibrary* BodyTable(Node* _parent, ArtLibrary& _art, int _kind, int _loo
     }
     anims.push_back(std::move(def));
   }
-  Node* node = Scene::Current()->CreateNode("Kind" + std::to_string(_kind) + "Look" + std::to_string(_look), _parent);
-  return AddAnimLibrary(node, anims);
+  return anims;
 }
+
+std::string LookName(int _kind, int _look) { return "Kind" + std::to_string(_kind) + "Look" + std::to_string(_look); }
 
 }  // namespace
 
-void BuildMinionLooks(Node* _parent, ArtLibrary& _art, AudienceManager& _audience) {
+void MinionLookPainter::Paint(AnimFrameLibrary* _look) {
+  if (_look == nullptr || !_look->m_Anims.empty() || m_Art == nullptr) return;
+  for (const Entry& e : m_Looks) {
+    if (e.library != _look) continue;
+    _look->m_Anims = BuildAnims(BodyAnims(*m_Art, e.kind, e.look), LookName(e.kind, e.look));
+    return;
+  }
+}
+
+MinionLookPainter* BuildMinionLooks(Node* _parent, ArtLibrary& _art, AudienceManager& _audience) {
   Node* looks = Scene::Current()->CreateNode("MinionLooks", _parent);
+  auto* painter = looks->AddComponent<MinionLookPainter>();
+  painter->m_Art = &_art;
   _audience.m_MinionLibraries.assign(static_cast<size_t>(kMinionKinds), nullptr);
   _audience.m_GenericMinionLibraries.clear();
   _audience.m_TerminatorMinionLibraries.clear();
   for (int kind = 0; kind < kMinionKinds; ++kind) {
     for (int look = 0; look < MinionLookCount(kind); ++look) {
-      AnimFrameLibrary* table = BodyTable(looks, _art, kind, look);
+      // Painted the first time a minion wears it: a stage only pays for the kinds it shows.
+      auto* table = Scene::Current()->CreateNode(LookName(kind, look), looks)->AddComponent<AnimFrameLibrary>();
+      painter->m_Looks.push_back({table, kind, look});
       if (kind == static_cast<int>(MinionType::Generic)) {
         _audience.m_GenericMinionLibraries.push_back(table);
       } else if (kind == static_cast<int>(MinionType::Terminator)) {
@@ -64,8 +79,9 @@ void BuildMinionLooks(Node* _parent, ArtLibrary& _art, AudienceManager& _audienc
       if (look == 0) _audience.m_MinionLibraries[static_cast<size_t>(kind)] = table;
     }
   }
+  _audience.m_PrepareLook = [painter](AnimFrameLibrary* _look) { painter->Paint(_look); };
+  return painter;
 }
-
 void FillMinionPictures(UISpriteContainer& _pictures, ArtLibrary& _art) {
   _pictures.m_Souls.clear();
   _pictures.m_MiniMinions.clear();

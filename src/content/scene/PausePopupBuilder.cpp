@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "content/Palette.h"
-#include "content/PopupWindow.h"
+#include "content/art/Palette.h"
+#include "content/scene/PopupWindow.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
 #include "content/art/Shape.h"
 #include "core/GameManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/Text.h"
 #include "presentation/Popup.h"
 
 namespace df {

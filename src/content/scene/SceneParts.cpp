@@ -1,9 +1,9 @@
 #include "content/scene/SceneParts.h"
 
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Scene.h"
 
 namespace df {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
+#include "platform/render/Text.h"
 
 namespace df {
 

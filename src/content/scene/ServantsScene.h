@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/data/StatueTableLoader.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

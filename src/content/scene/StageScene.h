@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "content/ContentPaths.h"
-#include "content/StageCoreBuilder.h"
+#include "content/data/ContentPaths.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "content/scene/AltarBuilder.h"
 #include "content/scene/DragDropBuilder.h"
 #include "content/scene/HudBuilder.h"

@@ -5,9 +5,9 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
 #include "content/sound/SoundBank.h"
-#include "platform/AudioSource.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 namespace df::sound {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "content/sound/Patterns.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace df::sound {
 

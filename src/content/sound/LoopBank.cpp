@@ -6,7 +6,7 @@
 
 #include "content/sound/EffectBank.h"
 #include "content/sound/Patterns.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace df::sound {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/AudioCore.h"
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace df::sound {
 

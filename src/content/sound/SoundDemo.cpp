@@ -6,11 +6,11 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
 #include "content/sound/AudioTables.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/input/Input.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace df {
 

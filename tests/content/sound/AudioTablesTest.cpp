@@ -7,11 +7,11 @@
 #include "audio/AudioSources.h"
 #include "content/sound/AudioTables.h"
 #include "content/sound/SoundDemo.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/Text.h"
+#include "platform/ui/Button.h"
 #include "support/SceneTest.h"
 
 namespace df::test {

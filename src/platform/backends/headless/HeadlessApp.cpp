@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 
 namespace df {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/App.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/backends/App.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
 
 namespace df {
 

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Screen.h"
 
 namespace df {
 

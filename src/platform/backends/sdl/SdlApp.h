@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/App.h"
+#include "platform/backends/App.h"
 #include "platform/backends/sdl/SdlAudioOutput.h"
 
 struct SDL_Window;

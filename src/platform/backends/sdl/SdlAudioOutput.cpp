@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/AudioMixer.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/base/Log.h"
 
 namespace df {
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/Sprite.h"
 #include "platform/backends/sdl/SdlLibraries.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 

@@ -10,17 +10,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/Log.h"
-#include "platform/Sprite.h"
 #include "platform/backends/sdl/SdlLibraries.h"
+#include "platform/backends/sdl/SdlTextLayout.h"
+#include "platform/base/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace df {
 
 namespace {
 
-constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 /// Frames a picture or label may go undrawn before its device copy is released.
 constexpr uint64_t kKeepFrames = 300;
 
@@ -226,7 +225,7 @@ struct SdlRenderDevice::Impl {
   TTF_Font* Font(FontStyle _style, int _px) {
     const auto key = std::make_pair(static_cast<int>(_style), _px);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(_style == FontStyle::Bold ? kFontBold : kFontRegular, _px);
+    TTF_Font* f = TTF_OpenFont(_style == FontStyle::Bold ? kSdlFontBold : kSdlFontRegular, _px);
     if (f == nullptr) {
       if (!fontFailed) {
         fontFailed = true;
@@ -238,45 +237,6 @@ struct SdlRenderDevice::Impl {
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts[key] = f;
     return f;
-  }
-
-  static int Measure(TTF_Font* _f, const std::string& _s) {
-    int w = 0, h = 0;
-    if (_s.empty() || TTF_SizeUTF8(_f, _s.c_str(), &w, &h) != 0) return 0;
-    return w;
-  }
-
-  /// Breaks the text into lines: at '\n', and at spaces to keep within _width when wrapping.
-  static std::vector<std::string> Lines(TTF_Font* _f, const std::string& _text, bool _wrap, int _width) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= _text.size()) {
-      size_t end = _text.find('\n', start);
-      if (end == std::string::npos) end = _text.size();
-      const std::string para = _text.substr(start, end - start);
-      if (!_wrap || _width <= 0 || Measure(_f, para) <= _width) {
-        out.push_back(para);
-      } else {
-        std::string line;
-        size_t i = 0;
-        while (i < para.size()) {
-          size_t j = para.find(' ', i);
-          if (j == std::string::npos) j = para.size();
-          const std::string word = para.substr(i, j - i);
-          const std::string candidate = line.empty() ? word : line + " " + word;
-          if (!line.empty() && Measure(_f, candidate) > _width) {
-            out.push_back(line);
-            line = word;
-          } else {
-            line = candidate;
-          }
-          i = j + 1;
-        }
-        out.push_back(line);
-      }
-      start = end + 1;
-    }
-    return out;
   }
 
   static int Column(TextAnchor _a) { return static_cast<int>(_a) % 3; }
@@ -296,22 +256,11 @@ struct SdlRenderDevice::Impl {
       it->second.lastFrame = frame;
       return &it->second;
     }
-    // Best fit: the largest size from px down to minPx at which the lines fit the box.
-    int size = px;
-    TTF_Font* font = nullptr;
-    std::vector<std::string> lines;
-    int lineSkip = 0, blockW = 0, blockH = 0;
-    for (;;) {
-      font = Font(_t.style, size);
-      if (font == nullptr) return nullptr;
-      lines = Lines(font, _t.text, _t.wrap, boxW);
-      lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * _t.lineSpacing)));
-      blockW = 0;
-      for (const std::string& l : lines) blockW = std::max(blockW, Measure(font, l));
-      blockH = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-      if (!_t.bestFit || size <= minPx || (blockW <= boxW && blockH <= boxH)) break;
-      --size;
-    }
+    SdlTextBlock laid;
+    if (!SdlLayoutText(_t, [this](FontStyle _style, int _px) { return Font(_style, _px); }, laid)) return nullptr;
+    TTF_Font* font = laid.font;
+    const std::vector<std::string>& lines = laid.lines;
+    const int lineSkip = laid.lineSkip, blockW = laid.width, blockH = laid.height;
     if (blockW <= 0 || blockH <= 0) return nullptr;
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_RGBA32);
     if (block == nullptr) {

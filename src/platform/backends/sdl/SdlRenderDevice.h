@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

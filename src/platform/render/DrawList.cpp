@@ -1,0 +1,33 @@
+#include "platform/render/DrawList.h"
+
+namespace df {
+
+void DrawList::Reset() {
+  vertices.clear();
+  indices.clear();
+  commands.clear();
+  texts.clear();
+}
+
+float DrawList::CoveredArea(const DrawCommand& _command) const {
+  if (_command.kind != DrawKind::Triangles) return 0.0f;
+  float area = 0.0f;
+  for (int i = 0; i + 2 < _command.indexCount; i += 3) {
+    const size_t base = static_cast<size_t>(_command.firstVertex);
+    const Vector2 a = vertices[base + static_cast<size_t>(indices[static_cast<size_t>(_command.firstIndex + i)])].position;
+    const Vector2 b = vertices[base + static_cast<size_t>(indices[static_cast<size_t>(_command.firstIndex + i + 1)])].position;
+    const Vector2 c = vertices[base + static_cast<size_t>(indices[static_cast<size_t>(_command.firstIndex + i + 2)])].position;
+    area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+  }
+  return area;
+}
+
+std::vector<const DrawCommand*> DrawList::CommandsOf(const Node* _node) const {
+  std::vector<const DrawCommand*> out;
+  for (const DrawCommand& c : commands) {
+    if (c.node == _node) out.push_back(&c);
+  }
+  return out;
+}
+
+}  // namespace df

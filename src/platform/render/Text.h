@@ -1,0 +1,38 @@
+#pragma once
+// Text: a label drawn in DejaVu Sans inside its node's rectangle.
+
+#include <string>
+
+#include "platform/render/Graphic.h"
+
+namespace df {
+
+/// Where the text sits in its rectangle.
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+enum class FontStyle { Normal, Bold };
+
+class Text : public Graphic {
+ public:
+  Text() { m_RaycastTarget = false; }
+
+  std::string m_Text;
+  /// Height of the font in layout units.
+  int m_FontSize = 24;
+  TextAnchor m_Alignment = TextAnchor::UpperLeft;
+  FontStyle m_FontStyle = FontStyle::Normal;
+  /// Break lines at the rectangle's width (otherwise lines only break at '\n').
+  bool m_Wrap = true;
+  /// Shrink the font (down to m_MinFontSize) until the text fits the rectangle.
+  bool m_BestFit = false;
+  int m_MinFontSize = 10;
+  float m_LineSpacing = 1.0f;
+
+  void SetText(std::string _text) { m_Text = std::move(_text); }
+};
+
+}  // namespace df

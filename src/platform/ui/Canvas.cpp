@@ -1,0 +1,44 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
+
+namespace df {
+
+void Canvas::Awake() {
+  if (m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return;
+  Node* n = GetNode();
+  // A canvas inside another is only a part of the outer one and keeps its own rectangle.
+  for (const Node* p = n->Parent(); p != nullptr; p = p->Parent()) {
+    if (On(p) != nullptr) return;
+  }
+  n->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  n->SetPivot({0.5f, 0.5f});
+  n->SetSizeDelta({Screen::kReferenceWidth, Screen::kReferenceHeight});
+  n->SetAnchoredPosition({Screen::kReferenceWidth * 0.5f, Screen::kReferenceHeight * 0.5f});
+}
+
+Canvas* Canvas::On(const Node* _node) {
+  for (int i = 0; i < _node->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<Canvas*>(_node->GetComponentAt(i));
+    if (c != nullptr && !c->IsDestroyed()) return c;
+  }
+  return nullptr;
+}
+
+Canvas* Canvas::Holding(const Node* _node) {
+  Canvas* outermost = nullptr;
+  for (const Node* n = _node; n != nullptr; n = n->Parent()) {
+    if (Canvas* c = On(n)) outermost = c;
+  }
+  return outermost;
+}
+
+Canvas* Canvas::Of(const Node* _node) {
+  for (const Node* n = _node; n != nullptr; n = n->Parent()) {
+    if (Canvas* c = On(n); c != nullptr && c->IsEnabled()) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace df

@@ -1,0 +1,36 @@
+#pragma once
+// Canvas: the root of a user-interface tree. A screen-space canvas covers the 540 × 960
+// reference area (its content lives in canvas units, 0..540 × 0..960, y up) and is drawn over
+// everything the cameras draw, in sorting order. A world-space canvas is an ordinary rectangle in
+// the world, drawn by the cameras that see its layer. A canvas inside another is a part of the
+// outermost one: it is drawn, and takes the pointer, in that one's mode and at its order.
+
+#include "platform/scene/Component.h"
+
+namespace df {
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  /// Higher orders draw later (on top) and receive the pointer first.
+  int m_SortingOrder = 0;
+
+  /// The canvas on _node itself: the first that is not being destroyed, or null. Which canvas
+  /// holds an element follows from it alone: a disabled one hides everything below it, and the
+  /// outermost one on the way up decides the mode and the order (the renderer's walk and the
+  /// ray-cast both go by it).
+  static Canvas* On(const Node* _node);
+  /// The canvas that holds _node: the outermost canvas on it or above it, or null for a world
+  /// node under no canvas.
+  static Canvas* Holding(const Node* _node);
+  /// The nearest enabled canvas on _node or above it.
+  static Canvas* Of(const Node* _node);
+
+ protected:
+  /// A screen-space canvas takes the reference rectangle (unless it sits inside another canvas).
+  void Awake() override;
+};
+
+}  // namespace df
