@@ -27,8 +27,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
-  // machine, the stage camera and the results content are looked up here; then the cover lifts.
+  // The machines register themselves (StageServant). Pending(seer), Pending(camera),
+  // Pending(results): the seer machine, the stage camera and the results content are looked up
+  // here; then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -46,20 +47,20 @@ void GameManager::SetupStageData(const StageData& _data) {
   // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Then the god and the world backdrop.
+  // Pending(god): then the god and the world backdrop.
   if (StageStatues* statues = StageStatues::Registered()) {
     statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
   }
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Then the seer machine, then the head-up display's stage set-up, then the audience.
+  // Pending(seer): then the seer machine; then the head-up display's stage set-up and the audience.
   if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
-  // Then TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(tutorial): then TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -106,12 +107,12 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Then the seer machine.
+  // Pending(seer): then the seer machine's StartGame.
   if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
   for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
   }
-  // Then the god's lightning.
+  // Pending(god): then the god's lightning (OnStart).
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
@@ -206,9 +207,9 @@ void GameManager::LoseProcess() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Then the camera goes back up (GoTo(true)), the seer machine's GameOver and the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)); then the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver(). Pending(god): the defeat
+  // sequence, whose clouds call EndSequenceOver(false). Then the vault, truck and fear servant are
+  // destroyed in this order, and Pending(seer): the seer machine last.
   for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
   }

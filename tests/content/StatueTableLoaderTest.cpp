@@ -13,7 +13,7 @@
 namespace df::test {
 namespace {
 
-Json ValidTables() {
+Json ValidStatueTables() {
   auto statue = [](Json _value, Json _tick) {
     return Json{{"m_MaxStatueLevel", 3}, {"m_Costs", {40, 120, 300}}, {"m_ValueBonus", _value}, {"m_TickBonus", _tick}};
   };
@@ -25,7 +25,7 @@ Json ValidTables() {
 TEST(StatueTableLoader, ReadsTheThreeTablesInStatueOrder) {
   StatueTables tables;
   ContentErrors errors;
-  ASSERT_TRUE(StatueTableLoader::Parse(ValidTables().dump(), "statues.json", tables, errors));
+  ASSERT_TRUE(StatueTableLoader::Parse(ValidStatueTables().dump(), "statues.json", tables, errors));
   EXPECT_EQ(tables[0].m_TickBonus, (std::vector<int32_t>{3, 2, 1}));
   EXPECT_EQ(tables[2].m_ValueBonus, (std::vector<int32_t>{3, 5, 7}));
   EXPECT_EQ(tables[2].m_Costs, (std::vector<int32_t>{40, 120, 300}));
@@ -42,16 +42,16 @@ TEST_F(StatueTableFile, TheGamesTablesLoad) {
   for (const StatueData& t : tables) EXPECT_LT(t.m_Costs[1], t.m_Costs[2]);
 }
 
-struct BadCase {
+struct StatueBadCase {
   const char* name;
   std::function<void(Json&)> spoil;
   const char* error;
 };
 
-class StatueTableErrors : public ::testing::TestWithParam<BadCase> {};
+class StatueTableErrors : public ::testing::TestWithParam<StatueBadCase> {};
 
 TEST_P(StatueTableErrors, AreRefusedNamingTheStatueAndTheField) {
-  Json table = ValidTables();
+  Json table = ValidStatueTables();
   GetParam().spoil(table);
   StatueTables tables;
   tables[0].m_Costs = {1, 2, 3};
@@ -64,25 +64,25 @@ TEST_P(StatueTableErrors, AreRefusedNamingTheStatueAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatueTableErrors,
     ::testing::Values(
-        BadCase{"FearClosedPhaseOfZero", [](Json& _t) { _t["Fear"]["m_TickBonus"][1] = 0; },
+        StatueBadCase{"FearClosedPhaseOfZero", [](Json& _t) { _t["Fear"]["m_TickBonus"][1] = 0; },
                 "statues.json: statue Fear: field 'm_TickBonus[1]': must be at least 1 (seconds the guillotine stays "
                 "closed: with none it never reopens), found 0"},
-        BadCase{"FearWithoutSlots", [](Json& _t) { _t["Fear"]["m_ValueBonus"][0] = 0; },
+        StatueBadCase{"FearWithoutSlots", [](Json& _t) { _t["Fear"]["m_ValueBonus"][0] = 0; },
                 "statues.json: statue Fear: field 'm_ValueBonus[0]': must be 1 to 8 (slots of the sacrifice pool, as many "
                 "as the meter draws), found 0"},
-        BadCase{"FearWiderThanTheMeter", [](Json& _t) { _t["Fear"]["m_ValueBonus"][2] = 9; },
+        StatueBadCase{"FearWiderThanTheMeter", [](Json& _t) { _t["Fear"]["m_ValueBonus"][2] = 9; },
                 "statues.json: statue Fear: field 'm_ValueBonus[2]': must be 1 to 8 (slots of the sacrifice pool, as many "
                 "as the meter draws), found 9"},
-        BadCase{"CostsTooShortForTheTopLevel", [](Json& _t) { _t["Faith"]["m_Costs"] = {60, 150}; },
+        StatueBadCase{"CostsTooShortForTheTopLevel", [](Json& _t) { _t["Faith"]["m_Costs"] = {60, 150}; },
                 "statues.json: statue Faith: field 'm_Costs': expected 3 entries, found 2"},
-        BadCase{"NegativeCost", [](Json& _t) { _t["Fortune"]["m_Costs"][0] = -1; },
+        StatueBadCase{"NegativeCost", [](Json& _t) { _t["Fortune"]["m_Costs"][0] = -1; },
                 "statues.json: statue Fortune: field 'm_Costs[0]': must be at least 0, found -1"},
-        BadCase{"AnotherTopLevel", [](Json& _t) { _t["Fortune"]["m_MaxStatueLevel"] = 4; },
+        StatueBadCase{"AnotherTopLevel", [](Json& _t) { _t["Fortune"]["m_MaxStatueLevel"] = 4; },
                 "statues.json: statue Fortune: field 'm_MaxStatueLevel': must be between 3 and 3, found 4"},
-        BadCase{"MissingStatue", [](Json& _t) { _t.erase("Faith"); }, "statues.json: field 'Faith': missing"},
-        BadCase{"UnknownField", [](Json& _t) { _t["Fear"]["m_Capacity"] = 3; },
+        StatueBadCase{"MissingStatue", [](Json& _t) { _t.erase("Faith"); }, "statues.json: field 'Faith': missing"},
+        StatueBadCase{"UnknownField", [](Json& _t) { _t["Fear"]["m_Capacity"] = 3; },
                 "statues.json: statue Fear: field 'm_Capacity': unknown field"}),
-    [](const ::testing::TestParamInfo<BadCase>& _info) { return std::string(_info.param.name); });
+    [](const ::testing::TestParamInfo<StatueBadCase>& _info) { return std::string(_info.param.name); });
 
 }  // namespace
 }  // namespace df::test
