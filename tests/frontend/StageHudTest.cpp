@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
@@ -47,6 +49,22 @@ TEST_F(StageHudTest, StageOneShowsItsMoneyItsRequirementAndItsTime) {
   // The bar drains with the ticks: 120 of them in this stage.
   ASSERT_TRUE(app.RunUntil([&] { return built->core.rules->m_CurStageTicks >= 12; }, 60.0));
   EXPECT_NEAR(hud.timeBar->m_Filler->m_FillAmount, 0.9f, 1e-5f);
+}
+
+TEST_F(StageHudTest, AWorshipperDroppedOnTheVaultShowsInTheCountersAndTheRow) {
+  const Hud& hud = built->hud;
+  Minion* minion = built->audience->m_Minions[0];
+  ASSERT_TRUE(app.RunUntil([&] { return minion->State() == MinionState::Idle; }, 10.0));
+  const int before = Game()->Money();
+  const int tick = built->core.rules->m_CurStageTicks;
+  ASSERT_TRUE(app.Drag(minion->GetNode(), built->zones[0]));
+  // It pays its coins over the next ticks, on top of the vault's income of 1 a tick; every change
+  // shows at once on the counter and the money row.
+  ASSERT_TRUE(app.RunUntil([&] { return built->core.rules->m_CurStageTicks >= tick + 6; }, 20.0));
+  EXPECT_GT(Game()->Money() - before, built->core.rules->m_CurStageTicks - tick);
+  const std::string money = std::to_string(Game()->Money());
+  EXPECT_EQ(hud.money->m_CoinStackTxt->m_Text, money);
+  EXPECT_EQ(hud.gui->m_RequirementUI[0]->m_Text->m_Text, money + "/100");
 }
 
 TEST_F(StageHudTest, PauseButtonOpensThePausePopupAndResumeGoesOn) {

@@ -77,14 +77,14 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  // The display first: the guillotine's souls fly to its requirement rows.
   stage.hud = BuildHud(hudLayer, art, _def.hud);
-  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   if (_def.servants) {
     servants.zones = stage.zones;
-    // The souls land on the requirement rows of the display.
     servants.soulTargets = stage.hud.RowEndPoints();
     stage.servants = BuildServants(machines, art, servants);
   }
+  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }
 
