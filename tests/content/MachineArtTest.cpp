@@ -48,6 +48,17 @@ TEST(MachineArt, MachineAndFigureFramesHaveTheirCountsAndSizes) {
   }
   ExpectFrames(FlyingSoulFrames(art), 3, {40, 40});
   EXPECT_EQ(GuillotineBlade(art)->nativeSize, Vector2(80, 46));
+  // The back is the open guillotine without its blade: they differ just where the blade hangs.
+  const Texture& back = *GuillotineBack(art)->texture;
+  const Texture& open = *GuillotineFrames(art, GuillotinePose::Open)[0]->texture;
+  const Vector2 blade = GuillotineBladeSpot(0.0f) + Vector2{40, 23};  // the blade's middle
+  const int bx = static_cast<int>(blade.x), by = static_cast<int>(200 - blade.y);
+  EXPECT_GT(Difference(back, open), 0.0f);
+  EXPECT_GT(open.GetPixel(bx, by).a, 0.9f);
+  EXPECT_LT(back.GetPixel(bx, by).a, 0.1f);
+  EXPECT_EQ(back.GetPixel(20, 190).a, open.GetPixel(20, 190).a);  // the base is the same
+  EXPECT_EQ(GuillotineBladeSpot(1.0f).y, 66.0f);
+  EXPECT_EQ(GuillotineBladeSpot(5.0f), GuillotineBladeSpot(1.0f));
   EXPECT_EQ(FaithBeam(art)->nativeSize, Vector2(150, 420));
   EXPECT_GT(Covered(*FaithBeam(art)->texture, 0.05f), 150 * 420 / 4);
   // The flame and priest spots lie on the truck picture.
@@ -84,6 +95,7 @@ TEST(MachineArt, StatuesLevelsTagsAndOutlinesAreDistinctPictures) {
     EXPECT_NE(MachineDropIcon(art, id, true), MachineDropIcon(art, id, false));
   }
   EXPECT_EQ(statues.size(), 24u);
+  EXPECT_EQ(StatueFlash(art)->nativeSize, Vector2(140, 140));
   EXPECT_EQ(StatuePicture(art, 9, 7, false), StatuePicture(art, 2, 3, false));
   // The vault's highlight spreads past the standing vault.
   EXPECT_GT(Covered(*MachineOutline(art, 0)->texture), Covered(*VaultFrames(art, VaultPose::Standing)[0]->texture) + 300);

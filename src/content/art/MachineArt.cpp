@@ -221,8 +221,8 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   for (const float x : {20.0f, 44.0f, 92.0f, 116.0f}) body.Part(Shape::RoundedRect({x - 1.8f, 106, 3.6f, 12}, 1.0f), kWood, 0.9f);
   body.Part(Shape::RoundedRect({18, 116, 100, 4}, 1.5f), kWood, 1.0f);
   // A loudspeaker horn on a pole at the front of the roof.
-  const Vector2 horn{112, 136};
-  body.Part(Shape::Line({106, 106}, {108, horn.y - 2}, 2.6f), kIronDark, 0.8f);
+  const Vector2 horn{118, 136};
+  body.Part(Shape::Line({114, 106}, {114, horn.y - 2}, 2.6f), kIronDark, 0.8f);
   body.Part(Shape::Polygon({horn + Vector2{-6, -4}, horn + Vector2{-6, 4}, horn + Vector2{12, 11}, horn + Vector2{12, -11}}).Offset(1.0f), kSteelM, 1.3f);
   if (_state == 1) {
     for (int k = 0; k < 2; ++k) {
@@ -230,7 +230,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
     }
   }
   // Torches at the back corners of the roof (their flames are separate pictures).
-  for (const float x : {22.0f, 74.0f}) {
+  for (const float x : {22.0f, 96.0f}) {
     body.Part(Shape::Line({x, 112}, {x, 126}, 3.0f), kWoodDark, 0.9f);
     body.Part(Shape::RoundedRect({x - 3.5f, 124, 7, 6}, 1.5f), kIronDark, 0.9f);
   }
@@ -275,8 +275,8 @@ void PaintPriest(Painter& _p, float _book, bool _shout, float _fall, float _lift
   }
   // Arms: the right hand holds the red book (at the chest or raised), the left hand points.
   const Vector2 shoulderR{40, 48}, shoulderL{24, 48};
-  const Vector2 bookAt = Vector2{36, 38} + (Vector2{46, 76} - Vector2{36, 38}) * std::min(_book, 1.0f) * 0.5f +
-                         (Vector2{46, 76} - Vector2{36, 38}) * std::max(0.0f, _book - 1.0f) * 0.5f;
+  const Vector2 low{36, 38}, high{47, 70};
+  const Vector2 bookAt = low + (high - low) * (std::clamp(_book, 0.0f, 2.0f) * 0.5f);
   const Vector2 handL = _book >= 1.0f ? Vector2{10, 64} : Vector2{18, 34};
   pen.Part(Shape::Polyline({shoulderL, Vector2{(shoulderL.x + handL.x) * 0.5f - 3, (shoulderL.y + handL.y) * 0.5f}, handL}, 6.5f), cassock, 1.3f);
   pen.Part(Shape::Circle(handL, 3.0f), kSkinM, 1.0f);
@@ -314,24 +314,28 @@ void PaintFlame(Painter& _p, int _frame, bool _big) {
 
 // --- fear guillotine -----------------------------------------------------------------------------
 
-Shape BladeShape(float _y) {
+/// The blade with its left edge at _x (the guillotine's is at 55) and its lowest point at _y.
+Shape BladeShape(float _x, float _y) {
   // The cutting edge slants; a heavy iron weight rides on top.
-  return Shape::Polygon({V(55, _y), V(115, _y + 16), V(115, _y + 36), V(55, _y + 36)});
+  return Shape::Polygon({V(_x, _y), V(_x + 60, _y + 16), V(_x + 60, _y + 36), V(_x, _y + 36)});
 }
 
-void PaintBlade(const Pen& _pen, float _y, bool _bloody) {
-  _pen.p.Fill(_pen.T(BladeShape(_y)), Paint::Linear({55, _y + 36}, {115, _y}, {{0.0f, Color::Hex(0xeef4fa)}, {0.5f, kSteelM}, {1.0f, Color::Hex(0x6a7480)}}));
-  _pen.p.Stroke(_pen.T(BladeShape(_y)), 1.6f, kInkM);
-  _pen.Flat(Shape::Line({57, _y + 2.5f}, {113, _y + 17.5f}, 1.6f), Color::White().WithAlpha(0.85f));
-  _pen.Part(Shape::RoundedRect({53, _y + 34, 64, 12}, 2.0f), kIronDark, 1.4f);
-  for (const float x : {60.0f, 110.0f}) _pen.Part(Shape::Circle({x, _y + 40}, 1.8f), kSteelM, 0.6f);
+void PaintBlade(const Pen& _pen, float _x, float _y, bool _bloody) {
+  const Shape blade = BladeShape(_x, _y);
+  _pen.p.Fill(_pen.T(blade), Paint::Linear({_x, _y + 36}, {_x + 60, _y}, {{0.0f, Color::Hex(0xeef4fa)}, {0.5f, kSteelM}, {1.0f, Color::Hex(0x6a7480)}}));
+  _pen.p.Stroke(_pen.T(blade), 1.6f, kInkM);
+  _pen.Flat(Shape::Line({_x + 2, _y + 2.5f}, {_x + 58, _y + 17.5f}, 1.6f), Color::White().WithAlpha(0.85f));
+  _pen.Part(Shape::RoundedRect({_x - 2, _y + 34, 64, 12}, 2.0f), kIronDark, 1.4f);
+  for (const float dx : {5.0f, 55.0f}) _pen.Part(Shape::Circle({_x + dx, _y + 40}, 1.8f), kSteelM, 0.6f);
   if (_bloody) {
-    _pen.Flat(Shape::Polygon({V(55, _y), V(115, _y + 16), V(115, _y + 24), V(100, _y + 18), V(90, _y + 22), V(74, _y + 10), V(62, _y + 12), V(55, _y + 6)}), Color::Hex(0xb8101e));
-    for (const float x : {70.0f, 96.0f}) _pen.Flat(Shape::Circle({x, _y + (x - 55) * 0.27f - 4.0f}, 2.2f), Color::Hex(0xb8101e));
+    _pen.Flat(Shape::Polygon({V(_x, _y), V(_x + 60, _y + 16), V(_x + 60, _y + 24), V(_x + 45, _y + 18), V(_x + 35, _y + 22), V(_x + 19, _y + 10),
+                              V(_x + 7, _y + 12), V(_x, _y + 6)}),
+              Color::Hex(0xb8101e));
+    for (const float dx : {15.0f, 41.0f}) _pen.Flat(Shape::Circle({_x + dx, _y + dx * 0.27f - 4.0f}, 2.2f), Color::Hex(0xb8101e));
   }
 }
 
-/// _bladeY: bottom of the blade (high 132, low 66); _closed adds chains; _bloody, blood.
+/// _bladeY: bottom of the blade (high 132, low 66; 0 none); _closed adds chains; _bloody, blood.
 void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, bool _falling) {
   GroundShadow(_p, {85, kFloor}, 72.0f);
   const Pen pen{_p, false, 0.0f, {}, {}};
@@ -354,13 +358,13 @@ void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, boo
   pen.Flat(Shape::Circle({85, 54}, 9.0f), Color::Hex(0x120a0e));
   // The rope over a pulley down to a cleat on the right post.
   pen.Part(Shape::Circle({85, 176}, 4.5f), kIronDark, 1.0f);
-  pen.Flat(Shape::Line({85, _bladeY + 46}, {85, 176}, 1.6f), Color::Hex(0xc8a870));
+  if (_bladeY > 0.0f) pen.Flat(Shape::Line({85, _bladeY + 46}, {85, 176}, 1.6f), Color::Hex(0xc8a870));
   pen.Flat(Shape::Polyline({V(89, 177), V(132, 177), V(132, 84)}, 1.6f), Color::Hex(0xc8a870));
   pen.Part(Shape::RoundedRect({128, 80, 9, 5}, 1.5f), kIronDark, 0.8f);
   if (_falling) {
     for (const float x : {64.0f, 85.0f, 106.0f}) pen.Flat(Shape::Line({x, _bladeY + 52}, {x, _bladeY + 80}, 1.6f), Color::White().WithAlpha(0.6f));
   }
-  PaintBlade(pen, _bladeY, _bloody);
+  if (_bladeY > 0.0f) PaintBlade(pen, 55.0f, _bladeY, _bloody);
   if (_closed) {
     // Chains across the posts, locked.
     for (int i = 0; i < 7; ++i) {
@@ -428,13 +432,17 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
     }
   } else {
     // The great axe on the right shoulder.
-    const Vector2 hr{62, by + 12}, top{56, by + 74};
+    const Vector2 hr{62, by + 12}, top{58, by + 66};
     pen.Part(Shape::Polyline({sl, Vector2{14, by + 16}, Vector2{18, by + 4}}, 9.0f), skin, 1.5f);
     pen.Part(Shape::Circle({18, by + 4}, 4.5f), leather, 1.2f);
-    pen.Part(Shape::Line(hr + Vector2{0, -6}, top, 3.6f), kWood, 1.1f);
-    const Shape head = Shape::Circle(top + Vector2{-10, -2}, 13.0f).Intersect(Shape::RoundedRect({top.x - 26, top.y - 16, 24, 28})).Union(Shape::RoundedRect({top.x - 6, top.y - 4, 8, 8}, 1.0f));
-    pen.p.Fill(pen.T(head), Paint::Linear(top + Vector2{-24, 10}, top + Vector2{0, -14}, Color::Hex(0xeef4fa), Color::Hex(0x6a7480)));
+    pen.Part(Shape::Line(hr + Vector2{0, -6}, top + Vector2{0, 4}, 3.6f), kWood, 1.1f);
+    // A broad bearded axe head: a curved edge on the left, a socket on the haft.
+    const Shape head = Shape::Polygon({top + Vector2{2, 6}, top + Vector2{-6, 8}, top + Vector2{-14, 14}, top + Vector2{-19, 6},
+                                       top + Vector2{-20, -4}, top + Vector2{-16, -12}, top + Vector2{-8, -6}, top + Vector2{2, -4}})
+                           .Offset(1.0f);
+    pen.p.Fill(pen.T(head), Paint::Linear(top + Vector2{-20, 10}, top + Vector2{2, -8}, Color::Hex(0xeef4fa), Color::Hex(0x6a7480)));
     pen.p.Stroke(pen.T(head), 1.5f, kInkM);
+    pen.Flat(Shape::Polyline({top + Vector2{-13, 12.5f}, top + Vector2{-18.5f, 5}, top + Vector2{-19, -4}, top + Vector2{-15.5f, -10.5f}}, 1.4f), Color::White().WithAlpha(0.8f));
     pen.Part(Shape::Polyline({sr, Vector2{66, by + 22}, hr}, 9.0f), skin, 1.5f);
     pen.Part(Shape::Circle(hr, 4.5f), leather, 1.2f);
   }
@@ -442,9 +450,10 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
 
 void PaintFlyingSoul(Painter& _p, int _frame) {
   const float wag[3] = {0.0f, 3.0f, -3.0f};
-  const Vector2 c{24, 24};
-  const Shape soul = Shape::Circle(c, 9.0f).Union(Shape::Polyline({c, V(15, 15 + wag[_frame % 3]), V(7, 9), V(3, 4 + wag[_frame % 3] * 0.5f)}, 9.0f - 0.0f))
-                         .Union(Shape::Polygon({V(18, 30), V(8, 12), V(30, 18)}));
+  const Vector2 c{25, 25};
+  // A round ghostly head trailing a tapering wisp down to the left.
+  const Shape soul = Shape::Circle(c, 9.0f)
+                         .Union(Shape::Polygon({c + Vector2{-6.5f, 6.5f}, V(14, 12 + wag[_frame % 3]), V(6, 6 + wag[_frame % 3] * 0.4f), V(10, 11), c + Vector2{6.5f, -6.5f}}).Offset(1.0f));
   _p.Shadow(soul, Color::Hex(0xff5a6a, 0.7f), 4.0f);
   _p.Fill(soul, Paint::Radial(c, 20.0f, {{0.0f, Color::Hex(0xfff4f4)}, {0.5f, Color::Hex(0xff9aa8, 0.9f)}, {1.0f, Color::Hex(0xff3a4a, 0.3f)}}));
   for (const float s : {-1.0f, 1.0f}) _p.Fill(Shape::Ellipse(c + Vector2{s * 3.2f + 1.0f, 1.5f}, {1.6f, 2.4f}), Color::Hex(0x4a0a14));
@@ -638,7 +647,7 @@ std::vector<const Sprite*> TruckFrames(ArtLibrary& _art, TruckPose _pose) {
 
 Vector2 TruckPriestSpot() { return {68.0f, 112.0f}; }
 
-Vector2 TruckFlameSpot(int _index) { return _index <= 0 ? Vector2{22.0f, 129.0f} : Vector2{74.0f, 129.0f}; }
+Vector2 TruckFlameSpot(int _index) { return _index <= 0 ? Vector2{22.0f, 129.0f} : Vector2{96.0f, 129.0f}; }
 
 std::vector<const Sprite*> PriestFrames(ArtLibrary& _art, PriestPose _pose) {
   std::vector<const Sprite*> frames;
@@ -658,8 +667,9 @@ std::vector<const Sprite*> PriestFrames(ArtLibrary& _art, PriestPose _pose) {
       add(1, 0.4f, false, 0.0f, 0.0f);
       break;
     case PriestPose::Die:
-      add(0, 0.0f, true, -35.0f, 0.0f);
-      add(1, 0.0f, false, -80.0f, 0.0f);
+      // He topples backwards off the roof, out of the picture's bottom.
+      add(0, 0.0f, true, 14.0f, 0.0f);
+      add(1, 0.0f, true, 26.0f, -34.0f);
       break;
     default:
       add(0, 0.0f, false, 0.0f, 0.0f);
@@ -737,10 +747,19 @@ std::vector<const Sprite*> GuillotineFrames(ArtLibrary& _art, GuillotinePose _po
   return frames;
 }
 
+const Sprite* GuillotineBack(ArtLibrary& _art) {
+  return _art.Draw("GuillotineBack", MachineSize(2), [](Painter& _p) { PaintGuillotine(_p, 0.0f, false, false, false); });
+}
+
+Vector2 GuillotineBladeSpot(float _drop) {
+  // The blade picture's lower-left corner on the guillotine pictures, from high (0) to low (1).
+  return {45.0f, 132.0f + (66.0f - 132.0f) * Clamp01(_drop)};
+}
+
 const Sprite* GuillotineBlade(ArtLibrary& _art) {
   return _art.Draw("GuillotineBlade", {80, 46}, [](Painter& _p) {
-    const Pen pen{_p, false, 0.0f, {}, {-45.0f, 0.0f}};
-    PaintBlade(pen, 0.0f, false);
+    const Pen pen{_p, false, 0.0f, {}, {}};
+    PaintBlade(pen, 10.0f, 0.0f, false);
   });
 }
 
@@ -818,6 +837,15 @@ const Sprite* MachineDropIcon(ArtLibrary& _art, int _servantId, bool _on) {
     _p.Shadow(arrow, Color::Black().WithAlpha(0.5f), 1.5f, {0, -1});
     _p.FillOutlined(arrow, Paint::Vertical(40, 55, Darker(tint, 0.1f), Lighter(tint, 0.4f)), kInkM, 1.2f);
   });
+}
+
+const Sprite* StatueFlash(ArtLibrary& _art) {
+  return _art.Draw("StatueFlash", {140, 140}, [](Painter& _p) {
+    const Vector2 c{70, 70};
+    _p.Fill(Shape::Circle(c, 68), Paint::Radial(c, 68, {{0.0f, Color::Hex(0xffffff, 0.95f)}, {0.25f, Color::Hex(0xfff2b0, 0.7f)}, {1.0f, Color::Hex(0xffb84a, 0.0f)}}));
+    _p.Fill(Shape::Star(c, 66, 10, 8), Paint::Radial(c, 66, Color::Hex(0xffffff, 0.8f), Color::Hex(0xffe27a, 0.0f)));
+    _p.Fill(Shape::Star(c, 46, 8, 8, 22.5f), Paint::Radial(c, 46, Color::Hex(0xffffff, 0.6f), Color::Hex(0xffe27a, 0.0f)));
+  }, 1.0f);
 }
 
 const Sprite* StatuePicture(ArtLibrary& _art, int _servantId, int _level, bool _affordable) {

@@ -41,7 +41,7 @@ void Folds(const Pen& _pen, const Body& _b, Color _robe, int _count = 2) {
 
 void Feet(const Pen& _pen, const Body& _b, Color _shoe = kShoe) {
   for (const Vector2 f : {_b.footL, _b.footR}) {
-    _pen.Part(Shape::Ellipse(f, {6.5f, 3.4f}), _shoe, 1.4f);
+    _pen.Part(Shape::Ellipse(f + Vector2{0.0f, 0.5f}, {6.0f, 3.8f}), _shoe, 1.4f);
   }
 }
 
@@ -206,68 +206,80 @@ Body PaintGeneric(const Pen& _pen, const Rig& _r, int _look) {
 }
 
 Body PaintHunchback(const Pen& _pen, const Rig& _r) {
-  Rig r = _r;
   const Build build{14.0f, 21.0f, 50.0f, 13.0f, 1.0f};
-  Body b = Layout(build, r);
+  Body b = Layout(build, _r);
   b.head.x += 9.0f;  // the head pokes forward below the hump
   b.head.y -= 4.0f;
-  const Color rags = Color::Hex(0x6f6a4e), patch = Color::Hex(0x8c5b3c);
+  const Color rags = Color::Hex(0x6f6a4e), patch = Color::Hex(0x8c5b3c), sleeve = Darker(rags, 0.1f);
+  const Color skin = _pen.stone ? rags : kPale;
   // The hump, high on the left of the back.
   _pen.Part(Shape::Circle({b.cx - 8.0f, b.shoulderY + 6.0f}, 15.0f), Darker(rags, 0.05f));
-  if (!r.kneel) Feet(_pen, b);
+  if (!_r.kneel) Feet(_pen, b);
+  // Rags with a torn hem of hanging strips.
+  for (int i = 0; i < 4; ++i) {
+    const float x = b.cx - b.hem + 6.0f + 10.0f * static_cast<float>(i);
+    _pen.Part(Shape::Polygon({V(x - 4.0f, b.hemY + 4.0f), V(x + 4.0f, b.hemY + 4.0f), V(x + (i % 2 == 0 ? 1.0f : -1.0f), b.hemY - 4.0f)}),
+              Darker(rags, 0.15f), 1.0f);
+  }
   _pen.PartV(Robe(b, 6.0f), rags, Darker(rags, 0.3f));
   Folds(_pen, b, rags, 1);
-  // Patches with stitches.
-  const Rect pr{b.cx - 14.0f, b.shoulderY - 26.0f, 10.0f, 9.0f};
+  // A patch with stitches, a rope belt.
+  const Rect pr{b.cx - 14.0f, b.shoulderY - 30.0f, 10.0f, 9.0f};
   _pen.Part(Shape::RoundedRect(pr, 1.0f).Rotate(-10.0f, pr.Center()), patch, 1.0f);
   for (int i = 0; i < 3; ++i) {
     const float x = pr.x + 2.0f + 3.0f * static_cast<float>(i);
     _pen.Flat(Shape::Line({x, pr.y - 1.0f}, {x, pr.y + 1.5f}, 0.8f), Color::Hex(0xe8d8b0));
   }
-  // Tattered hem.
-  for (int i = 0; i < 4; ++i) {
-    const float x = b.cx - b.hem + 6.0f + 10.0f * static_cast<float>(i);
-    _pen.Part(Shape::Polygon({V(x - 3.5f, b.hemY + 2.0f), V(x + 3.5f, b.hemY + 2.0f), V(x, b.hemY - 3.5f)}),
-              Darker(rags, 0.2f), 0.9f);
+  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 19.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f), Color::Hex(0x4a3624), 0.9f);
+  // Arms: the left hangs, the right leans on a crooked cane.
+  Body arms = b;
+  if (_r.arms == Arms::Down) {
+    arms.handR = {b.cx + b.sh + 10.0f, b.shoulderY - 16.0f};
+    arms.elbowR = {b.cx + b.sh + 6.0f, b.shoulderY - 6.0f};
+    arms.shoulderR = {b.cx + b.sh - 5.0f, b.shoulderY - 3.0f};
   }
-  // Head: bald, one big eye and one squint, a wart.
-  _pen.Part(Shape::Circle(b.head, b.headR), kPale);
+  const bool handsUp = _r.arms == Arms::Face;
+  if (_r.arms == Arms::Together) {
+    Arms2(_pen, arms, sleeve, skin);
+  } else if (!handsUp) {
+    Arm(_pen, arms.shoulderL, arms.elbowL, arms.handL, sleeve, skin);
+    Arm(_pen, arms.shoulderR, arms.elbowR, arms.handR, sleeve, skin);
+  }
+  if (_r.arms == Arms::Down) {
+    const Vector2 top = arms.handR + Vector2{0.0f, 4.0f};
+    _pen.Part(Shape::Line(top, {top.x + 2.0f, kGround + 1.0f}, 3.0f).Union(Shape::Arc(top + Vector2{-4.0f, 0.0f}, 4.0f, 0.0f, 180.0f, 3.0f)),
+              Color::Hex(0x7a5230), 1.0f);
+    Hand(_pen, arms.handR, skin);
+  }
+  // The head over the arms: bald, a hooked nose, one goggling eye and one squint, a wart.
   const float hr = b.headR;
-  if (r.scared) {
+  _pen.Part(Shape::Circle(b.head, hr), kPale);
+  if (_r.scared) {
     Face(_pen, b.head, hr, true);
   } else {
-    const Vector2 big{b.head.x + 4.5f, b.head.y + 2.0f}, small{b.head.x - 5.0f, b.head.y + 1.0f};
+    const Vector2 big{b.head.x + 4.5f, b.head.y + 2.5f}, small{b.head.x - 5.0f, b.head.y + 1.5f};
     _pen.Flat(Shape::Circle(big, 4.6f), Color::Hex(0xfbf3d8));
     _pen.p.Stroke(_pen.T(Shape::Circle(big, 4.6f)), 1.0f, kOutline);
     _pen.Ink(Shape::Circle(big + Vector2{0.8f, -0.5f}, 2.0f));
     _pen.Ink(Shape::Line(small - Vector2{2.5f, 0.0f}, small + Vector2{2.5f, 0.6f}, 1.6f));
-    _pen.Ink(Shape::Arc({b.head.x + 1.0f, b.head.y - 6.0f}, 4.0f, 200.0f, 340.0f, 1.4f));
-    _pen.Flat(Shape::Line({b.head.x + 2.0f, b.head.y - 8.5f}, {b.head.x + 2.0f, b.head.y - 10.5f}, 1.8f),
-              Color::Hex(0xfbf3d8));  // a single tooth
+    _pen.Ink(Shape::Arc({b.head.x + 0.0f, b.head.y - 7.5f}, 4.0f, 200.0f, 340.0f, 1.4f));
+    _pen.Flat(Shape::Line({b.head.x + 1.5f, b.head.y - 10.0f}, {b.head.x + 1.5f, b.head.y - 12.0f}, 1.8f), Color::Hex(0xfbf3d8));
   }
-  _pen.Part(Shape::Circle({b.head.x - hr * 0.55f, b.head.y - hr * 0.45f}, 1.8f), Color::Hex(0x9a6e58), 0.8f);
+  _pen.Part(Shape::Polygon({V(b.head.x - 1.0f, b.head.y + 1.0f), V(b.head.x + 3.5f, b.head.y - 5.0f), V(b.head.x - 0.5f, b.head.y - 6.0f),
+                            V(b.head.x - 3.0f, b.head.y - 3.0f)}).Offset(1.2f),
+            Darker(kPale, 0.12f), 1.0f);  // the hooked nose
+  _pen.Part(Shape::Circle({b.head.x - hr * 0.6f, b.head.y - hr * 0.35f}, 1.8f), Color::Hex(0x9a6e58), 0.8f);
   // Scraggly hair.
   for (int i = 0; i < 3; ++i) {
-    const float a = (110.0f + 20.0f * static_cast<float>(i)) * kDeg2Rad;
+    const float a = (100.0f + 22.0f * static_cast<float>(i)) * kDeg2Rad;
     const Vector2 root = b.head + Vector2{std::cos(a), std::sin(a)} * hr;
     _pen.Ink(Shape::Line(root, root + Vector2{std::cos(a), std::sin(a)} * 4.0f, 1.2f));
   }
-  // The cane in the right hand, down to the ground (or resting while kneeling).
-  Body arms = b;
-  if (r.arms == Arms::Down) {
-    arms.handR = {b.cx + b.sh + 9.0f, b.shoulderY - 18.0f};
-    arms.elbowR = {b.cx + b.sh + 5.0f, b.shoulderY - 10.0f};
+  if (handsUp) {
+    // Hands clutch the cheeks, over the head.
+    Arm(_pen, b.shoulderL, b.elbowL, b.handL + Vector2{9.0f, 0.0f}, sleeve, skin);
+    Arm(_pen, b.shoulderR, b.elbowR, b.handR + Vector2{9.0f, 0.0f}, sleeve, skin);
   }
-  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 22.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f),
-            Color::Hex(0x4a3624), 0.9f);
-  Arm(_pen, arms.shoulderL, arms.elbowL, arms.handL, Darker(rags, 0.1f), kPale);
-  if (r.arms == Arms::Down) {
-    const Vector2 top = arms.handR + Vector2{0.0f, 5.0f};
-    _pen.Part(Shape::Line(top, {top.x + 2.0f, kGround + 1.0f}, 3.0f).Union(Shape::Arc(top + Vector2{-4.0f, 0.0f}, 4.0f, 0.0f, 180.0f, 3.0f)),
-              Color::Hex(0x7a5230), 1.0f);
-  }
-  Arm(_pen, arms.shoulderR, arms.elbowR, arms.handR, Darker(rags, 0.1f), kPale);
-  if (r.arms == Arms::Together) Arms2(_pen, arms, Darker(rags, 0.1f), kPale);
   return b;
 }
 
@@ -392,7 +404,6 @@ Body PaintSoldier(const Pen& _pen, const Rig& _r) {
     _pen.Part(Shape::Circle(sc, 3.2f), kSteel, 1.0f);
     _pen.p.Stroke(_pen.T(Shape::Circle(sc, 7.0f)), 1.2f, _pen.C(kSteel));
   }
-  if (holdSpear) Hand(_pen, b.handR + Vector2{0.0f, 4.0f}, _pen.stone ? mail : kSkin);
   return b;
 }
 
@@ -421,7 +432,7 @@ Body PaintPriestess(const Pen& _pen, const Rig& _r) {
   // Crescent-moon head-dress with a gem.
   const Vector2 m{b.head.x, std::min(b.head.y + b.headR + 5.0f, 104.0f)};
   const Shape crescent = Shape::Circle(m, 10.0f).Subtract(Shape::Circle(m + Vector2{0.0f, 5.5f}, 8.5f));
-  _pen.Glow(crescent, Color::Hex(0xffe9a0, 0.5f), 3.0f);
+  _pen.Glow(Shape::Circle(m, 9.0f), Color::Hex(0xffe9a0, 0.35f), 4.0f);
   _pen.Part(crescent, Color::Hex(0xf6d46a), 1.2f);
   _pen.Part(Shape::RegularPolygon({m.x, m.y - 6.0f}, 3.0f, 4), Color::Hex(0xd8204a), 0.9f);
   Arms2(_pen, b, Darker(robe, 0.1f), Color::Hex(0xf1d2bc), 7.5f);
@@ -784,7 +795,7 @@ Body Layout(const Build& _build, const Rig& _rig) {
   Body o;
   const float drop = _rig.kneel ? 18.0f : 0.0f;
   o.shoulderY = kGround + _build.shoulderY - drop + _rig.lift;
-  o.hemY = kGround + 4.5f + (_rig.kneel ? -2.5f : _rig.lift * 0.5f);
+  o.hemY = kGround + 6.5f + (_rig.kneel ? -4.5f : _rig.lift * 0.5f);
   o.hemShift = -_rig.swing * 2.5f;
   o.sh = _build.shoulderHalf * (1.0f + 0.05f * _rig.breathe);
   o.hem = _build.hemHalf + (_rig.kneel ? 5.0f : 0.0f);
@@ -855,20 +866,20 @@ void HeadFrame(int _kind, int _look, Vector2& _centre, float& _radius) {
   // Head centres of the standing figures (see each kind's build), radius wide enough for
   // hoods, helmets and crowns.
   switch (_kind) {
-    case 1: _centre = {54.0f, 71.0f}; _radius = 20.0f; break;
-    case 2: _centre = {45.0f, 82.0f}; _radius = 19.0f; break;
-    case 3: _centre = {45.0f, 75.0f}; _radius = 25.0f; break;
-    case 4: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 5: _centre = {45.0f, 88.0f}; _radius = 22.0f; break;
-    case 6: _centre = {45.0f, 72.0f}; _radius = 20.0f; break;
-    case 7: _centre = {45.0f, 83.0f}; _radius = 19.0f; break;
-    case 8: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 9: _centre = {45.0f, 84.0f}; _radius = 19.0f; break;
-    case 10: _centre = {45.0f, 82.0f}; _radius = 22.0f; break;
-    case 11: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
+    case 1: _centre = {52.0f, 66.0f}; _radius = 18.0f; break;
+    case 2: _centre = {45.0f, 82.0f}; _radius = 18.0f; break;
+    case 3: _centre = {45.0f, 76.0f}; _radius = 26.0f; break;
+    case 4: _centre = {45.0f, 89.0f}; _radius = 21.0f; break;
+    case 5: _centre = {45.0f, 93.0f}; _radius = 22.0f; break;
+    case 6: _centre = {45.0f, 74.0f}; _radius = 19.0f; break;
+    case 7: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 8: _centre = {45.0f, 88.0f}; _radius = 21.0f; break;
+    case 9: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 10: _centre = {45.0f, 86.0f}; _radius = 20.0f; break;
+    case 11: _centre = {45.0f, 90.0f}; _radius = 23.0f; break;
     default:
-      _centre = _look == 1 ? Vector2{45.0f, 88.0f} : (_look == 2 ? Vector2{45.0f, 80.0f} : Vector2{45.0f, 85.0f});
-      _radius = 21.0f;
+      _centre = _look == 1 ? Vector2{45.0f, 92.0f} : (_look == 2 ? Vector2{47.0f, 82.0f} : Vector2{45.0f, 86.0f});
+      _radius = _look == 1 ? 24.0f : 20.0f;
       break;
   }
 }
