@@ -498,11 +498,11 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   Image* glow = MachinePicture(node, "Glow", c, {62.0f, 80.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
   glow->SetEnabled(false);
   statue->m_BrightAnim = {AddAnimatedImage(
-      MachineElement(node, "Flash", c, {62.0f, 80.0f}),
+      MachineElement(node, "Flash", c, {90.0f, 90.0f}),
       {{.name = "Flash",
         .frames = {Frame(nullptr, 0.15f).Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f)).Scale({1, 1}, {1.6f, 1.6f}),
                    Frame(nullptr, 0.35f).Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f)).Scale({1.6f, 1.6f}, {1, 1})}}},
-      {.color = kTint[_index].WithAlpha(0.0f)})};
+      {.sprite = StatueFlash(_art), .color = kTint[_index].WithAlpha(0.0f)})};
   std::vector<AnimDef> levels;
   for (int level = 0; level <= 3; ++level) {
     levels.push_back(Still("Level" + std::to_string(level), StatuePicture(_art, _index, level, false)));
