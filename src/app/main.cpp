@@ -42,7 +42,8 @@ bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoScen
     df::BuildDemoScene(_scene, _demo);
     return true;
   }
-  std::optional<df::StageScene> stage = df::BuildStageScene(_scene);
+  // The game's own descent: the stage opens in the sky and the camera glides down to the altar.
+  std::optional<df::StageScene> stage = df::BuildStageScene(_scene, {.descent = true});
   if (!stage || !df::OpenStage(*stage, _o.stageWorld, _o.stageIndex)) {
     std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
     return false;

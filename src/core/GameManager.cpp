@@ -7,6 +7,7 @@
 #include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
+#include "core/StageScenery.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -27,9 +28,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // The machines register themselves (StageServant). Pending(seer), Pending(camera),
-  // Pending(results): the seer machine, the stage camera and the results content are looked up
-  // here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
+  // results content are looked up here, with the stage camera; then the cover lifts.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -44,34 +45,44 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
+  if (m_WinFX != nullptr) m_WinFX->OnLoadStage();
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Pending(god): then the god and the world backdrop.
+  if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
+  if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
   if (StageStatues* statues = StageStatues::Registered()) {
     statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
   }
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Pending(seer): then the seer machine; then the head-up display's stage set-up and the audience.
+  // Pending(seer): the seer machine's set-up. Then the head-up display's stage set-up, then the audience.
   if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
-  // Pending(tutorial): then TutorialEnd is subscribed once to the tutorial's end.
+  // Pending(tutorial): TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
-  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
-  // SmoothFinished.
+  StageCamera* camera = GameplayCamera();
+  if (camera == nullptr) {
+    // Nothing to glide: the stage is reached at once, so the briefing still opens.
+    SmoothFinished();
+    return;
+  }
+  camera->GoTo(false);
+  // remove first: a descent asked again before the camera arrived must not subscribe twice
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
 }
 
 void GameManager::SmoothFinished() {
-  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  // Pending(seer): Setup().
   ValidateTuto();
 }
 
@@ -86,7 +97,13 @@ void GameManager::TutorialEnd() {
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // Pending(camera): the stage camera jumps to its top position.
+  if (StageCamera* camera = GameplayCamera()) camera->TeleportToTop();
+}
+
+StageCamera* GameManager::GameplayCamera() {
+  // A camera built after the game manager's first frame is found on first use.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
+  return m_GameplayCamera;
 }
 
 void GameManager::StartGame() {
@@ -107,12 +124,12 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Pending(seer): then the seer machine's StartGame.
+  // Pending(seer): the seer machine starts.
   if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
   for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
   }
-  // Pending(god): then the god's lightning (OnStart).
+  if (StageGod* god = StageGod::Instance()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
@@ -175,7 +192,7 @@ void GameManager::WinProcess() {
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(effects): OnWin(), the win effect.
+  if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
@@ -207,9 +224,12 @@ void GameManager::LoseProcess() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver(). Pending(god): the defeat
-  // sequence, whose clouds call EndSequenceOver(false). Then the vault, truck and fear servant are
-  // destroyed in this order, and Pending(seer): the seer machine last.
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // Pending(seer): GameOver().
+  // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
+  if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
+  // Then the vault, truck, fear servant and (Pending(seer)) the seer machine are destroyed in
+  // this order.
   for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
   }
@@ -222,7 +242,8 @@ void GameManager::SkipStage() {
   StatuesOff();
   m_IsGameOver = true;
   UnPause();
-  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 

@@ -7,8 +7,9 @@
 #include "core/StageControl.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
-#include "vocabulary/TickManager.h"
+#include "core/StageScenery.h"
 #include "platform/base/Log.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -53,8 +54,9 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0, then the
-  // time bar's medal marks (counted from the full bar) and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano, then the time bar's
+  // medal marks (counted from the full bar) and full progress.
+  ReleaseVolcano(true);
   if (StageTimeBar* bar = StageTimeBar::Registered()) {
     bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
     bar->SetProgress(1.0f);
@@ -66,8 +68,17 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden and the volcano of world 0 is held.
+  // Then the plagues are hidden (HidePlagues), the volcano is held and the time bar closes.
+  ReleaseVolcano(false);
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
+}
+
+void StageManager::ReleaseVolcano(bool _release) {
+  if (m_VolcanoCtrl != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) m_VolcanoCtrl->ReleaseVolcano(_release);
+}
+
+void StageManager::StrikeLightning() {
+  if (StageLightning* lightning = StageLightning::Instance()) lightning->GenerateBolts(-1);
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -88,9 +99,10 @@ void StageManager::OnTick() {
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Then the lightning (GenerateBolts(-1)),
-  // the empty time bar and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar and
+  // the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  StrikeLightning();
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
@@ -100,9 +112,10 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // Lightning (GenerateBolts(-1)) follows the change, then the sound.
+    // The time bar clears its gold mark; the lightning follows the change, then the sound.
     if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
+    StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
     if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
@@ -111,7 +124,7 @@ void StageManager::EvaluateMedals() {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Pending(god): then GenerateBolts(-1).
+    StrikeLightning();
   }
 }
 
