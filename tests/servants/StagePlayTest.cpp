@@ -1,5 +1,5 @@
 // Whole stages on the game's own stage scene and tables, played through real drags and presses
-// only: stage 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade
+// only: stage 1.1 to its win, and stage 4.3, which needs all three machines and a statue upgrade
 // for its gold.
 
 #include <unistd.h>
@@ -81,11 +81,11 @@ TEST_F(StagePlayTest, Stage1_1IsWonThroughDragsAndCountsItsClear) {
   EXPECT_EQ(stage.core.save->GetMedal(0, 0), -1);
 }
 
-class Stage1_6 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};
+class Stage4_3 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(Stage1_6, GoldNeedsEveryMachineAndAStatueUpgrade) {
+TEST_P(Stage4_3, GoldNeedsEveryMachineAndAStatueUpgrade) {
   const bool upgrade = GetParam();
-  Open(0, 5);
+  Open(3, 2);
   ServantsScene& machines = stage.servants;
   if (upgrade) {
     ASSERT_TRUE(app.TapNode(machines.statueButtons[StageServant::kFortune]));  // 120: the vault yields 3 a tick
@@ -111,12 +111,12 @@ TEST_P(Stage1_6, GoldNeedsEveryMachineAndAStatueUpgrade) {
   EXPECT_TRUE(rules->m_StageRequirements[0].m_Completed);
   EXPECT_EQ(rules->m_Region,
             upgrade ? StageManager::StageRegion::GoldMedal : StageManager::StageRegion::SilverMedal);
-  EXPECT_EQ(Prefs::HasKey("FGM_1.6"), upgrade);
+  EXPECT_EQ(Prefs::HasKey("FGM_4.3"), upgrade);
   EXPECT_GE(Sounds("FEAR_MACHINE_GORE_END"), 1);
   EXPECT_GE(Sounds("FAITH_TRUCK_COMPLETE"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage1_6, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage4_3, ::testing::Bool());
 
 }  // namespace
 }  // namespace df::test
@@ -169,9 +169,9 @@ class StageScreenshotTest : public StagePlayTest {
 };
 
 TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
-  Open(0, 5);
+  Open(3, 2);
   stage.core.embers->GetNode()->SetActive(false);  // the embers drift all over the screen
-  std::shared_ptr<Texture> before = Shoot("stage-1-6-start");
+  std::shared_ptr<Texture> before = Shoot("stage-4-3-start");
   ASSERT_TRUE(before);
   ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 10; }, 30.0));
   ASSERT_TRUE(DragTo(0, StageServant::kFaith));
@@ -181,7 +181,7 @@ TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
   ASSERT_TRUE(DragTo(2, StageServant::kFear));
   ASSERT_TRUE(DragTo(3, StageServant::kFortune));
   app.RunFor(0.5);
-  std::shared_ptr<Texture> working = Shoot("stage-1-6-working");
+  std::shared_ptr<Texture> working = Shoot("stage-4-3-working");
   ASSERT_TRUE(working);
   // The meter has come up beside the guillotine (its gauge stands right of the guillotine zone).
   EXPECT_GT(Changed(*before, *working, 340, 620, 372, 850), 300);
