@@ -1,0 +1,185 @@
+#include "content/scene/StageOutcome.h"
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "audience/AudienceManager.h"
+#include "audience/DropTarget.h"
+#include "audience/Minion.h"
+#include "core/GameManager.h"
+#include "core/StageManager.h"
+#include "platform/base/Random.h"
+
+namespace df {
+
+void StateHasher::Add(uint64_t _value) {
+  for (int i = 0; i < 8; ++i) {
+    m_Hash ^= (_value >> (8 * i)) & 0xffu;
+    m_Hash *= 0x100000001b3ull;
+  }
+}
+
+void StateHasher::Add(int64_t _value) { Add(static_cast<uint64_t>(_value)); }
+
+void StateHasher::Add(float _value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &_value, sizeof bits);
+  Add(static_cast<uint64_t>(bits));
+}
+
+void StateHasher::Add(std::string_view _text) {
+  Add(static_cast<uint64_t>(_text.size()));
+  for (const char c : _text) {
+    m_Hash ^= static_cast<unsigned char>(c);
+    m_Hash *= 0x100000001b3ull;
+  }
+}
+
+namespace {
+
+// A subsystem that is not in the scene adds `false` alone; one that is adds `true` and its state.
+
+/// The stage flow and the economy: money, faith points, whether the stage is in play or over.
+void HashEconomy(StateHasher& _h) {
+  const GameManager* game = GameManager::Instance();
+  _h.Add(game != nullptr);
+  if (game == nullptr) return;
+  _h.Add(game->m_Money);
+  _h.Add(game->m_FaithPoints);
+  _h.Add(game->m_GameStarted);
+  _h.Add(game->m_IsGameOver);
+  _h.Add(game->m_PauseSetup);
+  _h.Add(static_cast<int32_t>(static_cast<uint8_t>(game->m_SessionID)));
+}
+
+/// The stage rules: which stage, the requirements' progress, the clock and the medal region.
+void HashStageRules(StateHasher& _h) {
+  const StageManager* rules = StageManager::Instance();
+  _h.Add(rules != nullptr);
+  if (rules == nullptr) return;
+  _h.Add(rules->m_StageData.m_WorldID);
+  _h.Add(rules->m_StageData.m_ID);
+  _h.Add(static_cast<uint64_t>(rules->m_StageRequirements.size()));
+  for (const StageData::Requirement& r : rules->m_StageRequirements) {
+    _h.Add(static_cast<int32_t>(r.m_ReqType));
+    _h.Add(r.m_Value);
+    _h.Add(r.m_CurValue);
+    _h.Add(r.m_Completed);
+  }
+  _h.Add(rules->m_CurStageTicks);
+  _h.Add(static_cast<int32_t>(rules->m_Region));
+}
+
+/// The altar: each slot's state, kind and faith level, and the picked-up slot.
+void HashAudience(StateHasher& _h) {
+  const AudienceManager* audience = AudienceManager::Instance();
+  _h.Add(audience != nullptr);
+  if (audience == nullptr) return;
+  _h.Add(static_cast<int32_t>(audience->SlotCount()));
+  for (int i = 0; i < audience->SlotCount(); ++i) {
+    const Minion* m = audience->GetMinion(i);
+    _h.Add(m != nullptr);
+    if (m == nullptr) continue;
+    _h.Add(static_cast<int32_t>(m->State()));
+    _h.Add(static_cast<int32_t>(m->GetMinionType()));
+    _h.Add(m->m_FaithLvl);
+  }
+  _h.Add(audience->m_SelectedMinion);
+  _h.Add(audience->m_MaxFaithLevel);
+}
+
+/// The three machines' levels, through the drop targets they register.
+void HashMachines(StateHasher& _h) {
+  for (int id = 0; id < DropTarget::kCount; ++id) {
+    _h.Add(DropTarget::Servant(id) != nullptr);
+    _h.Add(static_cast<int32_t>(DropTarget::LevelOf(id)));
+  }
+}
+
+/// The app's random generator: a run that drew a different number of times is a different run.
+void HashRandom(StateHasher& _h) {
+  _h.Add(Random::Generator().StateWord());
+  _h.Add(Random::Generator().StreamWord());
+}
+
+// Parts still to come, each through its subsystem's public state when it lands on main:
+//   "seer"    the seer machine: search screens' states and kinds, charges, the boost;
+//   "plagues" the plague in play: its timers and the minions it holds.
+// Add them here, before "random" (the order is part of the hash).
+constexpr std::array<StateHashPart, 5> kParts = {{
+    {"economy", HashEconomy},
+    {"rules", HashStageRules},
+    {"audience", HashAudience},
+    {"machines", HashMachines},
+    {"random", HashRandom},
+}};
+
+std::string_view MedalName(StageManager::StageRegion _region) {
+  switch (_region) {
+    case StageManager::StageRegion::GoldMedal: return "gold";
+    case StageManager::StageRegion::SilverMedal: return "silver";
+    case StageManager::StageRegion::BronzeMedal: return "bronze";
+    case StageManager::StageRegion::MAX: break;
+  }
+  return "none";
+}
+
+}  // namespace
+
+std::span<const StateHashPart> StateHashParts() { return kParts; }
+
+uint64_t StatePartHash(const StateHashPart& _part) {
+  StateHasher h;
+  h.Add(_part.name);
+  _part.add(h);
+  return h.Value();
+}
+
+uint64_t StageStateHash() {
+  StateHasher h;
+  for (const StateHashPart& part : kParts) {
+    h.Add(part.name);
+    part.add(h);
+  }
+  return h.Value();
+}
+
+StageOutcome ReadStageOutcome() {
+  StageOutcome out;
+  out.hash = StageStateHash();
+  const StageManager* rules = StageManager::Instance();
+  const GameManager* game = GameManager::Instance();
+  if (rules == nullptr) return out;
+  out.world = rules->m_StageData.m_WorldID;
+  out.stage = rules->m_StageData.m_ID;
+  out.ticks = rules->m_CurStageTicks;
+  out.medal = std::string(MedalName(rules->m_Region));
+  if (game == nullptr || !game->IsGameOver()) return out;
+  // A stage ends as a victory the moment its last requirement is met, so a complete set means a
+  // win; a loss is the tick that reaches the time limit; any other end is the player's quit.
+  bool complete = true;
+  for (const StageData::Requirement& r : rules->m_StageRequirements) complete = complete && r.m_Completed;
+  if (complete) {
+    out.end = "won";
+  } else {
+    out.end = rules->m_CurStageTicks >= rules->m_StageData.m_StageTicks ? "lost" : "quit";
+    out.medal = "none";
+  }
+  return out;
+}
+
+std::string FormatStageOutcome(const StageOutcome& _outcome) {
+  char buf[160];
+  if (_outcome.world < 0) {
+    std::snprintf(buf, sizeof buf, "stage none end %s medal %s ticks %d hash %016" PRIx64, _outcome.end.c_str(),
+                  _outcome.medal.c_str(), _outcome.ticks, _outcome.hash);
+  } else {
+    std::snprintf(buf, sizeof buf, "stage %d.%d end %s medal %s ticks %d hash %016" PRIx64, _outcome.world + 1,
+                  _outcome.stage + 1, _outcome.end.c_str(), _outcome.medal.c_str(), _outcome.ticks, _outcome.hash);
+  }
+  return buf;
+}
+
+}  // namespace df
