@@ -70,7 +70,7 @@ class ReplayReader {
   enum class Part { Header, Body, Hash };
 
   bool Fail(const std::string& _message) {
-    m_Error = "line " + std::to_string(m_Line) + ": " + _message;
+    m_Error = (m_AtEnd ? std::string("at the end of the file") : "line " + std::to_string(m_Line)) + ": " + _message;
     return false;
   }
   bool Magic(const std::vector<std::string_view>& _w);
@@ -85,6 +85,7 @@ class ReplayReader {
   Replay m_Replay;
   std::string m_Error;
   size_t m_Line = 0;
+  bool m_AtEnd = false;
   Part m_Part = Part::Header;
   bool m_HasSeed = false;
   bool m_HasFrames = false;
@@ -122,6 +123,7 @@ ReplayParse ReplayReader::Read(std::string_view _bytes) {
       return out;
     }
   }
+  m_AtEnd = true;
   if (!Finish()) {
     out.error = m_Error;
     return out;
