@@ -17,7 +17,10 @@
 #include "core/StageManager.h"
 #include "platform/backends/InputTape.h"
 #include "platform/base/Random.h"
+#include "servants/ServantFaith.h"
 #include "servants/ServantFear.h"
+#include "servants/Statue.h"
+#include "servants/StatuesManager.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/scene/Screen.h"
 
@@ -150,6 +153,9 @@ TEST(StateHash, EveryPartFollowsItsSubsystem) {
       {"audience", [&] { built->audience->m_Minions[3]->m_State = MinionState::Pray; }},
       {"audience", [&] { built->audience->m_Minions[3]->m_Type = MinionType::PremiumKing; }},
       {"machines", [&] { built->servants.fear->m_Level += 1; }},
+      {"servants", [&] { built->servants.faith->m_OnCooldown = !built->servants.faith->m_OnCooldown; }},
+      {"servants", [&] { built->servants.fear->m_SacrificePool.push_back({.m_Type = RequirementType::BloodGeneric}); }},
+      {"servants", [&] { built->servants.statues->GetStatue(0)->m_Level += 1; }},
       {"random", [&] { Random::Value(); }},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,10 @@
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "platform/base/Random.h"
+#include "servants/Servant.h"
+#include "servants/ServantFear.h"
+#include "servants/Statue.h"
+#include "servants/StatuesManager.h"
 
 namespace df {
 
@@ -98,6 +102,42 @@ void HashMachines(StateHasher& _h) {
   }
 }
 
+/// The machines' own state: cooldowns and prices, the guillotine's requirement copy and its
+/// sacrifice pool, and the statues' levels.
+void HashServants(StateHasher& _h) {
+  for (int id = 0; id < StageServant::kCount; ++id) {
+    const auto* servant = dynamic_cast<const Servant*>(StageServant::Registered(id));
+    _h.Add(servant != nullptr);
+    if (servant == nullptr) continue;
+    _h.Add(servant->m_OnCooldown);
+    _h.Add(servant->m_PurchaseCost);
+    const auto* fear = dynamic_cast<const ServantFear*>(servant);
+    _h.Add(fear != nullptr);
+    if (fear == nullptr) continue;
+    _h.Add(fear->m_Interactable);
+    _h.Add(static_cast<uint64_t>(fear->m_Requirements.size()));
+    for (const StageData::Requirement& r : fear->m_Requirements) {
+      _h.Add(r.m_CurValue);
+      _h.Add(r.m_Completed);
+    }
+    _h.Add(static_cast<uint64_t>(fear->m_SacrificePool.size()));
+    for (const ServantFear::SacrificeSlot& slot : fear->m_SacrificePool) {
+      _h.Add(static_cast<int32_t>(slot.m_Type));
+      _h.Add(slot.m_RequirementIndex);
+      _h.Add(slot.m_Sacrifice);
+      _h.Add(slot.m_Waste);
+    }
+  }
+  const StatuesManager* statues = StatuesManager::Instance();
+  _h.Add(statues != nullptr);
+  if (statues == nullptr) return;
+  for (int i = 0; i < 3; ++i) {
+    const Statue* statue = statues->GetStatue(i);
+    _h.Add(statue != nullptr);
+    if (statue != nullptr) _h.Add(static_cast<int32_t>(statue->GetLevel()));
+  }
+}
+
 /// The app's random generator: a run that drew a different number of times is a different run.
 void HashRandom(StateHasher& _h) {
   _h.Add(Random::Generator().StateWord());
@@ -108,11 +148,12 @@ void HashRandom(StateHasher& _h) {
 //   "seer"    the seer machine: search screens' states and kinds, charges, the boost;
 //   "plagues" the plague in play: its timers and the minions it holds.
 // Add them here, before "random" (the order is part of the hash).
-constexpr std::array<StateHashPart, 5> kParts = {{
+constexpr std::array<StateHashPart, 6> kParts = {{
     {"economy", HashEconomy},
     {"rules", HashStageRules},
     {"audience", HashAudience},
     {"machines", HashMachines},
+    {"servants", HashServants},
     {"random", HashRandom},
 }};
 

@@ -1,7 +1,8 @@
 #pragma once
 // The state hash and the one-line result of a stage run. The hash folds what decides a run —
 // money, faith, the requirements' progress, the altar's slots (state and kind), the machines'
-// levels, the stage clock, the medal region and the random generator's state — so that two runs
+// levels, cooldowns and sacrifice pool, the statues' levels, the stage clock, the medal region and
+// the random generator's state — so that two runs
 // that end on the same hash played the same game. A headless run, a replay and the bot print the
 // result line at the end:
 //
