@@ -21,6 +21,8 @@
 #include "servants/ServantFear.h"
 #include "servants/Statue.h"
 #include "servants/StatuesManager.h"
+#include "summoning/SearchMonitor.h"
+#include "summoning/SeerContractor.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/scene/Screen.h"
 
@@ -156,6 +158,9 @@ TEST(StateHash, EveryPartFollowsItsSubsystem) {
       {"servants", [&] { built->servants.faith->m_OnCooldown = !built->servants.faith->m_OnCooldown; }},
       {"servants", [&] { built->servants.fear->m_SacrificePool.push_back({.m_Type = RequirementType::BloodGeneric}); }},
       {"servants", [&] { built->servants.statues->GetStatue(0)->m_Level += 1; }},
+      {"audience", [&] { built->audience->m_Minions[3]->m_Cursed = !built->audience->m_Minions[3]->m_Cursed; }},
+      {"seer", [&] { SeerContractor::Instance()->m_SearchMonitors[2]->m_SearchTicks += 1; }},
+      {"seer", [&] { SeerContractor::Instance()->m_SlotToSearch[1] = MinionType::PremiumMonk; }},
       {"random", [&] { Random::Value(); }},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,9 @@
 #include "servants/ServantFear.h"
 #include "servants/Statue.h"
 #include "servants/StatuesManager.h"
+#include "summoning/SearchBoost.h"
+#include "summoning/SearchMonitor.h"
+#include "summoning/SeerContractor.h"
 
 namespace df {
 
@@ -76,7 +79,8 @@ void HashStageRules(StateHasher& _h) {
   _h.Add(static_cast<int32_t>(rules->m_Region));
 }
 
-/// The altar: each slot's state, kind and faith level, and the picked-up slot.
+/// The altar: each slot's state, kind, faith level, payment or prayer and plague marks, and the
+/// picked-up slot.
 void HashAudience(StateHasher& _h) {
   const AudienceManager* audience = AudienceManager::Instance();
   _h.Add(audience != nullptr);
@@ -89,6 +93,17 @@ void HashAudience(StateHasher& _h) {
     _h.Add(static_cast<int32_t>(m->State()));
     _h.Add(static_cast<int32_t>(m->GetMinionType()));
     _h.Add(m->m_FaithLvl);
+    // The payment or prayer under way, and what the plagues did to the minion.
+    _h.Add(m->m_Collected);
+    _h.Add(m->m_CurCollectTicks);
+    _h.Add(m->m_CollectTicks);
+    _h.Add(m->m_PrayTicks);
+    _h.Add(m->m_Disrupted);
+    _h.Add(m->m_Targetable);
+    _h.Add(m->m_Cursed);
+    _h.Add(m->m_ExpirationTicks);
+    _h.Add(static_cast<int32_t>(m->m_ClicksToRelease));
+    _h.Add(m->m_TerminateTicks);
   }
   _h.Add(audience->m_SelectedMinion);
   _h.Add(audience->m_MaxFaithLevel);
@@ -138,22 +153,56 @@ void HashServants(StateHasher& _h) {
   }
 }
 
+/// The seer machine: its round, what each slot searches for, the four search screens and the
+/// boost mini-game.
+void HashSeer(StateHasher& _h) {
+  const SeerContractor* seer = SeerContractor::Instance();
+  _h.Add(seer != nullptr);
+  if (seer == nullptr) return;
+  _h.Add(static_cast<int32_t>(seer->m_CurState));
+  for (const MinionType kind : seer->m_SlotToSearch) _h.Add(static_cast<int32_t>(kind));
+  _h.Add(static_cast<int32_t>(seer->m_SearchScreenGone));
+  _h.Add(static_cast<int32_t>(seer->m_SearchScreenFound));
+  _h.Add(seer->m_DisplayingMonitors);
+  _h.Add(seer->m_DisplayingSearchMonitor);
+  _h.Add(seer->m_Boosted);
+  for (const SearchMonitor* screen : seer->m_SearchMonitors) {
+    _h.Add(screen != nullptr);
+    if (screen == nullptr) continue;
+    _h.Add(static_cast<int32_t>(screen->m_MinionType));
+    _h.Add(static_cast<int32_t>(screen->m_State));
+    _h.Add(screen->m_FoundETA);
+    _h.Add(screen->m_GoingAwayETA);
+    _h.Add(screen->m_SearchTicks);
+    _h.Add(screen->m_TotalSearchTicks);
+    _h.Add(screen->m_IsTerminator);
+  }
+  const SearchBoost* boost = seer->m_SearchBoost;
+  _h.Add(boost != nullptr);
+  if (boost == nullptr) return;
+  _h.Add(boost->m_Initialized);
+  _h.Add(boost->m_Interactable);
+  _h.Add(boost->m_Layer);
+  _h.Add(boost->m_RandomDataIdx);
+}
+
 /// The app's random generator: a run that drew a different number of times is a different run.
 void HashRandom(StateHasher& _h) {
   _h.Add(Random::Generator().StateWord());
   _h.Add(Random::Generator().StreamWord());
 }
 
-// Parts still to come, each through its subsystem's public state when it lands on main:
-//   "seer"    the seer machine: search screens' states and kinds, charges, the boost;
-//   "plagues" the plague in play: its timers and the minions it holds.
+// Parts still to come, each through its subsystem's public state when it lands:
+//   "plagues" the plague in play and its own timers (the curses, petrification and robots the
+//             minions carry are hashed with the audience already).
 // Add them here, before "random" (the order is part of the hash).
-constexpr std::array<StateHashPart, 6> kParts = {{
+constexpr std::array<StateHashPart, 7> kParts = {{
     {"economy", HashEconomy},
     {"rules", HashStageRules},
     {"audience", HashAudience},
     {"machines", HashMachines},
     {"servants", HashServants},
+    {"seer", HashSeer},
     {"random", HashRandom},
 }};
 

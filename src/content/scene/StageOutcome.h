@@ -1,8 +1,8 @@
 #pragma once
 // The state hash and the one-line result of a stage run. The hash folds what decides a run —
 // money, faith, the requirements' progress, the altar's slots (state and kind), the machines'
-// levels, cooldowns and sacrifice pool, the statues' levels, the stage clock, the medal region and
-// the random generator's state — so that two runs
+// levels, cooldowns and sacrifice pool, the statues' levels, the seer machine's screens, the stage
+// clock, the medal region and the random generator's state — so that two runs
 // that end on the same hash played the same game. A headless run, a replay and the bot print the
 // result line at the end:
 //
@@ -10,8 +10,8 @@
 //
 // Each subsystem adds its own part through its public state; a part of a subsystem that is not
 // in the scene adds a marker only, so a stage without it still hashes the same way every time.
-// To hash a new subsystem, add its part to the table in StageOutcome.cpp (the places for the
-// seer machine and the plagues are marked there).
+// To hash a new subsystem, add its part to the table in StageOutcome.cpp (the place for the
+// plagues' own state is marked there).
 
 #include <cstdint>
 #include <span>
