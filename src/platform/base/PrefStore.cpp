@@ -84,10 +84,22 @@ bool PrefStore::Parse(std::string_view _text, Values& _out, std::string& _proble
   return true;
 }
 
+namespace {
+std::string NotAPlainFile(const struct stat& _info) {
+  return S_ISDIR(_info.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+}
+}  // namespace
+
 void PrefStore::Load() {
-  // Opened without blocking, so a FIFO in the file's place cannot hang the start-up; what it is
-  // is asked of the open file, so nothing can be swapped in between the look and the read.
+  // What is in the file's place is looked at before it is opened (opening a device may do
+  // something), and asked again of the open file, which cannot be swapped any more. The open does
+  // not block, so a FIFO put there between the two cannot hang the start-up either.
+  struct stat info {};
   int error = g_ReadHook != nullptr ? g_ReadHook(m_File) : 0;
+  if (error == 0 && ::stat(m_File.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    KeepAndStopSaving(NotAPlainFile(info));
+    return;
+  }
   const int fd = error != 0 ? -1 : ::open(m_File.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (error == 0) error = errno;
@@ -95,10 +107,9 @@ void PrefStore::Load() {
     KeepAndStopSaving("it cannot be opened: " + std::string(std::strerror(error)));
     return;
   }
-  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    KeepAndStopSaving(S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a plain file");
+    KeepAndStopSaving(NotAPlainFile(info));
     return;
   }
   std::string text;
