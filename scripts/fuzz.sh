@@ -64,8 +64,12 @@ finish() {  # reports the target of pid $1, which ended with status $2
     echo "  $name: no finding in $runs inputs"
   else
     failed+=("$name")
-    echo "  $name: FINDING (exit $status) — the last lines of $out/$name.log:"
-    grep -v '^#' "$out/$name.log" | tail -n 25 | sed 's/^/      /'
+    echo "  $name: FINDING (exit $status) — from $out/$name.log:"
+    # From the first line that names the fault (a broken check, a sanitizer's report, libFuzzer's
+    # timeout or memory limit), then the input that caused it.
+    awk '/fuzz check failed|ERROR: |runtime error/ && !shown { shown = 1 } shown && n++ < 20' "$out/$name.log" |
+      sed 's/^/      /'
+    grep -E '^(SUMMARY|Base64|artifact_prefix)' "$out/$name.log" | sed 's/^/      /' || true
     for input in "$out/findings/$name"/*; do
       [[ -e $input ]] && echo "      replay: $(grep "^$name " "$out/fuzz/fuzzers.txt" | cut -d' ' -f2) $input"
     done
@@ -88,7 +92,7 @@ for pid in "${!pids[@]}"; do
 done
 
 if ((${#failed[@]} > 0)); then
-  echo "Fuzzing found faults in: ${failed[*]}" >&2
+  echo "Fuzzing found faults in: ${failed[*]}"
   exit 1
 fi
 echo "Fuzzing: every target ran ${seconds} s without a finding."
