@@ -8,8 +8,10 @@
 
 #include "app/CommandLine.h"
 #include "content/data/ContentPaths.h"
+#include "content/data/StageTableLoader.h"
 #include "content/demo/DemoScene.h"
 #include "content/scene/LanguageBuilder.h"
+#include "content/scene/StageScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
@@ -29,14 +31,43 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 }
 
 /// The scene of a run: the language manager (with the texts of --lang, else the stored or the
-/// system language), then the demo. False when the text table is broken (its errors are logged).
-bool BuildScene(df::Scene& _scene, const df::DemoSceneOptions& _demo = {}) {
+/// system language), then with --stage the stage scene, set up and started at once, else the
+/// demo. False when the text table or the stage's content is broken (the errors are logged).
+bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return false;
   }
-  df::BuildDemoScene(_scene, _demo);
+  if (_o.stageWorld < 0) {
+    df::BuildDemoScene(_scene, _demo);
+    return true;
+  }
+  // The game's own descent: the stage opens in the sky and the camera glides down to the altar.
+  std::optional<df::StageScene> stage = df::BuildStageScene(_scene, {.descent = true});
+  if (!stage || !df::OpenStage(*stage, _o.stageWorld, _o.stageIndex)) {
+    std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
+    return false;
+  }
   return true;
+}
+
+/// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
+int CheckStage(const df::CommandLine& _o) {
+  if (_o.stageWorld < 0) return 0;
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  const bool known = static_cast<size_t>(_o.stageWorld) < worlds.size() &&
+                     static_cast<size_t>(_o.stageIndex) < worlds[static_cast<size_t>(_o.stageWorld)].m_Stages.size();
+  if (!known) {
+    std::fprintf(stderr, "darkflock: unknown stage %d.%d: %s has no such stage\n", _o.stageWorld + 1, _o.stageIndex + 1,
+                 table.string().c_str());
+    return 2;
+  }
+  return 0;
 }
 
 int RunHeadless(const df::CommandLine& _o) {
@@ -45,7 +76,7 @@ int RunHeadless(const df::CommandLine& _o) {
   config.seed = _o.seed.value_or(1);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  if (!BuildScene(app.GetScene())) return 1;
+  if (!BuildScene(app.GetScene(), _o)) return 1;
   app.RunFor(kHeadlessSeconds);
   const df::LanguageManager* texts = df::LanguageManager::Instance();
   const std::string language =
@@ -69,7 +100,7 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  if (!BuildScene(app.GetScene(), {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
+  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
   // Only the frame that reaches the asked time is drawn.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
   app.Step(static_cast<int>(frames - 1));
@@ -101,7 +132,7 @@ int RunWindow(const df::CommandLine& _o) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o);
   }
-  if (!BuildScene(app->GetScene())) return 1;
+  if (!BuildScene(app->GetScene(), _o)) return 1;
   app->Run();
   return 0;
 }
@@ -129,11 +160,11 @@ int main(int argc, char** argv) {
   df::Log::Info("Content from " + data.dir.string());
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
-  // Pending(flow): the game's own scenes replace the engine demo. Until then, say so rather than
-  // silently ignoring the options that need them.
-  if (o.stageWorld >= 0 || o.autoplay) {
-    std::fprintf(stderr, "darkflock: --stage and --autoplay take effect once the game's scenes are in; "
-                         "the engine demo ignores them.\n");
+  if (const int refused = CheckStage(o); refused != 0) return refused;
+  // Pending(flow): without --stage the program opens the engine demo until the application flow
+  // is in. Say so rather than silently ignoring --autoplay.
+  if (o.autoplay) {
+    std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);

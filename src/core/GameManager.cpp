@@ -2,8 +2,12 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageAudience.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageManager.h"
+#include "core/StageScenery.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -24,8 +28,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
-  // machine, the stage camera and the results content are looked up here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
+  // results content are looked up here, with the stage camera; then the cover lifts.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -40,28 +45,44 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
+  if (m_WinFX != nullptr) m_WinFX->OnLoadStage();
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Pending(god), Pending(statues), Pending(servants), Pending(seer), Pending(hud),
-  // Pending(audience): then, in order, the god and the world backdrop, the statues with the
-  // servants' levels, the vault, truck and fear servant each with its level, the seer machine,
-  // the head-up display's stage set-up and the audience are set up.
+  if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
+  if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
+  if (StageStatues* statues = StageStatues::Registered()) {
+    statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
+  }
+  InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
+  InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
+  InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
+  // Pending(seer): the seer machine's set-up. Then the head-up display's stage set-up, then the audience.
+  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
+  if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  // Pending(statues): the statue pulses stop. Pending(tutorial): TutorialEnd is subscribed once
-  // to the tutorial's end.
+  if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
+  // Pending(tutorial): TutorialEnd is subscribed once to the tutorial's end.
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
 void GameManager::SteadyGame() {
-  // Pending(camera): GoTo(false), the stage camera's glide down; its OnSmoothDown list calls
-  // SmoothFinished.
+  StageCamera* camera = GameplayCamera();
+  if (camera == nullptr) {
+    // Nothing to glide: the stage is reached at once, so the briefing still opens.
+    SmoothFinished();
+    return;
+  }
+  camera->GoTo(false);
+  // remove first: a descent asked again before the camera arrived must not subscribe twice
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
 }
 
 void GameManager::SmoothFinished() {
-  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  // Pending(seer): Setup().
   ValidateTuto();
 }
 
@@ -76,12 +97,21 @@ void GameManager::TutorialEnd() {
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // Pending(camera): the stage camera jumps to its top position.
+  if (StageCamera* camera = GameplayCamera()) camera->TeleportToTop();
+}
+
+StageCamera* GameManager::GameplayCamera() {
+  // A camera built after the game manager's first frame is found on first use.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
+  return m_GameplayCamera;
 }
 
 void GameManager::StartGame() {
-  // Pending(hud): first ShowGameplayUI() and ShowRequirements(), the head-up display with the
-  // requirements.
+  // First the head-up display comes up with the requirements.
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(true);
+    hud->ShowRequirements(true);
+  }
   StageManager* rules = StageManager::Instance();
   if (AudioManager* audio = AudioManager::Instance()) {
     const int world = rules != nullptr ? rules->m_StageData.m_WorldID : 0;
@@ -92,17 +122,22 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  // Pending(audience): InitializeGame().
+  if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Pending(seer), Pending(statues), Pending(servants), Pending(god): then the seer machine, the
-  // statues, the truck, the vault and the fear servant start, and the god's lightning.
+  // Pending(seer): the seer machine starts.
+  if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
+  for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
+  }
+  if (StageGod* god = StageGod::Instance()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  // Pending(statues): last, the statues check their pulses. Pending(audience): the audience
-  // spawns the stage's starting minions.
+  if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+  // Last, the audience places the stage's starting minions.
+  if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -128,6 +163,15 @@ void GameManager::EndGame(EndType _endType) {
   if (StageManager* rules = StageManager::Instance()) rules->Stop();
 }
 
+void GameManager::DisruptAudience() {
+  // The selection is let go without sending the minion back to idle, and every running payment
+  // or prayer stops at its next timer tick.
+  if (StageAudience* audience = StageAudience::Registered()) {
+    audience->ReleaseMinionSelection(false);
+    audience->Disruptor(true);
+  }
+}
+
 void GameManager::AudioEnd() {
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->StopAllLoopsSFX();
@@ -135,12 +179,20 @@ void GameManager::AudioEnd() {
   }
 }
 
+void GameManager::HideStageHud() {
+  if (StageHud* hud = StageHud::Registered()) {
+    hud->ShowGameplayUI(false);
+    hud->ShowRequirements(false);
+  }
+}
+
 void GameManager::WinProcess() {
-  // Pending(audience): OnVictory(), the audience celebrates.
+  if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD hides and the statues go off (GameOver).
+  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
+  StatuesOff();
   m_IsGameOver = true;
-  // Pending(effects): OnWin(), the win effect.
+  if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   // Pending(seer): GameOver().
   const StageManager* rules = StageManager::Instance();
@@ -153,7 +205,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  // Pending(hud): ShowRequirements(false) first.
+  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -167,37 +219,51 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  // Pending(audience): Defeat().
+  if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
-  // Pending(camera), Pending(seer), Pending(god), Pending(servants): then the camera goes back up
-  // (GoTo(true)), the seer machine's GameOver, the god's defeat sequence (whose clouds call
-  // EndSequenceOver(false)), and the vault, truck, fear servant and seer machine are destroyed in
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // Pending(seer): GameOver().
+  // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
+  if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
+  // Then the vault, truck, fear servant and (Pending(seer)) the seer machine are destroyed in
   // this order.
+  for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
+    if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
+  }
 }
 
 void GameManager::SkipStage() {
-  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
+  DisruptAudience();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   UnPause();
-  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  // Pending(seer): GameOver().
   EndSequenceOver(true);
 }
 
 void GameManager::RetryStage() {
-  // Pending(audience): ReleaseMinionSelection(false), then Disruptor(true).
+  DisruptAudience();
   AudioEnd();
-  // Pending(hud), Pending(statues): the gameplay HUD and the requirements hide and the statues go
-  // off (GameOver).
+  HideStageHud();
+  StatuesOff();
   m_IsGameOver = true;
   // Pending(seer): GameOver().
   UnPause();
   // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
+}
+
+void GameManager::StatuesOff() {
+  if (StageStatues* statues = StageStatues::Registered()) statues->GameOver();
+}
+
+void GameManager::InitializeServant(int _servantID, int _lvl) {
+  if (StageServant* servant = StageServant::Registered(_servantID)) servant->Initialize(_lvl);
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -266,16 +332,17 @@ void GameManager::SetMoney(int32_t _value) {
   m_Money = _value;
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
-    // Pending(statues): CheckForStatuePulse() first, which upgrade is affordable.
+    // The statues re-check which upgrade is affordable first.
+    if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  // Pending(hud): the money counter shows m_Money.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  // Pending(hud): the faith counter shows the value.
+  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/StageMachines.h"
+
 namespace df {
 
 void StageData::Requirement::SetCurValue(int32_t _value) {
@@ -11,8 +13,9 @@ void StageData::Requirement::SetCurValue(int32_t _value) {
 
 void StageData::Requirement::AddValue(int32_t _value) {
   if (m_Completed) {
-    // The whole amount is waste; the requirement itself does not change. Pending(servants): the
-    // fear servant's AddDeltaWaste(_value) records it against its pending sacrifice slot.
+    // The whole amount is waste, recorded by the fear servant against its pending sacrifice
+    // slot; the requirement itself does not change.
+    if (StageServant* fear = StageServant::Registered(StageServant::kFear)) fear->AddDeltaWaste(_value);
     return;
   }
   // Summed in 64 bits: a large sacrifice must not wrap round below the target.

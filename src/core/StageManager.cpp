@@ -5,6 +5,9 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
+#include "core/StageScenery.h"
 #include "platform/base/Log.h"
 #include "vocabulary/TickManager.h"
 
@@ -26,14 +29,21 @@ void StageManager::SetupStageData(const StageData& _data) {
   m_StageData = _data;
   m_CurStageTicks = 0;
 
-  // Fresh working copies; the authored records are never modified. A target of 0 is complete
-  // at once. (The fear servant builds its own copies in the same way.)
+  // Fresh working copies, here and in the fear servant, which books its blood against its own
+  // copy until a sacrifice pushes it into these; the authored records are never modified. A
+  // target of 0 is complete at once.
+  StageServant* fear = StageServant::Registered(StageServant::kFear);
+  std::vector<StageData::Requirement>* fearCopy = fear != nullptr ? fear->RequirementCopy() : nullptr;
   m_StageRequirements.assign(_data.m_Requirements.size(), StageData::Requirement{});
+  if (fearCopy != nullptr) fearCopy->assign(_data.m_Requirements.size(), StageData::Requirement{});
   for (size_t i = 0; i < _data.m_Requirements.size(); ++i) {
-    StageData::Requirement& req = m_StageRequirements[i];
-    req.m_Value = _data.m_Requirements[i].m_Value;
-    req.SetCurValue(0);
-    req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    for (std::vector<StageData::Requirement>* copy : {&m_StageRequirements, fearCopy}) {
+      if (copy == nullptr) continue;
+      StageData::Requirement& req = (*copy)[i];
+      req.m_Value = _data.m_Requirements[i].m_Value;
+      req.SetCurValue(0);
+      req.m_ReqType = _data.m_Requirements[i].m_ReqType;
+    }
   }
 
   m_CurTimeLapse = 0.0f;
@@ -44,8 +54,13 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0 and the
-  // time bar's medal marks and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano, then the time bar's
+  // medal marks (counted from the full bar) and full progress.
+  ReleaseVolcano(true);
+  if (StageTimeBar* bar = StageTimeBar::Registered()) {
+    bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
+    bar->SetProgress(1.0f);
+  }
   // Remove first: a stage started again must not tick the rules twice.
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   TickManager::OnTick.Add(Bind<&StageManager::OnTick>(this));
@@ -53,7 +68,17 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden, the volcano of world 0 is held and the time bar closes.
+  // Then the plagues are hidden (HidePlagues), the volcano is held and the time bar closes.
+  ReleaseVolcano(false);
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
+}
+
+void StageManager::ReleaseVolcano(bool _release) {
+  if (m_VolcanoCtrl != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) m_VolcanoCtrl->ReleaseVolcano(_release);
+}
+
+void StageManager::StrikeLightning() {
+  if (StageLightning* lightning = StageLightning::Instance()) lightning->GenerateBolts(-1);
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -70,13 +95,15 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    // Pending(hud): the time bar shows 1 - m_CurTimeLapse before the medals are evaluated.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(1.0f - m_CurTimeLapse);
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Pending(god): then the lightning
-  // (GenerateBolts(-1)); Pending(hud): the empty time bar (SetProgress(0)); then the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar and
+  // the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  StrikeLightning();
+  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
     audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
@@ -85,18 +112,19 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // Pending(hud): ClearGoldMedal() first. Pending(god): GenerateBolts(-1) follows the change,
-    // then the sound.
+    // The time bar clears its gold mark; the lightning follows the change, then the sound.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
+    StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    // Pending(hud): ClearSilverMedal() first.
+    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Pending(god): then GenerateBolts(-1).
+    StrikeLightning();
   }
 }
 
@@ -105,8 +133,11 @@ void StageManager::EvaluateMedals() {
 bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   int index = -1;
   const bool found = UpdateRequirement(_type, _value, index);
-  // Pending(hud): UpdateRequirementTxt(index, _value), a money requirement's unit shows the raw
-  // amount, which may exceed the target.
+  // A money requirement's row shows the raw amount, which may exceed the target (the row then
+  // reads complete). Blood rows count up soul by soul as the fear servant's souls land.
+  if (found && _type == RequirementType::Money) {
+    if (StageHud* hud = StageHud::Registered()) hud->UpdateRequirementTxt(index, _value);
+  }
   return found;
 }
 

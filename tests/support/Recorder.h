@@ -5,6 +5,7 @@
 //   ...
 //   EXPECT_EQ(ends.Calls(), (std::vector<std::tuple<int>>{{3}}));
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +19,11 @@ class Recorder : public Trackable {
  public:
   explicit Recorder(CallbackList<Args...>& _list) {
     _list.Add([this](Args... _a) { m_Calls.emplace_back(_a...); }, this);
+  }
+  /// Any other list front that adds a callable with an owner (a component's Subscriptions).
+  template <class List>
+  explicit Recorder(List _list) {
+    _list.Add(std::function<void(Args...)>([this](Args... _a) { m_Calls.emplace_back(_a...); }), this);
   }
 
   int Count() const { return static_cast<int>(m_Calls.size()); }

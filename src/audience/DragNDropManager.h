@@ -1,0 +1,91 @@
+#pragma once
+// DragNDropManager: the player works the altar by touch. A tap on a minion slot breaks a
+// petrified minion's stone; a drag picks a minion up and carries it, shown as its soul under the
+// finger, to one of the three machines. While the finger is over a machine a small info unit
+// shows what the drop would bring there. Releasing over a machine asks it to act on the minion
+// (DropTarget::OnClick); releasing anywhere else puts the minion back.
+//
+// It has no input handling of its own: the slots and the three machine areas carry pointer
+// bindings that call the five entry points with the slot index or the servant id (0 fortune
+// vault, 1 faith truck, 2 fear servant).
+
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SingletonAsComponent.h"
+
+namespace df {
+
+class Camera;
+class DragInfoUnit;
+class Image;
+class ParticleEmitter;
+
+class DragNDropManager : public Component {
+ public:
+  // --- authored ------------------------------------------------------------------------------
+  /// Converts the pointer's screen position to a world position; unset, the cursor sits on a
+  /// screen canvas and takes the pointer's canvas position.
+  Camera* m_Cam = nullptr;
+  /// The soul picture that follows the finger; hidden when no drag runs.
+  Image* m_MinionCursor = nullptr;
+  /// Trail of the cursor.
+  ParticleEmitter* m_CursorParticles = nullptr;
+  /// The info shown over the fortune vault, the fear servant and the faith truck.
+  DragInfoUnit* m_FortuneInfo = nullptr;
+  DragInfoUnit* m_FearInfo = nullptr;
+  DragInfoUnit* m_FaithPtsInfo = nullptr;
+  /// World depth at which the cursor is placed.
+  float m_CursorDepth = 10.0f;
+
+  // --- run-time ------------------------------------------------------------------------------
+  /// Slot index of the minion being dragged.
+  int32_t m_CurMinion = 0;
+  bool m_OnDrag = false;
+  /// The matching info unit may be shown during this drag.
+  bool m_FortuneInfoAvailable = false;
+  bool m_FaithInfoAvailable = false;
+  bool m_FearInfoAvailable = false;
+  /// Set by a machine that accepted the drop.
+  bool m_SuccessfulDrop = false;
+
+  static DragNDropManager* Instance() { return s_Instance.Get(); }
+
+  /// A drag is running.
+  bool OnDrag() const { return m_OnDrag; }
+  void SetOnDrag(bool _onDrag) { m_OnDrag = _onDrag; }
+
+  // --- entry points of the pointer bindings ----------------------------------------------------
+  /// A tap on slot _minionID: only breaks stone.
+  void OnClick(int _minionID);
+  /// The start of a drag on slot _minionID: picks an available minion up.
+  void InitDrag(int _minionID);
+  /// The pointer came over machine _servantID during a drag: its outline and, if available, its
+  /// info unit. Ids other than 0..2 do nothing.
+  void PointerEnter(int _servantID);
+  /// The pointer left machine _servantID during a drag.
+  void PointerExit(int _servantID);
+  /// The drag was released over machine _servantID: the machine acts, or refuses.
+  void EndDrag(int _servantID);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  /// While a drag runs: the cursor follows the touch; with no touch left the drag is cancelled.
+  void Update() override;
+
+ private:
+  /// Asks the audience what the drop would bring on each machine.
+  void FillMinionInfo(int _minionID);
+  DragInfoUnit* InfoOf(int _servantID) const;
+  bool InfoAvailable(int _servantID) const;
+  void ShowAllInfo(bool _show);
+  /// The cursor and its trail go away, the info units hide and the drag loop stops.
+  void ClearDrag();
+  /// The cursor goes to the world position of the pointer, at m_CursorDepth.
+  void PlaceCursor();
+  void PlayDragEnd();
+  static inline InstanceRef<DragNDropManager> s_Instance;
+};
+
+}  // namespace df

@@ -1,0 +1,136 @@
+#include "content/scene/StageScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audience/AudienceManager.h"
+#include "audience/DragNDropManager.h"
+#include "content/data/MinionTableLoader.h"
+#include "content/scene/MinionLooks.h"
+#include "content/scene/SceneParts.h"
+#include "content/sound/AudioTables.h"
+#include "core/GameManager.h"
+#include "core/StageScenery.h"
+#include "frontend/GameplayCamera.h"
+#include "core/StageControl.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "presentation/UISpriteContainer.h"
+
+namespace df {
+
+namespace {
+
+constexpr float kW = Screen::kReferenceWidth;
+constexpr float kH = Screen::kReferenceHeight;
+
+/// Seconds between the stage's set-up and the start of the camera's descent.
+constexpr float kDescentDelay = 0.5f;
+
+}  // namespace
+
+std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _def) {
+  // The content first: broken tables build nothing.
+  std::vector<MinionData> minionData;
+  if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  ServantsSceneDef servants;
+  if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
+  std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
+  if (!core) return std::nullopt;
+
+  StageScene stage;
+  stage.core = *core;
+  if (_def.audio) stage.audio = sound::CreateGameAudio(_scene);
+  stage.root = _scene.CreateNode("Stage");
+  ArtLibrary& art = _def.sharedArt != nullptr ? *_def.sharedArt : stage.root->AddComponent<StageArt>()->m_Art;
+  stage.art = &art;
+  stage.pictures = stage.root->AddChild("UISpriteContainer")->AddComponent<UISpriteContainer>();
+  FillMinionPictures(*stage.pictures, art);
+
+  // The scenery: the stage camera, the backdrops behind everything, the god in the sky.
+  stage.scenery = BuildScenery(_scene, art, _def.scenery);
+  ConnectScenery(stage.scenery, stage.core, _def.scenery);
+  stage.descent = _def.descent;
+  if (!_def.descent) {
+    stage.scenery.camera->m_StartAtTop = false;
+    stage.scenery.camera->GetNode()->SetLocalPosition(kScenery.ground);
+  }
+
+  // The altar's canvas stands in the world at the bottom of the tall stage, so that the camera
+  // leaves it behind when it rises to the god; it covers the ground view, canvas units being
+  // world units.
+  stage.canvas = _scene.CreateNode("StageCanvas", stage.root, true);
+  auto* canvas = stage.canvas->AddComponent<Canvas>();
+  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
+  stage.canvas->SetAnchors({0, 0}, {0, 0});
+  stage.canvas->SetPivot({0, 0});
+  stage.canvas->SetAnchoredPosition({0, 0});
+  stage.canvas->SetSizeDelta({kW, kH});
+  // The seer machine and the head-up display take the top of the screen.
+  Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+
+  stage.drag = BuildDragInput(stage.root, cursorLayer, art);
+  stage.drag->m_Cam = stage.scenery.view;
+  AltarDef altar = _def.altar;
+  altar.minionData = std::move(minionData);
+  stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
+  stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
+  // The display first: the guillotine's souls fly to its requirement rows.
+  stage.hud = BuildHud(hudLayer, art, _def.hud);
+  if (_def.servants) {
+    servants.zones = stage.zones;
+    servants.soulTargets = stage.hud.RowEndPoints();
+    stage.servants = BuildServants(machines, art, servants);
+  }
+  stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
+  return stage;
+}
+
+const StageData* FindStage(const StageScene& _scene, int _world, int _stageID) {
+  const StageControl* table = _scene.core.table;
+  if (table == nullptr || _world < 0 || _stageID < 0) return nullptr;
+  if (static_cast<size_t>(_world) >= table->m_StageWorlds.size()) return nullptr;
+  const auto& stages = table->m_StageWorlds[static_cast<size_t>(_world)].m_Stages;
+  return static_cast<size_t>(_stageID) < stages.size() ? &stages[static_cast<size_t>(_stageID)] : nullptr;
+}
+
+bool OpenStage(StageScene& _scene, int _world, int _stageID) {
+  const StageData* data = FindStage(_scene, _world, _stageID);
+  if (data == nullptr || _scene.core.game == nullptr) {
+    Log::Error("There is no stage " + std::to_string(_world + 1) + "." + std::to_string(_stageID + 1) +
+               " in the stage table");
+    return false;
+  }
+  const StageData copy = *data;  // the set-up keeps its own copy; the table is never written
+  GameManager* game = _scene.core.game;
+  game->SetupStageData(copy);
+  GameplayCamera* camera = _scene.scenery.camera;
+  if (!_scene.descent || camera == nullptr) {
+    game->StartGame();
+    return true;
+  }
+  // Pending(flow), Pending(hud): the flow's loading and the briefing. Until they are in, the
+  // stage starts when the camera has arrived at the altar.
+  game->ResetGameplayCameraPos();
+  auto token = std::make_shared<CallbackToken>();
+  *token = StageCamera::OnSmoothDown.Add(
+      [game, token] {
+        StageCamera::OnSmoothDown.Remove(*token);
+        if (!game->OnGame()) game->StartGame();
+      },
+      game);
+  camera->Invoke([game] { game->SteadyGame(); }, kDescentDelay);
+  return true;
+}
+
+}  // namespace df
