@@ -6,7 +6,7 @@
 # is kept in build/fuzz/findings/NAME/ (until the next run) and the command that replays it is
 # printed.
 #   scripts/fuzz.sh [SECONDS] [NAME...]   NAME: only these targets (fuzz_NAME)
-#   FUZZ_JOBS=N                           targets run side by side (default: half the cores, at most 8)
+#   FUZZ_JOBS=N                           targets run side by side (default: one per core, at most 8)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -16,7 +16,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds < 1)); then
   exit 2
 fi
 cores=$(nproc)
-jobs=${FUZZ_JOBS:-$(((cores + 1) / 2))}
+jobs=${FUZZ_JOBS:-$cores}
 ((jobs > 8)) && jobs=8
 ((jobs < 1)) && jobs=1
 
@@ -52,7 +52,7 @@ run_one() {
     >"$out/$name.log" 2>&1
 }
 
-echo "Fuzzing ${#targets[@]} targets for ${seconds} s each, $jobs at a time."
+echo "Fuzzing: ${#targets[@]} target(s), ${seconds} s each, $jobs at a time."
 declare -A pids=()
 failed=()
 finish() {  # reports the target of pid $1, which ended with status $2
