@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StageSeer.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
 #include "core/StageScenery.h"
@@ -198,7 +199,9 @@ RequirementType StageManager::GetRequirementType(int _idx) const {
 
 int StageManager::GetTerminatorID() {
   // Only the terminator plague slips robots into a search; its wave count picks the screen.
-  return -1;
+  if (m_StageData.m_Plague != PlagueType::Terminator) return -1;
+  StageTerminatorWave* wave = StageTerminatorWave::Registered();
+  return wave != nullptr ? wave->GetTerminatorID(m_StageData.m_TerminatorFrequency) : -1;
 }
 
 bool StageManager::PenaltyDeathByFlies(MinionType /*_type*/) const { return m_StageData.m_Plague == PlagueType::TheFlies; }
