@@ -81,6 +81,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* plagueLayer = MakeElement(stage.canvas, "PlagueLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
@@ -103,6 +104,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.seer = *seer;
   // The pause popup comes last: it covers the contractor popup.
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
+  stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
+  BuildCountdowns(*stage.audience, art);
   return stage;
 }
 

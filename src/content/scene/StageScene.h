@@ -16,6 +16,7 @@
 #include "content/scene/DragDropBuilder.h"
 #include "content/scene/HudBuilder.h"
 #include "content/scene/PausePopupBuilder.h"
+#include "content/scene/PlagueBuilder.h"
 #include "content/scene/SceneryBuilder.h"
 #include "content/scene/SeerBuilder.h"
 #include "content/scene/ServantsScene.h"
@@ -52,6 +53,7 @@ struct StageSceneDef {
   bool descent = false;
   /// The seer machine's authored values (its boost layouts come from seer.boostTable).
   SeerDef seer;
+  PlaguesDef plagues;
 };
 
 /// The components the assembly made.
@@ -77,6 +79,8 @@ struct StageScene {
   SeerParts seer;
   /// The layer over everything else that holds the popups.
   Node* popups = nullptr;
+  /// The plague controller, its behaviours and effects.
+  PlagueScene plagues;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
