@@ -61,8 +61,9 @@ const Sprite* IntroBackdrop(ArtLibrary& _art) {
     _p.Fill(Shape::Circle({300, 668}, 24), Color::Hex(0x7a1420).WithAlpha(0.4f));
     // Stars.
     for (int i = 0; i < 40; ++i) {
-      const float x = std::fmod(37.0f * static_cast<float>(i) * 7.3f, kScreenW);
-      const float y = 480.0f + std::fmod(53.0f * static_cast<float>(i) * 3.1f, 470.0f);
+      // A fixed scatter: the golden-ratio sequence across, a coprime stride up.
+      const float x = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f) * kScreenW;
+      const float y = 480.0f + static_cast<float>((i * 17) % 40) * 11.5f;
       _p.Fill(Shape::Circle({x, y}, 1.2f + static_cast<float>(i % 3) * 0.6f), palette::kParchment.WithAlpha(0.7f));
     }
     // Hills and the temple in silhouette.

@@ -39,3 +39,8 @@ const Sprite* ResultsAltar(ArtLibrary& _art);
 const Sprite* Ember(ArtLibrary& _art);
 
 }  // namespace df::flowart
+
+namespace df::flowart {
+/// The glow of each medal's celebration particles: 0 gold, 1 silver, 2 bronze.
+inline constexpr Color kMedalGlow[3] = {Color::Hex(0xffd45e), Color::Hex(0xe0e8f4), Color::Hex(0xe09a60)};
+}  // namespace df::flowart
