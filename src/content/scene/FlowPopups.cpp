@@ -152,7 +152,7 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
 
   ui->m_WorldName = Label(Element(panel, "WorldName", {0, -52}, {400, 44}, kTop), 32, palette::kGold);
   ui->m_StageNumber = Label(Element(panel, "StageNumber", {0, -92}, {300, 32}, kTop), 24);
-  Node* reqs = Element(panel, "Requirements", {0, -120}, {440, 200}, kTop);
+  Node* reqs = Element(panel, "Requirements", {0, -224}, {440, 200}, kTop);
   Translated(Element(reqs, "Caption", {0, -16}, {400, 30}, kTop), Txt(TextKey::BriefingRequirements), 22, palette::kLilac);
   for (int i = 0; i < 6; ++i) {
     ui->m_RequirementsDataUnits.push_back(
@@ -167,8 +167,8 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
                            FontStyle::Normal);
   auto* toggle = reqs->AddComponent<ToggleGOPosition>();
   toggle->m_TargetGO = reqs;
-  toggle->m_PosOff = {0, -120};
-  toggle->m_PosOn = {0, -116};
+  toggle->m_PosOff = {0, -224};
+  toggle->m_PosOn = {0, -220};
   ui->m_Toggles.push_back(toggle);
 
   // Bottom: the starting conditions, the clock, the buttons.
@@ -200,7 +200,11 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   out.start->GetNode()->SetAnchors(kBottom, kBottom);
   out.start->GetNode()->SetAnchoredPosition({105, 56});
   ui->m_StartBtn = out.start;
-  ui->m_StartBtn_Icon = Picture(Element(out.start->GetNode(), "Icon", {-64, 2}, {40, 40}), _art.Mark(MarkKind::Play, 40));
+  ui->m_StartBtn_Icon = Picture(Element(out.start->GetNode(), "Icon", {-66, 2}, {32, 32}), _art.Mark(MarkKind::Play, 40));
+  // The caption makes room for the play icon.
+  Node* caption = out.start->GetNode()->FindChild("Caption");
+  caption->SetAnchoredPosition({16, 2});
+  caption->SetSizeDelta({124, 48});
   out.start->onClick.Add([ui] { ui->OnClick(1); }, ui);
   out.back->onClick.Add([ui] { ui->OnClick(0); }, ui);
   if (_map != nullptr) {
@@ -243,7 +247,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_FlameRAnim = Decoration(fancy, "FlameR", {150, -30}, {60, 100}, flowart::Flame(_art), Pulse(flowart::Flame(_art), 0.9f, 1.15f, 0.25f));
   ui->m_SparksLAnim = Decoration(fancy, "SparksL", {-120, 90}, {48, 48}, flowart::Spark(_art), Pulse(flowart::Spark(_art), 0.5f, 1.2f, 0.4f));
   ui->m_SparksRAnim = Decoration(fancy, "SparksR", {120, 90}, {48, 48}, flowart::Spark(_art), Pulse(flowart::Spark(_art), 0.5f, 1.2f, 0.4f));
-  ui->m_AltarAnim = Decoration(vic, "Altar", {0, -40}, {220, 90}, flowart::ResultsAltar(_art),
+  ui->m_AltarAnim = Decoration(vic, "Altar", {0, -30}, {220, 90}, flowart::ResultsAltar(_art),
                                {Frame(flowart::ResultsAltar(_art), 1.0f).Tint(Color::White(), Color::White())});
   ui->m_HeaderVic = Header(vic, _art, true, {0, -20});
   ui->m_VictoryHeaderAnim = Decoration(ui->m_HeaderVic->GetNode(), "Shine", {0, 0}, {420, 110}, flowart::Banner(_art, true),
@@ -252,7 +256,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_WorldNameVic = Label(Element(vic, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
   ui->m_StageNumberVic = Label(Element(vic, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
   ui->m_MedalIcon = Decoration(vic, "Medal", {0, 50}, {96, 96}, flowart::Medal(_art, 0), Pulse(nullptr, 1.3f, 1.45f, 0.5f));
-  ui->m_MedalName = Label(Element(vic, "MedalName", {0, -44}, {360, 36}), 28, palette::kParchment);
+  ui->m_MedalName = Label(Element(vic, "MedalName", {0, -108}, {360, 36}), 28, palette::kParchment);
   ui->m_TimeVic = Label(Element(vic, "Time", {0, 170}, {300, 30}, kBottom), 22, palette::kLilac);
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
@@ -269,7 +273,10 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_BtnPos2X = 80.0f;
   ui->m_BtnPosY = 0.0f;
   out.next->GetNode()->SetAnchoredPosition({150, 0});
-  ui->m_NextLvlBtnIcon = Picture(Element(out.next->GetNode(), "Icon", {54, 2}, {28, 28}), _art.Mark(MarkKind::Play, 28));
+  ui->m_NextLvlBtnIcon = Picture(Element(out.next->GetNode(), "Icon", {52, 2}, {22, 22}), _art.Mark(MarkKind::Play, 28));
+  Node* nextCaption = out.next->GetNode()->FindChild("Caption");
+  nextCaption->SetAnchoredPosition({-12, 2});
+  nextCaption->SetSizeDelta({94, 44});
   ui->m_WorldSelVicBtn = out.mapVictory;
   ui->m_RetryStageVicBtn = out.retryVictory;
   ui->m_NextLvlBtn = out.next;
@@ -280,7 +287,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_DefeatFanzyCanvasGroup = grim->AddComponent<CanvasGroup>();
   ui->m_DefeatFanzyCanvasGroup->m_Alpha = 0.0f;
   ui->m_DefeatFanzyCanvasGroup->m_BlocksRaycasts = false;
-  ui->m_BloodStain = Decoration(grim, "BloodStain", {0, 10}, {300, 160}, flowart::BloodStain(_art),
+  ui->m_BloodStain = Decoration(grim, "BloodStain", {0, -20}, {300, 160}, flowart::BloodStain(_art),
                                 {Frame(flowart::BloodStain(_art), 0.4f).Tint(Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.9f)),
                                  Frame(flowart::BloodStain(_art), 2.0f).Tint(Color::White().WithAlpha(0.9f), Color::White().WithAlpha(0.9f))});
   ui->m_HeaderDef = Header(def, _art, false, {0, -20});
