@@ -11,6 +11,8 @@
 #include "core/StageFlow.h"
 #include "core/StageManager.h"
 #include "platform/base/Log.h"
+#include "core/StageScenery.h"
+#include "core/StageSeer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -31,8 +33,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Pending(servants), Pending(seer), Pending(camera), Pending(hud): the servants, the seer
-  // machine, the stage camera and the results content are looked up here; then the cover lifts.
+  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
+  // results content are looked up here, with the stage camera; then the cover lifts.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
@@ -47,17 +50,19 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  // Pending(effects): the win effect stops and clears (OnLoadStage) before the embers light up.
+  if (m_WinFX != nullptr) m_WinFX->OnLoadStage();
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  // Pending(god): the god and the world backdrop first.
+  if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
+  if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
   if (StageStatues* statues = StageStatues::Registered()) {
     statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
   }
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Pending(seer): the seer machine's set-up. Then the head-up display's stage set-up, then the audience.
+  if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
+  // Then the head-up display's stage set-up, then the audience.
   if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
@@ -73,13 +78,21 @@ void GameManager::SetupStageData(const StageData& _data) {
 }
 
 void GameManager::SteadyGame() {
-  // Pending(camera): GoTo(false), the stage camera's glide down, whose OnSmoothDown list calls
-  // SmoothFinished. Until the stage camera is in, the camera has arrived at once.
-  SmoothFinished();
+  StageCamera* camera = GameplayCamera();
+  if (camera == nullptr) {
+    // Nothing to glide: the stage is reached at once, so the briefing still opens.
+    SmoothFinished();
+    return;
+  }
+  camera->GoTo(false);
+  // remove first: a descent asked again before the camera arrived must not subscribe twice
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
 }
 
 void GameManager::SmoothFinished() {
-  // Pending(camera): unsubscribe from the camera's OnSmoothDown. Pending(seer): Setup().
+  StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
+  if (StageSeer* seer = StageSeer::Registered()) seer->Setup();
   ValidateTuto();
 }
 
@@ -111,7 +124,13 @@ void GameManager::TutorialEnd() {
 }
 
 void GameManager::ResetGameplayCameraPos() {
-  // Pending(camera): the stage camera jumps to its top position.
+  if (StageCamera* camera = GameplayCamera()) camera->TeleportToTop();
+}
+
+StageCamera* GameManager::GameplayCamera() {
+  // A camera built after the game manager's first frame is found on first use.
+  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
+  return m_GameplayCamera;
 }
 
 void GameManager::StartGame() {
@@ -132,12 +151,12 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Pending(seer): the seer machine starts.
+  if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
   if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
   for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
   }
-  // Pending(god): the god's lightning.
+  if (StageGod* god = StageGod::Instance()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
@@ -200,9 +219,9 @@ void GameManager::WinProcess() {
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(effects): OnWin(), the win effect.
+  if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // Pending(seer): GameOver().
+  SeerGameOver();
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -232,12 +251,15 @@ void GameManager::LoseProcess() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(camera), Pending(seer), Pending(god): the camera goes back up (GoTo(true)), the seer machine's GameOver and the god's defeat
-  // sequence (whose clouds call EndSequenceOver(false)); then the vault, truck, fear servant and
-  // seer machine are destroyed in this order.
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  SeerGameOver();
+  // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
+  if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
+  // Then the vault, truck, fear servant and seer machine are destroyed in this order.
   for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
   }
+  if (StageSeer* seer = StageSeer::Registered()) seer->DestroyServant();
 }
 
 void GameManager::SkipStage() {
@@ -247,7 +269,8 @@ void GameManager::SkipStage() {
   StatuesOff();
   m_IsGameOver = true;
   UnPause();
-  // Pending(camera): GoTo(true), back up. Pending(seer): GameOver().
+  if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
+  SeerGameOver();
   EndSequenceOver(true);
 }
 
@@ -257,12 +280,16 @@ void GameManager::RetryStage() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(seer): GameOver().
+  SeerGameOver();
   UnPause();
   // The same stage again: a new set-up and descent.
   const StageManager* rules = StageManager::Instance();
   StageFlow* flow = StageFlow::Registered();
   if (rules != nullptr && flow != nullptr) flow->LoadGame(rules->m_StageData.m_WorldID, rules->m_StageData.m_ID, false);
+}
+
+void GameManager::SeerGameOver() {
+  if (StageSeer* seer = StageSeer::Registered()) seer->GameOver();
 }
 
 void GameManager::StatuesOff() {

@@ -23,6 +23,8 @@ namespace df {
 class Dimmer;
 class ParticleEmitter;
 class Popup;
+class StageCamera;
+class StageWinEffect;
 class UIPopup;
 struct StageData;
 
@@ -47,6 +49,10 @@ class GameManager : public Component {
   std::array<int32_t, 4> m_FaithPerTick{0, 1, 3, 6};
   /// Scaled seconds from a win to the results popup.
   float m_VictoryPopupDelay = 100.0f;
+  /// The victory particles and flash; may be unset.
+  StageWinEffect* m_WinFX = nullptr;
+  /// The stage camera; looked up in the scene on the first frame when not authored.
+  StageCamera* m_GameplayCamera = nullptr;
   /// Embers that burn while a stage is loaded; may be unset.
   ParticleEmitter* m_EmberParticles = nullptr;
   /// Full-screen cover faded out on the first frame; may be unset.
@@ -83,6 +89,7 @@ class GameManager : public Component {
   /// faith); called by the application flow when a stage is loaded.
   void SetupStageData(const StageData& _data);
   /// Starts the camera's descent into the stage; called by the application flow after loading.
+  /// Without a stage camera the descent is over at once.
   void SteadyGame();
   /// Handler of the camera's arrival: the seer machine is set up, then tutorial or briefing.
   void SmoothFinished();
@@ -153,6 +160,8 @@ class GameManager : public Component {
   void LoseProcess();
   void SkipStage();
   void RetryStage();
+  /// The seer machine stops, when the scene has one.
+  static void SeerGameOver();
   /// The common end of the statues: not pressable, prices hidden.
   void StatuesOff();
   /// Initialize of servant _servantID with its stage level, when that machine is in the scene.
@@ -160,6 +169,8 @@ class GameManager : public Component {
   /// Fills the results popup's content, then opens the popup with that content.
   void ShowResults(int _content, int _medal);
   Dimmer* PausePopupDimmer() const;
+  /// The stage camera, looked up again when it was not there at the first frame.
+  StageCamera* GameplayCamera();
   static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
 
   static inline InstanceRef<GameManager> s_Instance;

@@ -5,8 +5,10 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StageSeer.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
+#include "core/StageScenery.h"
 #include "platform/base/Log.h"
 #include "vocabulary/TickManager.h"
 
@@ -53,8 +55,9 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano of world 0, then the
-  // time bar's medal marks (counted from the full bar) and full progress.
+  // Before the tick: the plague (PlagueControl.StartPlague), the volcano, then the time bar's
+  // medal marks (counted from the full bar) and full progress.
+  ReleaseVolcano(true);
   if (StageTimeBar* bar = StageTimeBar::Registered()) {
     bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
     bar->SetProgress(1.0f);
@@ -66,8 +69,17 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden and the volcano of world 0 is held.
+  // Then the plagues are hidden (HidePlagues), the volcano is held and the time bar closes.
+  ReleaseVolcano(false);
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
+}
+
+void StageManager::ReleaseVolcano(bool _release) {
+  if (m_VolcanoCtrl != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) m_VolcanoCtrl->ReleaseVolcano(_release);
+}
+
+void StageManager::StrikeLightning() {
+  if (StageLightning* lightning = StageLightning::Instance()) lightning->GenerateBolts(-1);
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -88,9 +100,10 @@ void StageManager::OnTick() {
     EvaluateMedals();
     return;
   }
-  // Time-out: the whole loss runs here, including Stop. Pending(god): then the lightning (GenerateBolts(-1));
-  // the empty time bar and the defeat sounds.
+  // Time-out: the whole loss runs here, including Stop. Then the lightning, the empty time bar and
+  // the defeat sounds.
   game->EndGame(EndType::TimeOut);
+  StrikeLightning();
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
@@ -100,9 +113,10 @@ void StageManager::OnTick() {
 
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
-    // Pending(god): lightning (GenerateBolts(-1)) follows the change, then the sound.
+    // The time bar clears its gold mark; the lightning follows the change, then the sound.
     if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
+    StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
     if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
@@ -111,7 +125,7 @@ void StageManager::EvaluateMedals() {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
       audio->PlayNextMusicLayer();  // the music grows more urgent
     }
-    // Pending(god): then GenerateBolts(-1).
+    StrikeLightning();
   }
 }
 
@@ -185,7 +199,9 @@ RequirementType StageManager::GetRequirementType(int _idx) const {
 
 int StageManager::GetTerminatorID() {
   // Only the terminator plague slips robots into a search; its wave count picks the screen.
-  return -1;
+  if (m_StageData.m_Plague != PlagueType::Terminator) return -1;
+  StageTerminatorWave* wave = StageTerminatorWave::Registered();
+  return wave != nullptr ? wave->GetTerminatorID(m_StageData.m_TerminatorFrequency) : -1;
 }
 
 bool StageManager::PenaltyDeathByFlies(MinionType /*_type*/) const { return m_StageData.m_Plague == PlagueType::TheFlies; }

@@ -17,6 +17,8 @@
 
 namespace df {
 
+class StageVolcano;
+
 class StageManager : public Component {
  public:
   /// Medal region; its values are the medal numbers, so the region at a victory is the medal.
@@ -36,6 +38,11 @@ class StageManager : public Component {
   float m_CurTimeLapse = 0.0f;
   /// 1 / m_StageTicks.
   float m_TimeFactor = 0.0f;
+
+  /// The volcano of the backdrop; may be unset.
+  StageVolcano* m_VolcanoCtrl = nullptr;
+  /// The world whose stages make the volcano erupt (0-based): the world that shows it.
+  int32_t m_VolcanoWorldID = 0;
 
   /// The first registered instance, or nullptr.
   static StageManager* Instance() { return s_Instance.Get(); }
@@ -95,6 +102,10 @@ class StageManager : public Component {
  private:
   /// At most one region step per tick.
   void EvaluateMedals();
+  /// Eruption on or off, in the volcano's world only.
+  void ReleaseVolcano(bool _release);
+  /// Lightning across the sky: every bolt.
+  static void StrikeLightning();
 
   static inline InstanceRef<StageManager> s_Instance;
 };

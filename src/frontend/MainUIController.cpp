@@ -162,6 +162,14 @@ void MainUIController::SetupLockStatus() {
       group->m_Interactable = open;
     }
     if (Image* lock = At(m_WorldLocks, w)) lock->SetEnabled(!open);
+    if (Node* note = At(m_WorldLockNotes, w)) note->SetActive(!open);
+    if (Text* needed = At(m_WorldLockTexts, w)) {
+      std::string line = TextOf(TextKey::GoldMedalsNeeded, 0);
+      if (const size_t at = line.find("{0}"); at != std::string::npos) {
+        line.replace(at, 3, std::to_string(m_MedalsToUnlock[w] - m_GoldMedalCount));
+      }
+      needed->SetText(open ? std::string() : line);
+    }
   }
 }
 

@@ -53,6 +53,10 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   /// and the padlock over its header.
   std::vector<CanvasGroup*> m_ColumnGroups;
   std::vector<Image*> m_WorldLocks;
+  /// Per world: the line under the padlock saying how many more gold medals open it, and the
+  /// node that holds it (shown only while the world is locked).
+  std::vector<Text*> m_WorldLockTexts;
+  std::vector<Node*> m_WorldLockNotes;
   SnapControlHorizontal* m_SnapControlH = nullptr;
   /// The map's interface canvas; on while the map shows.
   Canvas* m_NavigationCanvas = nullptr;

@@ -72,7 +72,8 @@ void CameraNavController::Place(float _value, bool _switch) {
     cam->SetLocalPosition({left + Clamp01(t) * (right - left), p.y, 0.0f});
     if (!_switch) continue;
     const bool inView = t > 0.05f && t < 0.95f;
-    m_ScreenCameras[i]->SetEnabled(inView);
+    // A hidden map keeps its cameras off, whatever the bar does.
+    m_ScreenCameras[i]->SetEnabled(inView && m_Shown);
     if (map != nullptr && i < map->m_InvCanvasGrp.size() && map->m_InvCanvasGrp[i] != nullptr) {
       map->m_InvCanvasGrp[i]->m_Interactable = inView;
       map->m_InvCanvasGrp[i]->m_BlocksRaycasts = inView;
@@ -94,6 +95,7 @@ void CameraNavController::DoExtraFollow(float _value) {
 
 void CameraNavController::Show(bool _show) {
   Gather();
+  m_Shown = _show;
   if (m_NavegationCamera != nullptr) m_NavegationCamera->SetEnabled(_show);
   if (m_BGCamera != nullptr) m_BGCamera->SetEnabled(_show);
   for (Camera* cam : m_ScreenCameras) cam->SetEnabled(_show);

@@ -53,7 +53,8 @@ class CameraNavController : public Component {
   void DoFollow(float _value);
   /// The same placement without switching, plus the overscroll shift of the end cameras.
   void DoExtraFollow(float _value);
-  /// Navigation, background and every screen camera on or off.
+  /// Navigation, background and every screen camera on or off; while off, following the bar
+  /// switches no camera on.
   void Show(bool _show);
   /// The front camera on or off, at depth 20.
   void ShowFrontCamera(bool _show);
@@ -67,6 +68,7 @@ class CameraNavController : public Component {
   void Gather();
   void Place(float _value, bool _switch);
   bool m_Gathered = false;
+  bool m_Shown = true;
   static inline InstanceRef<CameraNavController> s_Instance;
 };
 

@@ -4,6 +4,7 @@
 #include "content/art/MinionArt.h"
 #include "frontend/UIDataUnit.h"
 #include "platform/render/Image.h"
+#include "platform/input/Raycast.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Screen.h"
 #include "platform/render/Text.h"
@@ -99,7 +100,10 @@ TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
 
 TEST_F(DragNDrop, DragDoesNotStartOnAMinionThatIsBusy) {
   Play(Stage({MinionType::Generic, MinionType::Generic, MinionType::Generic}));
-  // Still walking in.
+  // Still walking in, once it has come into the camera's view (the altar stands in the world).
+  Vector2 seen;
+  ASSERT_TRUE(app.RunUntil([&] { return Raycaster::ScreenPointOf(Body(0), seen); }, 5.0));
+  ASSERT_EQ(Slot(0)->m_State, MinionState::Moving);
   DragTo(0, DropTarget::kFortune);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 0);
   ASSERT_TRUE(Arrive());

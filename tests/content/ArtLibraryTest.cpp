@@ -83,6 +83,37 @@ TEST(ArtLibrary, SoftShadowFadesAwayFromTheShape) {
   EXPECT_EQ(t.GetPixel(31, 16).a, 0.0f);
 }
 
+TEST(ArtLibrary, PicturesDrawnIntoPicturesAndGlowsBehindThem) {
+  ArtLibrary art(1.0f);
+  const Color blue(0, 0, 1, 1);
+  const Sprite* square = Paint32(art, "Square", [&](Painter& _p) { _p.Fill(Shape::RoundedRect({8, 8, 16, 16}), blue); });
+  // Drawn at twice its size into the upper right quarter of a 64 × 64 picture.
+  const Texture& big = *art.Draw("Big", {64, 64}, [&](Painter& _p) {
+    _p.Picture(*square->texture, {32, 32, 32, 32});
+  })->texture;
+  EXPECT_TRUE(Near(big.GetPixel(48, 16), blue));     // the square's middle (y counted from the top)
+  EXPECT_EQ(big.GetPixel(35, 28).a, 0.0f);           // its clear border, scaled
+  EXPECT_EQ(big.GetPixel(16, 48).a, 0.0f);           // outside the destination
+  // A source region and a clip: only the clipped part of the region shows.
+  const Texture& clipped = *art.Draw("Clipped", {32, 32}, [&](Painter& _p) {
+    const Shape left = Shape::RoundedRect({0, 0, 16, 32});
+    _p.Picture(*square->texture, {0, 0, 32, 32}, Color::White(), {8, 8, 16, 16}, &left);
+  })->texture;
+  EXPECT_TRUE(Near(clipped.GetPixel(8, 16), blue));
+  EXPECT_EQ(clipped.GetPixel(24, 16).a, 0.0f);
+  // A glow grows round what is painted and stays under it; faint shadows do not glow.
+  const Texture& glowing = *Paint32(art, "Glowing", [&](Painter& _p) {
+    _p.Shadow(Shape::Circle({6, 26}, 3), Color::Black().WithAlpha(0.4f), 1.0f);
+    _p.Fill(Shape::RoundedRect({12, 12, 8, 8}), blue);
+    _p.Glow(kRed, 2.0f, 1.0f);
+  })->texture;
+  EXPECT_TRUE(Near(glowing.GetPixel(16, 16), blue));                    // the square keeps its colour
+  EXPECT_GT(glowing.GetPixel(10, 16).a, 0.8f);                          // one unit out: glowing red
+  EXPECT_GT(glowing.GetPixel(10, 16).r, 0.9f);
+  EXPECT_LT(glowing.GetPixel(4, 16).a, 0.05f);                          // far out: clear
+  EXPECT_LT(glowing.GetPixel(6, 6).r, 0.1f);                            // the faint shadow is not outlined
+}
+
 TEST(ArtLibrary, PicturesAreKeptByNameAtTheirNativeSize) {
   ArtLibrary art(2.0f);
   int painted = 0;

@@ -2,33 +2,12 @@
 
 #include <set>
 
+#include "ArtChecks.h"
 #include "content/art/AltarArt.h"
 #include "content/art/MinionArt.h"
 
 namespace df::test {
 namespace {
-
-/// Pixels at least half covered.
-int Covered(const Texture& _t) {
-  int n = 0;
-  for (int y = 0; y < _t.Height(); ++y) {
-    for (int x = 0; x < _t.Width(); ++x) n += _t.GetPixel(x, y).a > 0.5f ? 1 : 0;
-  }
-  return n;
-}
-
-/// Summed colour difference of two same-sized pictures, over pixels.
-float Difference(const Texture& _a, const Texture& _b) {
-  float d = 0.0f;
-  for (int y = 0; y < _a.Height(); ++y) {
-    for (int x = 0; x < _a.Width(); ++x) {
-      const Color p = _a.GetPixel(x, y), q = _b.GetPixel(x, y);
-      d += std::fabs(p.r * p.a - q.r * q.a) + std::fabs(p.g * p.a - q.g * q.a) + std::fabs(p.b * p.a - q.b * q.a) +
-           std::fabs(p.a - q.a);
-    }
-  }
-  return d / static_cast<float>(_a.Width() * _a.Height());
-}
 
 TEST(MinionArt, EveryKindLookAndPoseGivesVisibleFramesOfTheBodySize) {
   ArtLibrary art(1.0f);

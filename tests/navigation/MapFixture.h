@@ -26,16 +26,20 @@ class MapTest : public SceneTest {
  protected:
   MapParts map;
 
-  void SetUp() override { Screen::SetSize(540, 960); }
+  /// The language manager and the stage core come first: the saved progress may be written
+  /// before the map is built.
+  void SetUp() override {
+    Screen::SetSize(540, 960);
+    ASSERT_NE(BuildLanguageManager(scene()), nullptr);
+    ASSERT_TRUE(BuildStageCore(scene()).has_value());
+  }
   void TearDown() override {
     Screen::SetSize(540, 960);
     LanguageManager::SetRunOverride(std::nullopt);
   }
 
-  /// Builds everything, lets the first frame run, then shows the map as the flow does.
+  /// Builds the map, lets the first frame run, then shows the map as the flow does.
   void Build(const MapDef& _def = {}) {
-    ASSERT_NE(BuildLanguageManager(scene()), nullptr);
-    ASSERT_TRUE(BuildStageCore(scene()).has_value());
     map = BuildMap(scene(), MapPictures(), _def);
     app.Step();
     map.controller->Show();

@@ -255,6 +255,20 @@ TEST_F(SnapScroll, ScreenCamerasFollowTheWorldBar) {
   cams.DoFollow(kWorld1);
   EXPECT_NEAR(map.screenCameras[1]->GetNode()->Position().x, cams.m_ScreenRoots[1]->Position().x, 0.5f);
   EXPECT_NEAR(cams.m_CurCamValue[1], 0.5f, 1e-5f);
+  // Overscroll: a smaller handle pushes the end cameras outwards, switching nothing.
+  const float init = cams.m_InitScrollbarSize;
+  map.worldBar->SetSize(init * 0.5f);
+  cams.DoExtraFollow(1.0f);
+  EXPECT_NEAR(map.screenCameras[3]->GetNode()->LocalPosition().x, cams.m_ScreenCameraLeftPos[3] +
+                                                                        0.5f * (cams.m_ScreenCameraRightPos[3] - cams.m_ScreenCameraLeftPos[3]) +
+                                                                        cams.m_DeltaFactor * 0.5f,
+              1e-3f);
+  EXPECT_EQ(CamerasOn(), std::vector<int>{1});
+  cams.DoExtraFollow(0.0f);
+  EXPECT_NEAR(map.screenCameras[0]->GetNode()->LocalPosition().x,
+              cams.m_ScreenCameraLeftPos[0] + 0.5f * (cams.m_ScreenCameraRightPos[0] - cams.m_ScreenCameraLeftPos[0]) -
+                  cams.m_DeltaFactor * 0.5f,
+              1e-3f);
   // Show switches all of them; the front camera goes to depth 20.
   cams.Show(false);
   EXPECT_TRUE(CamerasOn().empty());

@@ -3,6 +3,7 @@
 // numbers, the world buttons, and the long-screen adaptation.
 
 #include "MapFixture.h"
+#include "core/StageControl.h"
 #include "frontend/NumberControl.h"
 #include "frontend/SelectionIcon.h"
 #include "frontend/StageButton.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/UISpriteContainer.h"
+#include "content/scene/PopupWindow.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
 #include "support/LabelChecks.h"
 #include "support/Recorder.h"
 #include "text/TranslateOnStart.h"
@@ -83,12 +87,29 @@ TEST_F(StageMap, WithNoProgressEachWorldStartsAtItsFirstStageAndOnlyTheFirstIsOp
     EXPECT_EQ(map.controller->m_TranslateLabelSelect[static_cast<size_t>(w)]->m_Text->m_Text, counters[w]);
     EXPECT_EQ(map.controller->m_BotIcons[static_cast<size_t>(w)]->m_Sprite, Mini(0));
     EXPECT_TRUE(map.controller->m_WorldLocks[static_cast<size_t>(w)]->IsEnabled());
+    EXPECT_EQ(map.controller->m_WorldLockTexts[static_cast<size_t>(w)]->m_Text,
+              std::string(counters[w]).substr(2) + " more gold medals needed");
     EXPECT_FALSE(map.columns[static_cast<size_t>(w)]->m_Vertical);
   }
   EXPECT_EQ(map.controller->m_TranslateLabelSelect[0]->m_Text->m_Text, "Choose a stage");
   EXPECT_EQ(map.controller->m_BotIcons[0]->m_Sprite, UISpriteContainer::Instance()->m_ArrowIcon);
   EXPECT_FALSE(map.controller->m_WorldLocks[0]->IsEnabled());
   EXPECT_TRUE(map.columns[0]->m_Vertical);
+}
+
+TEST_F(StageMap, AHiddenMapDrawsNothingUntilShown) {
+  map = BuildMap(scene(), MapPictures());
+  app.Step(3);
+  EXPECT_FALSE(map.canvas->IsEnabled());
+  EXPECT_TRUE(Camera::AllByDepth().empty());
+  map.controller->Show();
+  app.Step();
+  EXPECT_TRUE(map.canvas->IsEnabled());
+  EXPECT_EQ(Camera::AllByDepth().size(), 3u);  // the navigation and background cameras, world 0's
+  map.controller->Hide();
+  map.worldBar->SetValue(1.0f / 3.0f);
+  app.Step();
+  EXPECT_TRUE(Camera::AllByDepth().empty());
 }
 
 TEST_F(StageMap, WonStagesShowTheirMedalsAndTheNextStageIsMarked) {
@@ -118,14 +139,19 @@ TEST_F(StageMap, AStageWonAfterAGapStaysPlayableAndTheGapIsNext) {
 }
 
 TEST_F(StageMap, AStageTheTableDoesNotHoldIsLockedWhateverIsStored) {
-  // The table has five stages in world 0: a medal stored for the sixth (an older table, a
-  // hand-edited file) neither opens it nor counts.
-  Win(0, 5, 0);
-  Save().SetMedal(0, 5, 0);
+  // A medal stored for the stage after the last one the table holds in world 0 (an older table,
+  // a hand-edited file) neither opens it nor counts.
+  const StageControl* table = StageControl::Instance();
+  ASSERT_NE(table, nullptr);
+  int held = 0;
+  while (table->HasStage(0, held)) ++held;
+  if (held >= 20) GTEST_SKIP() << "the table holds every stage of world 0";
+  Win(0, held, 0);
+  Save().SetMedal(0, held, 0);
   Build();
-  EXPECT_TRUE(Same(LookOf(0, 4), kWon));
-  EXPECT_TRUE(Same(LookOf(0, 5), kLocked));
-  EXPECT_EQ(map.controller->GetGoldMedalCount(), 5);
+  EXPECT_TRUE(Same(LookOf(0, held - 1), kWon));
+  EXPECT_TRUE(Same(LookOf(0, held), kLocked));
+  EXPECT_EQ(map.controller->GetGoldMedalCount(), held);
   // and with every table stage of world 0 won, no marker points at a stage that cannot be played
   EXPECT_FALSE(map.controller->m_SelectIcons[0]->m_Icon->IsEnabled());
 }
@@ -272,8 +298,6 @@ TEST_F(StageMap, ANineBySixteenScreenNeedsNoAdaptation) {
 /// and headers by the ratio _a, and the cameras grow and spread by 1 + _a.
 void ExpectLongScreen(HeadlessApp& _app, MapParts& _map, int _w, int _h, float _a) {
   Screen::SetSize(_w, _h);
-  ASSERT_NE(BuildLanguageManager(_app.GetScene()), nullptr);
-  ASSERT_TRUE(BuildStageCore(_app.GetScene()).has_value());
   _map = BuildMap(_app.GetScene(), MapPictures());
   // The strips and groups the adaptation moves, as authoring would give them.
   Scene& s = _app.GetScene();
@@ -315,6 +339,53 @@ TEST_F(StageMap, TheReferenceLongScreenStretchesByThreeTenths) { ExpectLongScree
 TEST_F(StageMap, AHalfWideScreenStretchesALittleLess) {
   ExpectLongScreen(app, map, 500, 1000, 0.3f * (1.0f - (0.5f - 0.46182266f) / 0.46182266f));
   EXPECT_NEAR(map.controller->m_CurAdaptRatio, 0.275f, 0.001f);
+}
+
+}  // namespace
+}  // namespace df::test
+
+namespace df::test {
+namespace {
+
+/// A briefing content that records how the map fills it.
+class RecordingBriefing : public UIPopup {
+ public:
+  std::vector<std::string> calls;
+  void Setup(int _value, int _valueAux) override {
+    calls.push_back("Setup " + std::to_string(_value) + " " + std::to_string(_valueAux));
+  }
+  void Initialize() override { calls.push_back("Initialize"); }
+};
+
+TEST_F(StageMap, TheBriefingOpensWithThePlagueContentOnlyForAPlagueStage) {
+  Build();
+  PopupParts briefing = MakePopup(map.canvas->GetNode(), {.name = "Briefing", .contents = {{}, {}}, .exitByClick = true});
+  auto* content = briefing.popup->GetNode()->AddComponent<RecordingBriefing>();
+  briefing.popup->m_UI = content;
+  Node* closeNode = scene().CreateNode("Close", briefing.frame, true);
+  Image* close = closeNode->AddComponent<Image>();
+  map.controller->m_RequirementsPopup = briefing.popup;
+  map.controller->m_RequirementsPopupUI = content;
+  map.controller->m_RequirementsCloseBtn = close;
+  app.Step();
+  struct Case {
+    int stage;
+    int openPanel;  ///< 1 without a plague, 0 with one
+  };
+  for (const Case c : {Case{2, 1}, Case{3, 0}}) {
+    SCOPED_TRACE(c.stage);
+    content->calls.clear();
+    map.controller->ShowRequirementsPopup(c.stage, 0);
+    app.RunFor(0.6);
+    EXPECT_EQ(content->calls, (std::vector<std::string>{"Setup " + std::to_string(c.stage) + " 0", "Initialize"}));
+    EXPECT_TRUE(briefing.popup->m_CurrentlyOpen);
+    EXPECT_FALSE(briefing.popup->m_ExitByClick);
+    EXPECT_FALSE(close->IsEnabled());
+    EXPECT_EQ(briefing.Panel(c.openPanel)->Get<CanvasGroup>()->m_Alpha, 1.0f);
+    EXPECT_EQ(briefing.Panel(1 - c.openPanel)->Get<CanvasGroup>()->m_Alpha, 0.0f);
+    EXPECT_TRUE(map.controller->CloseRequirementsPopup());
+    app.RunFor(0.6);
+  }
 }
 
 }  // namespace

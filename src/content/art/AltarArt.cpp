@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/art/Palette.h"
 
@@ -36,7 +37,7 @@ void PaintAltarStone(Painter& _p) {
   // Runes glowing in the front face.
   const Color rune = palette::kRune;
   for (int i = 0; i < 6; ++i) {
-    const float x = 80.0f + 72.0f * static_cast<float>(i);
+    const float x = 80.0f + 72.0f * static_cast<float>(i) + (i == 2 ? -14.0f : (i == 3 ? 14.0f : 0.0f));
     const Vector2 c{x, 130};
     Shape glyph = Shape::Line({c.x, c.y - 12}, {c.x, c.y + 12}, 2.4f);
     switch (i % 3) {
@@ -47,6 +48,15 @@ void PaintAltarStone(Painter& _p) {
     _p.Shadow(glyph, rune.WithAlpha(0.8f), 5.0f);
     _p.Fill(glyph, Color::Hex(0xffc2cf));
   }
+  // Cracks in the stone, and blood that ran down from the top.
+  _p.Fill(Shape::Polyline({{150, 158}, {156, 146}, {150, 134}, {158, 120}}, 1.4f), stoneDeep);
+  _p.Fill(Shape::Polyline({{402, 104}, {396, 116}, {404, 128}}, 1.4f), stoneDeep);
+  _p.Fill(Shape::Polyline({{300, 60}, {306, 72}, {300, 84}, {308, 96}}, 1.2f), stoneDeep.WithAlpha(0.8f));
+  for (const float x : {118.0f, 262.0f, 346.0f, 430.0f}) {
+    const float len = 10.0f + static_cast<float>(static_cast<int>(x) % 17);
+    _p.Fill(Shape::RoundedRect({x - 2.0f, 160.0f - len, 4.0f, len + 2.0f}, 2.0f).Union(Shape::Circle({x, 160.0f - len}, 2.8f)),
+            Paint::Vertical(160.0f - len - 3.0f, 162.0f, Color::Hex(0x6a0a14), Color::Hex(0xb8101e)));
+  }
   // The top the worshippers stand on: a flagstone floor in perspective.
   const Shape top = Shape::Polygon({{44, 160}, {476, 160}, {444, 226}, {76, 226}}).Offset(3.0f);
   _p.FillOutlined(top, Paint::Vertical(158, 230, stoneTop, Darker(stoneTop, 0.25f)), kAltarInk, 2.0f);
@@ -56,8 +66,34 @@ void PaintAltarStone(Painter& _p) {
   }
   _p.Fill(Shape::Line({60, 193}, {460, 193}, 1.2f), stoneDeep.WithAlpha(0.45f));
   _p.Fill(Shape::Line({47, 163}, {473, 163}, 2.0f), Lighter(stoneTop, 0.3f).WithAlpha(0.8f));
-  // A ring of blood runes in the middle of the floor.
+  // A ring of blood runes in the middle of the floor, a pentagram inside it.
   _p.Stroke(Shape::Ellipse({260, 193}, {120, 22}), 2.0f, rune.WithAlpha(0.35f));
+  _p.Stroke(Shape::Ellipse({260, 193}, {110, 19}), 1.0f, rune.WithAlpha(0.25f));
+  {
+    std::vector<Vector2> star;
+    for (int i = 0; i < 6; ++i) {
+      const float a = (90.0f + 144.0f * static_cast<float>(i)) * kDeg2Rad;
+      star.push_back({260.0f + std::cos(a) * 104.0f, 193.0f + std::sin(a) * 17.0f});
+    }
+    _p.Fill(Shape::Polyline(star, 1.4f), rune.WithAlpha(0.22f));
+  }
+  // A horned skull carved in the middle of the front face, eyes glowing.
+  {
+    const Vector2 c{260, 130};
+    const Shape horns = Shape::Polygon({{c.x - 12, c.y + 8}, {c.x - 30, c.y + 24}, {c.x - 18, c.y + 4}}).Union(
+        Shape::Polygon({{c.x + 12, c.y + 8}, {c.x + 30, c.y + 24}, {c.x + 18, c.y + 4}}));
+    const Shape skull = Shape::Circle(c + Vector2{0, 3}, 15.0f).Union(Shape::RoundedRect({c.x - 9, c.y - 16, 18, 12}, 3.0f));
+    _p.Shadow(skull.Union(horns), Color::Black().WithAlpha(0.6f), 3.0f, {0, -2});
+    _p.FillOutlined(horns, Paint::Vertical(c.y, c.y + 24, Color::Hex(0x8a7a70), Color::Hex(0xd8ccb8)), kAltarInk, 1.6f);
+    _p.FillOutlined(skull, Paint::Vertical(c.y - 16, c.y + 18, Color::Hex(0x9a8e84), Color::Hex(0xe8dccb)), kAltarInk, 1.8f);
+    for (const float sx : {-1.0f, 1.0f}) {
+      _p.Fill(Shape::Ellipse(c + Vector2{sx * 6.0f, 3.0f}, {4.2f, 4.8f}), Color::Hex(0x1a0a12));
+      _p.Shadow(Shape::Circle(c + Vector2{sx * 6.0f, 3.0f}, 1.8f), rune, 3.0f);
+      _p.Fill(Shape::Circle(c + Vector2{sx * 6.0f, 3.0f}, 1.6f), Color::Hex(0xffc2cf));
+    }
+    _p.Fill(Shape::Polygon({c + Vector2{0, -2}, c + Vector2{-2.5f, -7}, c + Vector2{2.5f, -7}}), Color::Hex(0x1a0a12));
+    for (const float dx : {-4.5f, 0.0f, 4.5f}) _p.Fill(Shape::Line(c + Vector2{dx, -9}, c + Vector2{dx, -14}, 1.3f), Color::Hex(0x1a0a12, 0.8f));
+  }
   // Candles on skull posts at both ends.
   for (const float x : {30.0f, 490.0f}) {
     _p.FillOutlined(Shape::RoundedRect({x - 10, 100, 20, 118}, 4.0f), Paint::Vertical(100, 218, stoneDeep, stoneFront), kAltarInk, 2.0f);

@@ -259,6 +259,8 @@ const Sprite* MapArt::Digit(ArtLibrary& _art, int _digit) {
       glyph = any ? glyph.Union(s) : s;
       any = true;
     }
+    // A one is drawn by its right-hand segments only: bring it to the middle.
+    if (d == 1) glyph = glyph.Translate({-7.0f, 0.0f});
     _p.Fill(glyph.Offset(2.5f), palette::kInk);
     _p.Fill(glyph, palette::kParchment);
   });

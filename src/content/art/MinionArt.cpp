@@ -38,10 +38,10 @@ Rig RigOf(MinionPose _pose, int _frame) {
       break;
     case MinionPose::Intro: {
       static const Rig kWalk[4] = {
-          {.lift = 1.6f, .tilt = 2.5f, .liftFoot = -1, .swing = 1.0f},
-          {.lift = 0.0f, .tilt = 0.0f, .liftFoot = 0, .swing = 0.0f},
-          {.lift = 1.6f, .tilt = -2.5f, .liftFoot = 1, .swing = -1.0f},
-          {.lift = 0.0f, .tilt = 0.0f, .liftFoot = 0, .swing = 0.0f},
+          {.lift = 2.8f, .tilt = 4.5f, .liftFoot = -1, .swing = 1.0f},
+          {.lift = 0.0f, .tilt = 1.5f, .liftFoot = 0, .swing = 0.35f},
+          {.lift = 2.8f, .tilt = -4.5f, .liftFoot = 1, .swing = -1.0f},
+          {.lift = 0.0f, .tilt = -1.5f, .liftFoot = 0, .swing = -0.35f},
       };
       const int f = std::clamp(_frame, 0, 3);
       r.lift = kWalk[f].lift;
@@ -108,14 +108,21 @@ const Sprite* HeadIcon(ArtLibrary& _art, int _kind, MinionPose _pose, const char
   const std::string name = std::string(_prefix) + std::to_string(kind);
   if (const Sprite* known = _art.Find(name)) return known;
   const Sprite* body = BodyFrame(_art, kind, 0, _pose, 0);
-  Vector2 c;
+  Vector2 head;
   float r = 0.0f;
-  minion_art::HeadFrame(kind, 0, c, r);
+  minion_art::HeadFrame(kind, 0, head, r);
   const float px = static_cast<float>(body->texture->Width()) / minion_art::kBodyW;
-  const Rect source{(c.x - r) * px, (minion_art::kBodyH - c.y - r) * px, 2.0f * r * px, 2.0f * r * px};
+  const Rect source{(head.x - r) * px, (minion_art::kBodyH - head.y - r) * px, 2.0f * r * px, 2.0f * r * px};
+  // A round badge: dark backdrop, the bust clipped to it, a rim; the head-gear may rise over the rim.
   return _art.Draw(name, {48.0f, 48.0f}, [&](Painter& _p) {
-    _p.Picture(*body->texture, {3.0f, 3.0f, 42.0f, 42.0f}, Color::White(), source);
-    _p.Glow(palette::kInk.WithAlpha(0.9f), 1.0f, 1.5f);
+    const Vector2 c{24.0f, 24.0f};
+    const Shape badge = Shape::Circle(c, 21.0f);
+    const Color tint = minion_art::SoulColor(kind);
+    _p.Shadow(badge, Color::Black().WithAlpha(0.55f), 2.0f, {0.0f, -1.0f});
+    _p.Fill(badge, Paint::Radial({24.0f, 30.0f}, 24.0f, {{0.0f, Mix(Color::Hex(0x3a2450), tint, 0.3f)}, {1.0f, Color::Hex(0x140a1c)}}));
+    const Shape window = badge.Union(Shape::RoundedRect({3.0f, 24.0f, 42.0f, 24.0f}));
+    _p.Picture(*body->texture, {2.0f, 2.0f, 44.0f, 44.0f}, Color::White(), source, &window);
+    _p.Stroke(Shape::Arc(c, 21.0f, 180.0f, 360.0f, 2.0f), 2.0f, Mix(tint, palette::kInk, 0.35f));
   });
 }
 

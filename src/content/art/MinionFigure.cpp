@@ -22,10 +22,10 @@ Vector2 Lerp(Vector2 _a, Vector2 _b, float _t) { return _a + (_b - _a) * _t; }
 
 /// Robe outline from the shoulders to a slightly curved hem.
 Shape Robe(const Body& _b, float _shoulderLift = 2.0f) {
-  const float c = _b.cx;
+  const float c = _b.cx, d = _b.hemShift;
   return Shape::Polygon({V(c - _b.sh, _b.shoulderY + _shoulderLift), V(c + _b.sh, _b.shoulderY + _shoulderLift),
-                         V(c + _b.hem, _b.hemY + 1.0f), V(c + _b.hem * 0.5f, _b.hemY - 1.0f), V(c, _b.hemY - 1.5f),
-                         V(c - _b.hem * 0.5f, _b.hemY - 1.0f), V(c - _b.hem, _b.hemY + 1.0f)})
+                         V(c + _b.hem + d, _b.hemY + 1.0f), V(c + _b.hem * 0.5f + d, _b.hemY - 1.0f), V(c + d, _b.hemY - 1.5f),
+                         V(c - _b.hem * 0.5f + d, _b.hemY - 1.0f), V(c - _b.hem + d, _b.hemY + 1.0f)})
       .Offset(3.0f);
 }
 
@@ -41,7 +41,7 @@ void Folds(const Pen& _pen, const Body& _b, Color _robe, int _count = 2) {
 
 void Feet(const Pen& _pen, const Body& _b, Color _shoe = kShoe) {
   for (const Vector2 f : {_b.footL, _b.footR}) {
-    _pen.Part(Shape::Ellipse(f, {6.5f, 3.4f}), _shoe, 1.4f);
+    _pen.Part(Shape::Ellipse(f + Vector2{0.0f, 0.5f}, {6.0f, 3.8f}), _shoe, 1.4f);
   }
 }
 
@@ -87,13 +87,23 @@ void Face(const Pen& _pen, Vector2 _c, float _r, bool _scared, float _mouth = 1.
 }
 
 /// A hood around a face: the cowl, its dark opening and the face inside.
-void HoodedHead(const Pen& _pen, const Body& _b, Color _hood, Color _skin, bool _pointed, bool _scared) {
+/// Hood styles: 0 round, 1 pointed, 2 a long floppy tip that hangs to one side with a tassel.
+void HoodedHead(const Pen& _pen, const Body& _b, Color _hood, Color _skin, int _style, bool _scared) {
   const Vector2 h = _b.head;
   const float r = _b.headR;
   Shape cowl = Shape::Circle(h, r + 5.0f).Union(Shape::Ellipse({h.x, h.y - r * 0.8f}, {r + 8.0f, r * 0.6f}));
-  if (_pointed) cowl = cowl.Union(Shape::Polygon({V(h.x - r * 0.8f, h.y + r * 0.5f), V(h.x + 3.0f, h.y + r + 17.0f),
-                                                  V(h.x + r * 0.8f, h.y + r * 0.5f)}).Offset(1.5f));
-  _pen.Part(cowl, _hood);
+  if (_style == 1) {
+    cowl = cowl.Union(Shape::Polygon({V(h.x - r * 0.8f, h.y + r * 0.5f), V(h.x + 3.0f, h.y + r + 17.0f),
+                                      V(h.x + r * 0.8f, h.y + r * 0.5f)}).Offset(1.5f));
+  }
+  if (_style == 2) {
+    const Vector2 tassel{h.x + r + 9.0f, h.y - 2.0f};
+    cowl = cowl.Union(Shape::Polyline({V(h.x - 2.0f, h.y + r + 2.0f), V(h.x + r * 0.9f, h.y + r + 5.0f), V(h.x + r + 7.0f, h.y + 4.0f), tassel}, 7.0f));
+    _pen.Part(cowl, _hood);
+    _pen.Part(Shape::Circle(tassel + Vector2{0.0f, -3.0f}, 3.6f), Color::Hex(0xd8c8a0), 1.1f);
+  } else {
+    _pen.Part(cowl, _hood);
+  }
   _pen.Flat(Shape::Ellipse({h.x, h.y - 1.0f}, {r * 0.92f, r * 0.98f}), Darker(_hood, 0.65f));
   _pen.Part(Shape::Ellipse({h.x, h.y - 2.5f}, {r * 0.76f, r * 0.8f}), _skin, 1.0f);
   Face(_pen, {h.x, h.y - 2.5f}, r * 0.78f, _scared);
@@ -117,16 +127,18 @@ void Halo(const Pen& _pen, const Body& _b, int _frame, float _above) {
 }
 
 void Coins(const Pen& _pen, const Body& _b, int _frame) {
-  const float up = _frame == 0 ? 0.0f : 5.0f;
-  const Vector2 spots[3] = {{_b.cx - 20.0f, _b.head.y + _b.headR + 10.0f + up},
-                            {_b.cx + 2.0f, _b.head.y + _b.headR + 18.0f - up},
-                            {_b.cx + 22.0f, _b.head.y + _b.headR + 8.0f + up * 0.6f}};
+  // Coins tossed between the raised hands, kept inside the picture.
+  const float up = _frame == 0 ? 0.0f : 4.0f;
+  const float top = std::min(_b.head.y + _b.headR + 8.0f, 104.0f);
+  const Vector2 spots[3] = {{_b.cx - 13.0f, top + up},
+                            {_b.cx + 1.0f, top + 8.0f - up},
+                            {_b.cx + 15.0f, top - 2.0f + up * 0.6f}};
   for (const Vector2 s : spots) {
     const float size = 13.0f;
     Marks::Coin(_pen.p, {s.x - size * 0.5f + _pen.offset.x, s.y - size * 0.5f + _pen.offset.y, size, size});
   }
   // Sparkles between the coins.
-  _pen.p.Fill(Shape::Star({_b.cx - 8.0f + _pen.offset.x, _b.head.y + _b.headR + 22.0f - up}, 3.5f, 1.0f, 4),
+  _pen.p.Fill(Shape::Star({_b.cx - 6.0f + _pen.offset.x, top + 12.0f - up}, 3.5f, 1.0f, 4),
               Color::Hex(0xfff6c8));
 }
 
@@ -166,26 +178,21 @@ void Cracks(Painter& _p, const Body& _b, int _seed) {
 struct GenericLook {
   Color robe;
   Color hood;
-  bool pointed;
-  bool hoodDown;
+  int style;
   Build build;
 };
 
 GenericLook GenericLookOf(int _look) {
   switch (_look) {
-    case 1: return {Color::Hex(0x4f6b3a), Color::Hex(0x3d5630), true, false, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
-    case 2: return {Color::Hex(0x8a5a2b), Color::Hex(0x6e4520), false, true, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
-    default: return {Color::Hex(0x5e3a86), Color::Hex(0x4a2a6e), false, false, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
+    case 1: return {Color::Hex(0x4f6b3a), Color::Hex(0x3d5630), 1, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
+    case 2: return {Color::Hex(0x3e5a7a), Color::Hex(0x2e4460), 2, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
+    default: return {Color::Hex(0x5e3a86), Color::Hex(0x4a2a6e), 0, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
   }
 }
 
 Body PaintGeneric(const Pen& _pen, const Rig& _r, int _look) {
   const GenericLook g = GenericLookOf(_look);
   const Body b = Layout(g.build, _r);
-  if (g.hoodDown) {
-    // The hood hangs behind the shoulders.
-    _pen.Part(Shape::Ellipse({b.cx, b.shoulderY + 4.0f}, {b.sh + 3.0f, 8.0f}), g.hood);
-  }
   if (!_r.kneel) Feet(_pen, b);
   _pen.PartV(Robe(b), g.robe, Darker(g.robe, 0.3f));
   Folds(_pen, b, g.robe);
@@ -193,82 +200,86 @@ Body PaintGeneric(const Pen& _pen, const Rig& _r, int _look) {
   const float belt = b.shoulderY - 20.0f;
   _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.5f, belt - 2.0f, 2.0f * b.sh + 5.0f, 4.0f}, 2.0f), Color::Hex(0xc9a56a), 1.0f);
   _pen.Part(Shape::Polyline({V(b.cx + 4.0f, belt), V(b.cx + 6.0f, belt - 11.0f)}, 2.4f), Color::Hex(0xc9a56a), 0.9f);
-  if (g.hoodDown) {
-    BareHead(_pen, b.head, b.headR, kSkin, _r.scared);
-    // A fringe of hair round a bald crown.
-    _pen.Part(Shape::Arc(b.head, b.headR - 0.5f, 150.0f, 200.0f, 4.5f), Color::Hex(0x5a3a22), 1.0f);
-    _pen.Part(Shape::Arc(b.head, b.headR - 0.5f, -20.0f, 30.0f, 4.5f), Color::Hex(0x5a3a22), 1.0f);
-    _pen.Light(Shape::Ellipse({b.head.x - 4.0f, b.head.y + b.headR * 0.6f}, {3.5f, 2.0f}), Color::White().WithAlpha(0.45f));
-  } else {
-    HoodedHead(_pen, b, g.hood, kSkin, g.pointed, _r.scared);
-  }
+  HoodedHead(_pen, b, g.hood, kSkin, g.style, _r.scared);
   Arms2(_pen, b, Darker(g.robe, 0.08f), kSkin);
   return b;
 }
 
 Body PaintHunchback(const Pen& _pen, const Rig& _r) {
-  Rig r = _r;
   const Build build{14.0f, 21.0f, 50.0f, 13.0f, 1.0f};
-  Body b = Layout(build, r);
+  Body b = Layout(build, _r);
   b.head.x += 9.0f;  // the head pokes forward below the hump
   b.head.y -= 4.0f;
-  const Color rags = Color::Hex(0x6f6a4e), patch = Color::Hex(0x8c5b3c);
+  const Color rags = Color::Hex(0x6f6a4e), patch = Color::Hex(0x8c5b3c), sleeve = Darker(rags, 0.1f);
+  const Color skin = _pen.stone ? rags : kPale;
   // The hump, high on the left of the back.
   _pen.Part(Shape::Circle({b.cx - 8.0f, b.shoulderY + 6.0f}, 15.0f), Darker(rags, 0.05f));
-  if (!r.kneel) Feet(_pen, b);
+  if (!_r.kneel) Feet(_pen, b);
+  // Rags with a torn hem of hanging strips.
+  for (int i = 0; i < 4; ++i) {
+    const float x = b.cx - b.hem + 6.0f + 10.0f * static_cast<float>(i);
+    _pen.Part(Shape::Polygon({V(x - 4.0f, b.hemY + 4.0f), V(x + 4.0f, b.hemY + 4.0f), V(x + (i % 2 == 0 ? 1.0f : -1.0f), b.hemY - 4.0f)}),
+              Darker(rags, 0.15f), 1.0f);
+  }
   _pen.PartV(Robe(b, 6.0f), rags, Darker(rags, 0.3f));
   Folds(_pen, b, rags, 1);
-  // Patches with stitches.
-  const Rect pr{b.cx - 14.0f, b.shoulderY - 26.0f, 10.0f, 9.0f};
+  // A patch with stitches, a rope belt.
+  const Rect pr{b.cx - 14.0f, b.shoulderY - 30.0f, 10.0f, 9.0f};
   _pen.Part(Shape::RoundedRect(pr, 1.0f).Rotate(-10.0f, pr.Center()), patch, 1.0f);
   for (int i = 0; i < 3; ++i) {
     const float x = pr.x + 2.0f + 3.0f * static_cast<float>(i);
     _pen.Flat(Shape::Line({x, pr.y - 1.0f}, {x, pr.y + 1.5f}, 0.8f), Color::Hex(0xe8d8b0));
   }
-  // Tattered hem.
-  for (int i = 0; i < 4; ++i) {
-    const float x = b.cx - b.hem + 6.0f + 10.0f * static_cast<float>(i);
-    _pen.Part(Shape::Polygon({V(x - 3.5f, b.hemY + 2.0f), V(x + 3.5f, b.hemY + 2.0f), V(x, b.hemY - 3.5f)}),
-              Darker(rags, 0.2f), 0.9f);
+  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 19.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f), Color::Hex(0x4a3624), 0.9f);
+  // Arms: the left hangs, the right leans on a crooked cane.
+  Body arms = b;
+  if (_r.arms == Arms::Down) {
+    arms.handR = {b.cx + b.sh + 10.0f, b.shoulderY - 16.0f};
+    arms.elbowR = {b.cx + b.sh + 6.0f, b.shoulderY - 6.0f};
+    arms.shoulderR = {b.cx + b.sh - 5.0f, b.shoulderY - 3.0f};
   }
-  // Head: bald, one big eye and one squint, a wart.
-  _pen.Part(Shape::Circle(b.head, b.headR), kPale);
+  const bool handsUp = _r.arms == Arms::Face;
+  if (_r.arms == Arms::Together) {
+    Arms2(_pen, arms, sleeve, skin);
+  } else if (!handsUp) {
+    Arm(_pen, arms.shoulderL, arms.elbowL, arms.handL, sleeve, skin);
+    Arm(_pen, arms.shoulderR, arms.elbowR, arms.handR, sleeve, skin);
+  }
+  if (_r.arms == Arms::Down) {
+    const Vector2 top = arms.handR + Vector2{0.0f, 4.0f};
+    _pen.Part(Shape::Line(top, {top.x + 2.0f, kGround + 1.0f}, 3.0f).Union(Shape::Arc(top + Vector2{-4.0f, 0.0f}, 4.0f, 0.0f, 180.0f, 3.0f)),
+              Color::Hex(0x7a5230), 1.0f);
+    Hand(_pen, arms.handR, skin);
+  }
+  // The head over the arms: bald, a hooked nose, one goggling eye and one squint, a wart.
   const float hr = b.headR;
-  if (r.scared) {
+  _pen.Part(Shape::Circle(b.head, hr), kPale);
+  if (_r.scared) {
     Face(_pen, b.head, hr, true);
   } else {
-    const Vector2 big{b.head.x + 4.5f, b.head.y + 2.0f}, small{b.head.x - 5.0f, b.head.y + 1.0f};
+    const Vector2 big{b.head.x + 4.5f, b.head.y + 2.5f}, small{b.head.x - 5.0f, b.head.y + 1.5f};
     _pen.Flat(Shape::Circle(big, 4.6f), Color::Hex(0xfbf3d8));
     _pen.p.Stroke(_pen.T(Shape::Circle(big, 4.6f)), 1.0f, kOutline);
     _pen.Ink(Shape::Circle(big + Vector2{0.8f, -0.5f}, 2.0f));
     _pen.Ink(Shape::Line(small - Vector2{2.5f, 0.0f}, small + Vector2{2.5f, 0.6f}, 1.6f));
-    _pen.Ink(Shape::Arc({b.head.x + 1.0f, b.head.y - 6.0f}, 4.0f, 200.0f, 340.0f, 1.4f));
-    _pen.Flat(Shape::Line({b.head.x + 2.0f, b.head.y - 8.5f}, {b.head.x + 2.0f, b.head.y - 10.5f}, 1.8f),
-              Color::Hex(0xfbf3d8));  // a single tooth
+    _pen.Ink(Shape::Arc({b.head.x + 0.0f, b.head.y - 7.5f}, 4.0f, 200.0f, 340.0f, 1.4f));
+    _pen.Flat(Shape::Line({b.head.x + 1.5f, b.head.y - 10.0f}, {b.head.x + 1.5f, b.head.y - 12.0f}, 1.8f), Color::Hex(0xfbf3d8));
   }
-  _pen.Part(Shape::Circle({b.head.x - hr * 0.55f, b.head.y - hr * 0.45f}, 1.8f), Color::Hex(0x9a6e58), 0.8f);
+  _pen.Part(Shape::Polygon({V(b.head.x - 1.0f, b.head.y + 1.0f), V(b.head.x + 3.5f, b.head.y - 5.0f), V(b.head.x - 0.5f, b.head.y - 6.0f),
+                            V(b.head.x - 3.0f, b.head.y - 3.0f)}).Offset(1.2f),
+            Darker(kPale, 0.12f), 1.0f);  // the hooked nose
+  _pen.Part(Shape::Circle({b.head.x - hr * 0.6f, b.head.y - hr * 0.35f}, 1.8f), Color::Hex(0x9a6e58), 0.8f);
   // Scraggly hair.
   for (int i = 0; i < 3; ++i) {
-    const float a = (110.0f + 20.0f * static_cast<float>(i)) * kDeg2Rad;
+    const float a = (100.0f + 22.0f * static_cast<float>(i)) * kDeg2Rad;
     const Vector2 root = b.head + Vector2{std::cos(a), std::sin(a)} * hr;
     _pen.Ink(Shape::Line(root, root + Vector2{std::cos(a), std::sin(a)} * 4.0f, 1.2f));
   }
-  // The cane in the right hand, down to the ground (or resting while kneeling).
-  Body arms = b;
-  if (r.arms == Arms::Down) {
-    arms.handR = {b.cx + b.sh + 9.0f, b.shoulderY - 18.0f};
-    arms.elbowR = {b.cx + b.sh + 5.0f, b.shoulderY - 10.0f};
+  if (handsUp) {
+    // Hands clutch the cheeks, over the head.
+    Arm(_pen, b.shoulderL, b.elbowL, b.handL + Vector2{9.0f, 0.0f}, sleeve, skin);
+    Arm(_pen, b.shoulderR, b.elbowR, b.handR + Vector2{9.0f, 0.0f}, sleeve, skin);
   }
-  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 22.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f),
-            Color::Hex(0x4a3624), 0.9f);
-  Arm(_pen, arms.shoulderL, arms.elbowL, arms.handL, Darker(rags, 0.1f), kPale);
-  if (r.arms == Arms::Down) {
-    const Vector2 top = arms.handR + Vector2{0.0f, 5.0f};
-    _pen.Part(Shape::Line(top, {top.x + 2.0f, kGround + 1.0f}, 3.0f).Union(Shape::Arc(top + Vector2{-4.0f, 0.0f}, 4.0f, 0.0f, 180.0f, 3.0f)),
-              Color::Hex(0x7a5230), 1.0f);
-  }
-  Arm(_pen, arms.shoulderR, arms.elbowR, arms.handR, Darker(rags, 0.1f), kPale);
-  if (r.arms == Arms::Together) Arms2(_pen, arms, Darker(rags, 0.1f), kPale);
   return b;
 }
 
@@ -350,8 +361,8 @@ Body PaintSoldier(const Pen& _pen, const Rig& _r) {
   if (holdSpear) {
     b.handR = {spearX, b.shoulderY - 18.0f};
     b.elbowR = {b.cx + b.sh + 5.0f, b.shoulderY - 10.0f};
-    _pen.Part(Shape::Line({spearX, kGround + 2.0f}, {spearX, 108.0f}, 3.0f), Color::Hex(0x7a5230), 1.0f);
-    _pen.Part(Shape::Polygon({V(spearX, 119.0f), V(spearX - 4.5f, 107.0f), V(spearX, 103.0f), V(spearX + 4.5f, 107.0f)}),
+    _pen.Part(Shape::Line({spearX, kGround + 2.0f}, {spearX, 104.0f}, 3.0f), Color::Hex(0x7a5230), 1.0f);
+    _pen.Part(Shape::Polygon({V(spearX, 115.0f), V(spearX - 4.5f, 103.0f), V(spearX, 99.0f), V(spearX + 4.5f, 103.0f)}),
               kSteel, 1.2f);
   }
   if (!_r.kneel) Feet(_pen, b, Color::Hex(0x3a2a22));
@@ -393,7 +404,6 @@ Body PaintSoldier(const Pen& _pen, const Rig& _r) {
     _pen.Part(Shape::Circle(sc, 3.2f), kSteel, 1.0f);
     _pen.p.Stroke(_pen.T(Shape::Circle(sc, 7.0f)), 1.2f, _pen.C(kSteel));
   }
-  if (holdSpear) Hand(_pen, b.handR + Vector2{0.0f, 4.0f}, _pen.stone ? mail : kSkin);
   return b;
 }
 
@@ -420,9 +430,9 @@ Body PaintPriestess(const Pen& _pen, const Rig& _r) {
   // Hair framing the face.
   _pen.Part(Shape::Arc(b.head, b.headR, 20.0f, 160.0f, 5.5f), hair, 1.0f);
   // Crescent-moon head-dress with a gem.
-  const Vector2 m{b.head.x, b.head.y + b.headR + 6.0f};
+  const Vector2 m{b.head.x, std::min(b.head.y + b.headR + 5.0f, 104.0f)};
   const Shape crescent = Shape::Circle(m, 10.0f).Subtract(Shape::Circle(m + Vector2{0.0f, 5.5f}, 8.5f));
-  _pen.Glow(crescent, Color::Hex(0xffe9a0, 0.5f), 3.0f);
+  _pen.Glow(Shape::Circle(m, 9.0f), Color::Hex(0xffe9a0, 0.35f), 4.0f);
   _pen.Part(crescent, Color::Hex(0xf6d46a), 1.2f);
   _pen.Part(Shape::RegularPolygon({m.x, m.y - 6.0f}, 3.0f, 4), Color::Hex(0xd8204a), 0.9f);
   Arms2(_pen, b, Darker(robe, 0.1f), Color::Hex(0xf1d2bc), 7.5f);
@@ -605,7 +615,8 @@ Body PaintGasMask(const Pen& _pen, const Rig& _r) {
 Body PaintObstacle(const Pen& _pen, const Rig& _r) {
   const Build build{15.0f, 19.0f, 60.0f, 13.0f, 3.0f};
   Rig r = _r;
-  r.arms = Arms::Down;  // a dummy's arms are a beam
+  r.arms = Arms::Down;  // a dummy's arms are a beam, and its post does not bend
+  r.kneel = false;
   Body b = Layout(build, r);
   const Color wood = Color::Hex(0x8a5a32), straw = Color::Hex(0xe2c060), sack = Color::Hex(0xc8a878), rag = Color::Hex(0x5a4a5a);
   // The post it is nailed to, stuck in the ground instead of feet.
@@ -688,7 +699,7 @@ Body PaintTerminator(const Pen& _pen, const Rig& _r, int _look) {
   // The head: a steel skull inside the hood, an antenna through its top.
   const Vector2 h = b.head;
   const float r = b.headR;
-  const Vector2 tip{h.x + 6.0f, h.y + r + 20.0f};
+  const Vector2 tip{h.x + 6.0f, std::min(h.y + r + 14.0f, 113.0f)};
   _pen.Part(Shape::Line({h.x + 4.0f, h.y + r}, tip, 1.8f), metal, 0.9f);
   _pen.Glow(Shape::Circle(tip, 2.8f), red.WithAlpha(_r.frame % 2 == 0 ? 0.9f : 0.5f), 4.0f);
   _pen.Part(Shape::Circle(tip, 2.6f), red, 1.0f);
@@ -784,7 +795,8 @@ Body Layout(const Build& _build, const Rig& _rig) {
   Body o;
   const float drop = _rig.kneel ? 18.0f : 0.0f;
   o.shoulderY = kGround + _build.shoulderY - drop + _rig.lift;
-  o.hemY = kGround + 3.0f + (_rig.kneel ? -1.0f : _rig.lift * 0.3f);
+  o.hemY = kGround + 6.5f + (_rig.kneel ? -4.5f : _rig.lift * 0.5f);
+  o.hemShift = -_rig.swing * 2.5f;
   o.sh = _build.shoulderHalf * (1.0f + 0.05f * _rig.breathe);
   o.hem = _build.hemHalf + (_rig.kneel ? 5.0f : 0.0f);
   o.headR = _build.headR;
@@ -794,8 +806,8 @@ Body Layout(const Build& _build, const Rig& _rig) {
   o.shoulderR = {c + o.sh - 3.0f, o.shoulderY - 2.0f};
   switch (_rig.arms) {
     case Arms::Down:
-      o.handL = {c - o.sh - 3.0f - _rig.swing * 1.5f, o.shoulderY - 25.0f + _rig.swing * 5.0f};
-      o.handR = {c + o.sh + 3.0f - _rig.swing * 1.5f, o.shoulderY - 25.0f - _rig.swing * 5.0f};
+      o.handL = {c - o.sh - 3.0f - _rig.swing * 2.5f, o.shoulderY - 25.0f + _rig.swing * 8.0f};
+      o.handR = {c + o.sh + 3.0f - _rig.swing * 2.5f, o.shoulderY - 25.0f - _rig.swing * 8.0f};
       o.elbowL = {c - o.sh - 3.5f, o.shoulderY - 13.0f + _rig.swing * 2.0f};
       o.elbowR = {c + o.sh + 3.5f, o.shoulderY - 13.0f - _rig.swing * 2.0f};
       break;
@@ -818,8 +830,9 @@ Body Layout(const Build& _build, const Rig& _rig) {
       o.elbowR = {c + o.sh + 1.0f, o.shoulderY - 19.0f};
       break;
   }
-  o.footL = {c - 8.0f, kGround + 2.0f + (_rig.liftFoot < 0 ? 3.5f : 0.0f)};
-  o.footR = {c + 8.0f, kGround + 2.0f + (_rig.liftFoot > 0 ? 3.5f : 0.0f)};
+  // A lifted foot rises and swings in under the body: the waddle of a robed walker seen from the front.
+  o.footL = {c - 8.0f + (_rig.liftFoot < 0 ? 3.0f : 0.0f), kGround + 2.0f + (_rig.liftFoot < 0 ? 4.5f : 0.0f)};
+  o.footR = {c + 8.0f - (_rig.liftFoot > 0 ? 3.0f : 0.0f), kGround + 2.0f + (_rig.liftFoot > 0 ? 4.5f : 0.0f)};
   return o;
 }
 
@@ -853,20 +866,20 @@ void HeadFrame(int _kind, int _look, Vector2& _centre, float& _radius) {
   // Head centres of the standing figures (see each kind's build), radius wide enough for
   // hoods, helmets and crowns.
   switch (_kind) {
-    case 1: _centre = {54.0f, 71.0f}; _radius = 20.0f; break;
-    case 2: _centre = {45.0f, 82.0f}; _radius = 19.0f; break;
-    case 3: _centre = {45.0f, 75.0f}; _radius = 25.0f; break;
-    case 4: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 5: _centre = {45.0f, 88.0f}; _radius = 22.0f; break;
-    case 6: _centre = {45.0f, 72.0f}; _radius = 20.0f; break;
-    case 7: _centre = {45.0f, 83.0f}; _radius = 19.0f; break;
-    case 8: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
-    case 9: _centre = {45.0f, 84.0f}; _radius = 19.0f; break;
-    case 10: _centre = {45.0f, 82.0f}; _radius = 22.0f; break;
-    case 11: _centre = {45.0f, 85.0f}; _radius = 22.0f; break;
+    case 1: _centre = {52.0f, 66.0f}; _radius = 18.0f; break;
+    case 2: _centre = {45.0f, 82.0f}; _radius = 18.0f; break;
+    case 3: _centre = {45.0f, 76.0f}; _radius = 26.0f; break;
+    case 4: _centre = {45.0f, 89.0f}; _radius = 21.0f; break;
+    case 5: _centre = {45.0f, 93.0f}; _radius = 22.0f; break;
+    case 6: _centre = {45.0f, 74.0f}; _radius = 19.0f; break;
+    case 7: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 8: _centre = {45.0f, 88.0f}; _radius = 21.0f; break;
+    case 9: _centre = {45.0f, 84.0f}; _radius = 18.0f; break;
+    case 10: _centre = {45.0f, 86.0f}; _radius = 20.0f; break;
+    case 11: _centre = {45.0f, 90.0f}; _radius = 23.0f; break;
     default:
-      _centre = _look == 1 ? Vector2{45.0f, 88.0f} : (_look == 2 ? Vector2{45.0f, 80.0f} : Vector2{45.0f, 85.0f});
-      _radius = 21.0f;
+      _centre = _look == 1 ? Vector2{45.0f, 92.0f} : (_look == 2 ? Vector2{47.0f, 82.0f} : Vector2{45.0f, 86.0f});
+      _radius = _look == 1 ? 24.0f : 20.0f;
       break;
   }
 }

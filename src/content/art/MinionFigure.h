@@ -65,6 +65,7 @@ struct Body {
   float hemY = 0.0f;
   float sh = 0.0f;
   float hem = 0.0f;
+  float hemShift = 0.0f;  ///< the hem swings sideways while walking
   Vector2 head;
   float headR = 0.0f;
   Vector2 shoulderL, shoulderR, elbowL, elbowR, handL, handR, footL, footR;

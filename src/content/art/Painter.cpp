@@ -23,50 +23,78 @@ Painter::Painter(Texture& _texture, float _scale)
       m_Buffer(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4, 0.0f) {
   const std::vector<uint8_t>& px = _texture.Pixels();
   for (size_t i = 0; i < m_Buffer.size(); i += 4) {
+    if (px[i + 3] == 0) continue;  // the buffer starts clear
     const float a = static_cast<float>(px[i + 3]) / 255.0f;
     for (size_t k = 0; k < 3; ++k) m_Buffer[i + k] = static_cast<float>(px[i + k]) / 255.0f * a;
     m_Buffer[i + 3] = a;
   }
 }
 
-template <class Coverage>
-void Painter::Cover(const Rect& _bounds, const Shape& _shape, const Paint& _paint, Coverage&& _coverage) {
+void Painter::Blend(float* _pixel, Color _c, float _cover) {
+  const float a = Clamp01(_c.a) * Clamp01(_cover);
+  if (a <= 0.0f) return;
+  const float keep = 1.0f - a;
+  _pixel[0] = Clamp01(_c.r) * a + _pixel[0] * keep;
+  _pixel[1] = Clamp01(_c.g) * a + _pixel[1] * keep;
+  _pixel[2] = Clamp01(_c.b) * a + _pixel[2] * keep;
+  _pixel[3] = a + _pixel[3] * keep;
+}
+
+template <class Shade>
+void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade) {
   // Pixel (x, y-from-top) has its centre at unit point ((x + 0.5) / s, (H − y − 0.5) / s).
   const int x0 = std::max(0, static_cast<int>(std::floor(_bounds.x * m_Scale)) - 2);
   const int x1 = std::min(m_Width, static_cast<int>(std::ceil((_bounds.x + _bounds.width) * m_Scale)) + 2);
   const int rowBottom = static_cast<int>(std::floor(_bounds.y * m_Scale)) - 2;
   const int rowTop = static_cast<int>(std::ceil((_bounds.y + _bounds.height) * m_Scale)) + 2;
   const int y0 = std::max(0, m_Height - rowTop), y1 = std::min(m_Height, m_Height - rowBottom);
-  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
-  const Color solidColor = _paint.At({});
-  for (int y = y0; y < y1; ++y) {
-    const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
-    for (int x = x0; x < x1; ++x) {
-      const Vector2 p{(static_cast<float>(x) + 0.5f) / m_Scale, uy};
-      const float cov = _coverage(_shape.Distance(p));
-      if (cov <= 0.0f) continue;
-      const Color c = solid ? solidColor : _paint.At(p);
-      const float a = Clamp01(c.a) * Clamp01(cov);
-      if (a <= 0.0f) continue;
-      float* d = &m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4];
-      const float keep = 1.0f - a;
-      d[0] = Clamp01(c.r) * a + d[0] * keep;
-      d[1] = Clamp01(c.g) * a + d[1] * keep;
-      d[2] = Clamp01(c.b) * a + d[2] * keep;
-      d[3] = a + d[3] * keep;
+  auto pixel = [&](int _x, int _y) {
+    return &m_Buffer[(static_cast<size_t>(_y) * static_cast<size_t>(m_Width) + static_cast<size_t>(_x)) * 4];
+  };
+  constexpr int kBlock = 8;
+  for (int by = y0; by < y1; by += kBlock) {
+    const int ey = std::min(by + kBlock, y1);
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1);
+      // The block's centre and how far its pixels may be from it, in units (half again the
+      // half-diagonal, for the ellipses whose distance is only close to true near the edge).
+      const Vector2 centre{static_cast<float>(bx + ex) * 0.5f / m_Scale,
+                           (static_cast<float>(m_Height) - static_cast<float>(by + ey) * 0.5f) / m_Scale};
+      const float reach = Vector2{static_cast<float>(ex - bx), static_cast<float>(ey - by)}.Length() * 0.75f / m_Scale;
+      const float dc = _shape.Distance(centre);
+      const bool uniform = dc - reach >= _hi || dc + reach <= _lo;
+      if (uniform && dc - reach >= _hi) continue;
+      for (int y = by; y < ey; ++y) {
+        const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
+        for (int x = bx; x < ex; ++x) {
+          const Vector2 p{(static_cast<float>(x) + 0.5f) / m_Scale, uy};
+          _shade(pixel(x, y), p, uniform ? dc : _shape.Distance(p));
+        }
+      }
     }
   }
 }
 
 void Painter::Fill(const Shape& _shape, const Paint& _paint) {
-  const float s = m_Scale;
-  Cover(_shape.bounds, _shape, _paint, [s](float _d) { return Clamp01(0.5f - _d * s); });
+  const float s = m_Scale, edge = 0.5f / s;
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  Cover(_shape.bounds, _shape, -edge, edge, [&](float* _px, Vector2 _p, float _d) {
+    const float cov = Clamp01(0.5f - _d * s);
+    if (cov > 0.0f) Blend(_px, solid ? flat : _paint.At(_p), cov);
+  });
 }
 
 void Painter::Stroke(const Shape& _shape, float _width, const Paint& _paint) {
-  const float s = m_Scale, h = _width * 0.5f;
+  const float s = m_Scale, h = _width * 0.5f, reach = h + 0.5f / s;
   const Rect b{_shape.bounds.x - h, _shape.bounds.y - h, _shape.bounds.width + _width, _shape.bounds.height + _width};
-  Cover(b, _shape, _paint, [s, h](float _d) { return Clamp01(0.5f - (std::fabs(_d) - h) * s); });
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  // Far inside a shape the stroke is absent too: both ends of the band leave pixels alone.
+  Cover(b, _shape, -reach, reach, [&](float* _px, Vector2 _p, float _d) {
+    const float cov = Clamp01(0.5f - (std::fabs(_d) - h) * s);
+    if (cov > 0.0f) Blend(_px, solid ? flat : _paint.At(_p), cov);
+  });
 }
 
 void Painter::Shadow(const Shape& _shape, Color _color, float _blur, Vector2 _offset) {
@@ -74,18 +102,24 @@ void Painter::Shadow(const Shape& _shape, Color _color, float _blur, Vector2 _of
   const float blur = std::max(_blur, 0.5f / m_Scale);
   const Rect b{moved.bounds.x - blur, moved.bounds.y - blur, moved.bounds.width + 2 * blur,
                moved.bounds.height + 2 * blur};
-  Cover(b, moved, Paint::Solid(_color), [blur](float _d) { return 1.0f - SmoothStep(-blur, blur, _d); });
+  Cover(b, moved, -blur, blur, [&](float* _px, Vector2, float _d) { Blend(_px, _color, 1.0f - SmoothStep(-blur, blur, _d)); });
 }
 
 void Painter::FillOutlined(const Shape& _shape, const Paint& _paint, Color _outline, float _width) {
-  Fill(_shape, _paint);
-  const float s = m_Scale, w = _width;
-  // A band inside the edge: fully covered from the edge inwards to the width.
-  Cover(_shape.bounds, _shape, Paint::Solid(_outline),
-        [s, w](float _d) { return std::min(Clamp01(0.5f - _d * s), Clamp01(0.5f + (_d + w) * s)); });
+  const float s = m_Scale, w = _width, edge = 0.5f / s;
+  const bool solid = _paint.kind == Paint::Kind::Solid || _paint.stops.size() < 2;
+  const Color flat = _paint.At({});
+  // One pass: the fill, then a band inside the edge, fully covered from the edge inwards to the width.
+  Cover(_shape.bounds, _shape, -w - edge, edge, [&](float* _px, Vector2 _p, float _d) {
+    const float fill = Clamp01(0.5f - _d * s);
+    if (fill <= 0.0f) return;
+    Blend(_px, solid ? flat : _paint.At(_p), fill);
+    const float band = std::min(fill, Clamp01(0.5f + (_d + w) * s));
+    if (band > 0.0f) Blend(_px, _outline, band);
+  });
 }
 
-void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source) {
+void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, Rect _source, const Shape* _clip) {
   if (_source.width <= 0.0f || _source.height <= 0.0f) {
     _source = {0.0f, 0.0f, static_cast<float>(_texture.Width()), static_cast<float>(_texture.Height())};
   }
@@ -126,8 +160,11 @@ void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, R
     for (int x = x0; x < x1; ++x) {
       const float ux = (static_cast<float>(x) + 0.5f) / m_Scale;
       const float sx = _source.x + (ux - _dest.x) / _dest.width * _source.width;
+      const float cover = _clip != nullptr ? Clamp01(0.5f - _clip->Distance({ux, uy}) * m_Scale) : 1.0f;
+      if (cover <= 0.0f) continue;
       float c[4];
       sample(sx, sy, c);
+      for (float& v : c) v *= cover;
       const float a = c[3] * Clamp01(_tint.a);
       if (a <= 0.0f) continue;
       float* d = &m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4];
@@ -141,56 +178,109 @@ void Painter::Picture(const Texture& _texture, const Rect& _dest, Color _tint, R
 }
 
 void Painter::Glow(Color _color, float _spread, float _blur) {
-  const int n = m_Width * m_Height;
-  if (n <= 0) return;
-  std::vector<float> mask(static_cast<size_t>(n)), tmp(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) mask[static_cast<size_t>(i)] = m_Buffer[static_cast<size_t>(i) * 4 + 3];
-  // Grow: a square maximum over the spread (separable), then soften: two box blurs over the blur.
-  auto pass = [&](int _radius, bool _max, bool _horizontal) {
-    if (_radius <= 0) return;
-    const int len = _horizontal ? m_Width : m_Height, lines = _horizontal ? m_Height : m_Width;
-    for (int l = 0; l < lines; ++l) {
-      auto at = [&](int _i) -> size_t {
-        return _horizontal ? static_cast<size_t>(l * m_Width + _i) : static_cast<size_t>(_i * m_Width + l);
-      };
+  if (m_Width <= 0 || m_Height <= 0) return;
+  const int grow = static_cast<int>(std::lround(std::max(0.0f, _spread) * m_Scale));
+  const int soft = std::max(1, static_cast<int>(std::lround(std::max(0.0f, _blur) * m_Scale * 0.5f)));
+  // Only what is at least half covered glows: soft shadows and haze under a picture do not. The
+  // work is kept to the box round it, grown by how far the glow reaches.
+  int bx0 = m_Width, by0 = m_Height, bx1 = -1, by1 = -1;
+  for (int y = 0; y < m_Height; ++y) {
+    for (int x = 0; x < m_Width; ++x) {
+      if (m_Buffer[(static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4 + 3] <= 0.5f) continue;
+      bx0 = std::min(bx0, x);
+      bx1 = std::max(bx1, x);
+      by0 = std::min(by0, y);
+      by1 = std::max(by1, y);
+    }
+  }
+  if (bx1 < 0) return;
+  const int reach = grow + 2 * soft + 1;
+  bx0 = std::max(0, bx0 - reach);
+  by0 = std::max(0, by0 - reach);
+  bx1 = std::min(m_Width - 1, bx1 + reach);
+  by1 = std::min(m_Height - 1, by1 + reach);
+  const int w = bx1 - bx0 + 1, h = by1 - by0 + 1;
+  std::vector<float> mask(static_cast<size_t>(w) * static_cast<size_t>(h)), tmp(mask.size());
+  auto at = [w](int _x, int _y) { return static_cast<size_t>(_y) * static_cast<size_t>(w) + static_cast<size_t>(_x); };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float a = m_Buffer[(static_cast<size_t>(y + by0) * static_cast<size_t>(m_Width) + static_cast<size_t>(x + bx0)) * 4 + 3];
+      mask[at(x, y)] = Clamp01((a - 0.5f) * 2.0f);
+    }
+  }
+  // Grow: a square maximum over the spread; soften: two box blurs over the blur. Each runs along
+  // the rows, then down the columns a row at a time.
+  auto rows = [&](int _r, bool _max) {
+    for (int y = 0; y < h; ++y) {
+      const float* in = &mask[at(0, y)];
+      float* out = &tmp[at(0, y)];
       if (_max) {
-        for (int i = 0; i < len; ++i) {
+        for (int x = 0; x < w; ++x) {
           float m = 0.0f;
-          for (int k = std::max(0, i - _radius); k <= std::min(len - 1, i + _radius); ++k) m = std::max(m, mask[at(k)]);
-          tmp[at(i)] = m;
+          for (int k = std::max(0, x - _r); k <= std::min(w - 1, x + _r); ++k) m = std::max(m, in[k]);
+          out[x] = m;
         }
       } else {
         float sum = 0.0f;
-        for (int k = 0; k <= std::min(len - 1, _radius); ++k) sum += mask[at(k)];
-        for (int i = 0; i < len; ++i) {
-          tmp[at(i)] = sum / static_cast<float>(2 * _radius + 1);
-          const int add = i + _radius + 1, drop = i - _radius;
-          if (add < len) sum += mask[at(add)];
-          if (drop >= 0) sum -= mask[at(drop)];
+        for (int k = 0; k <= std::min(w - 1, _r); ++k) sum += in[k];
+        for (int x = 0; x < w; ++x) {
+          out[x] = sum / static_cast<float>(2 * _r + 1);
+          if (x + _r + 1 < w) sum += in[x + _r + 1];
+          if (x - _r >= 0) sum -= in[x - _r];
         }
       }
-      for (int i = 0; i < len; ++i) mask[at(i)] = tmp[at(i)];
     }
+    mask.swap(tmp);
   };
-  const int grow = static_cast<int>(std::lround(std::max(0.0f, _spread) * m_Scale));
-  const int soft = std::max(1, static_cast<int>(std::lround(std::max(0.0f, _blur) * m_Scale * 0.5f)));
-  pass(grow, true, true);
-  pass(grow, true, false);
+  auto columns = [&](int _r, bool _max) {
+    std::vector<float> sum(static_cast<size_t>(w), 0.0f);
+    if (!_max) {
+      for (int k = 0; k <= std::min(h - 1, _r); ++k) {
+        for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] += mask[at(x, k)];
+      }
+    }
+    for (int y = 0; y < h; ++y) {
+      float* out = &tmp[at(0, y)];
+      if (_max) {
+        for (int x = 0; x < w; ++x) out[x] = 0.0f;
+        for (int k = std::max(0, y - _r); k <= std::min(h - 1, y + _r); ++k) {
+          const float* in = &mask[at(0, k)];
+          for (int x = 0; x < w; ++x) out[x] = std::max(out[x], in[x]);
+        }
+      } else {
+        const float n = static_cast<float>(2 * _r + 1);
+        for (int x = 0; x < w; ++x) out[x] = sum[static_cast<size_t>(x)] / n;
+        if (y + _r + 1 < h) {
+          for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] += mask[at(x, y + _r + 1)];
+        }
+        if (y - _r >= 0) {
+          for (int x = 0; x < w; ++x) sum[static_cast<size_t>(x)] -= mask[at(x, y - _r)];
+        }
+      }
+    }
+    mask.swap(tmp);
+  };
+  if (grow > 0) {
+    rows(grow, true);
+    columns(grow, true);
+  }
   for (int k = 0; k < 2; ++k) {
-    pass(soft, false, true);
-    pass(soft, false, false);
+    rows(soft, false);
+    columns(soft, false);
   }
   const float ca = Clamp01(_color.a);
-  for (int i = 0; i < n; ++i) {
-    float* d = &m_Buffer[static_cast<size_t>(i) * 4];
-    const float g = Clamp01(mask[static_cast<size_t>(i)] * 1.3f) * ca;
-    if (g <= 0.0f) continue;
-    // The glow goes under what is there: existing over glow.
-    const float keep = 1.0f - d[3];
-    d[0] += Clamp01(_color.r) * g * keep;
-    d[1] += Clamp01(_color.g) * g * keep;
-    d[2] += Clamp01(_color.b) * g * keep;
-    d[3] += g * keep;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float g = Clamp01(mask[at(x, y)] * 1.3f) * ca;
+      if (g <= 0.0f) continue;
+      float* d = &m_Buffer[(static_cast<size_t>(y + by0) * static_cast<size_t>(m_Width) + static_cast<size_t>(x + bx0)) * 4];
+      // The glow goes under what is there: existing over glow.
+      const float keep = 1.0f - d[3];
+      d[0] += Clamp01(_color.r) * g * keep;
+      d[1] += Clamp01(_color.g) * g * keep;
+      d[2] += Clamp01(_color.b) * g * keep;
+      d[3] += g * keep;
+    }
   }
 }
 
@@ -207,15 +297,18 @@ void Painter::Finish() {
   std::vector<uint8_t>& px = m_Texture.MutablePixels();
   for (size_t i = 0; i < m_Buffer.size(); i += 4) {
     const float a = Clamp01(m_Buffer[i + 3]);
-    for (size_t k = 0; k < 3; ++k) {
-      const float v = a > 0.0f ? Clamp01(m_Buffer[i + k] / a) : 0.0f;
-      px[i + k] = static_cast<uint8_t>(v * 255.0f + 0.5f);
+    if (a <= 0.0f) {
+      px[i] = px[i + 1] = px[i + 2] = px[i + 3] = 0;
+      continue;
     }
+    const float toByte = 255.0f / a;
+    for (size_t k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, m_Buffer[i + k] * toByte)) + 0.5f);
     px[i + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
   }
   // Transparent pixels take the colour of a painted neighbour, so that filtering at the edges
-  // of a scaled picture blends towards its own colour instead of black.
-  const std::vector<uint8_t> before = px;
+  // of a scaled picture blends towards its own colour instead of black. Only painted pixels are
+  // read, and their colours never change here, so the pass can work in place.
+  const std::vector<uint8_t>& before = px;
   for (int y = 0; y < m_Height; ++y) {
     for (int x = 0; x < m_Width; ++x) {
       const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;

@@ -42,10 +42,12 @@ class Painter {
   /// Paints _shape with _paint inside and a _width outline of _outline (drawn inside the edge).
   void FillOutlined(const Shape& _shape, const Paint& _paint, Color _outline, float _width);
   /// Paints the pixels _source (a region of _texture in pixels, y from the top; empty: all of it)
-  /// stretched over _dest (units), filtered, multiplied by _tint. Pictures are built from pictures.
-  void Picture(const Texture& _texture, const Rect& _dest, Color _tint = Color::White(), Rect _source = {});
-  /// A glow of _color behind everything painted so far: the painted area grown by about _spread
-  /// units and faded out over _blur more (outlines of selectable pictures, halos).
+  /// stretched over _dest (units), filtered, multiplied by _tint, only inside _clip when given.
+  /// Pictures are built from pictures.
+  void Picture(const Texture& _texture, const Rect& _dest, Color _tint = Color::White(), Rect _source = {},
+               const Shape* _clip = nullptr);
+  /// A glow of _color behind everything painted so far: the painted area (pixels at least half
+  /// covered) grown by about _spread units and faded out over _blur more (outlines, halos).
   void Glow(Color _color, float _spread, float _blur);
   /// Makes everything transparent.
   void Clear();
@@ -56,9 +58,15 @@ class Painter {
   Color PixelAt(int _x, int _y) const;
 
  private:
-  /// Blends _paint into the pixels where _coverage(distance in units) is above zero.
-  template <class Coverage>
-  void Cover(const Rect& _bounds, const Shape& _shape, const Paint& _paint, Coverage&& _coverage);
+  /// Calls _shade(pixel, point, distance) for the pixels of _bounds that _shape's edge may touch.
+  /// The shading must not change for distances at or below _lo nor at or above _hi, and must
+  /// leave a pixel alone at or above _hi: blocks of pixels whose distances all lie there are
+  /// shaded from one distance (a shape's distance never changes faster than the distance itself,
+  /// so one sample bounds a whole block).
+  template <class Shade>
+  void Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade);
+  /// Blends _c, straight alpha, times _cover into a premultiplied pixel.
+  static void Blend(float* _pixel, Color _c, float _cover);
 
   Texture& m_Texture;
   float m_Scale;

@@ -9,6 +9,7 @@
 #include "frontend/InterruptionController.h"
 #include "frontend/MainUIController.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +28,9 @@ constexpr int kFlowCanvasOrder = 50;
 std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def) {
   std::vector<TutoData> tutorials;
   if (!TutorialTableLoader::Load(_def.tutorialTable, tutorials)) return std::nullopt;
-  std::optional<StageScene> stage = BuildStageScene(_scene, _def.stage);
+  StageSceneDef stageDef = _def.stage;
+  stageDef.descent = true;  // the flow loads a stage with the camera's glide from the sky
+  std::optional<StageScene> stage = BuildStageScene(_scene, stageDef);
   if (!stage) return std::nullopt;
 
   GameScene game;
@@ -42,7 +45,9 @@ std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def) {
   game.flow = flowRoot->AddComponent<GlobalManager>();
   game.flow->m_AutoInitialize = _def.autoInitialize;
   game.flow->NavigationCanvas = game.map.canvas;
-  game.flow->m_GameplayCamerasRoot = game.stage.root;
+  Node* cameras = game.stage.scenery.view != nullptr ? game.stage.scenery.view->GetNode() : nullptr;
+  while (cameras != nullptr && cameras->Parent() != nullptr) cameras = cameras->Parent();  // "GameplayCameras"
+  game.flow->m_GameplayCamerasRoot = cameras != nullptr ? cameras : game.stage.root;
   game.flow->m_GameplayCanvas = game.stage.canvas != nullptr ? game.stage.canvas->Get<Canvas>() : nullptr;
 
   game.flowCanvas = _scene.CreateNode("FlowCanvas", flowRoot, true);

@@ -293,10 +293,16 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     Node* labelNode = Place(header, "SelectLabel", {kScreenW * 0.5f + 18, 430}, {340, 40});
     AddLabel(labelNode, 26, palette::kLilac);
     map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
-    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kScreenW * 0.5f - 110, 430}, {28, 28}), sprites->m_ArrowIcon));
+    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kScreenW * 0.5f - 132, 430}, {28, 28}), sprites->m_ArrowIcon));
     Image* lock = AddImage(Place(header, "WorldLock", {kScreenW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
     lock->SetEnabled(false);
     map->m_WorldLocks.push_back(lock);
+    Node* note = Place(header, "WorldLockNote", {kScreenW * 0.5f, 140}, {470, 58});
+    AddImage(note, MapArt::TitleBanner(_art));
+    Text* needed = AddLabel(Stretch(note, "WorldLockText"), 24, palette::kParchment);
+    note->SetActive(false);
+    map->m_WorldLockNotes.push_back(note);
+    map->m_WorldLockTexts.push_back(needed);
 
     // The stages, with the next-stage marker behind them.
     Node* stages = Stretch(content, "Stages_" + id);

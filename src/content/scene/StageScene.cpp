@@ -1,15 +1,19 @@
 #include "content/scene/StageScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audience/AudienceManager.h"
 #include "audience/DragNDropManager.h"
+#include "content/data/BoostTableLoader.h"
 #include "content/data/MinionTableLoader.h"
 #include "content/scene/MinionLooks.h"
 #include "content/scene/SceneParts.h"
 #include "content/sound/AudioTables.h"
 #include "core/GameManager.h"
+#include "core/StageScenery.h"
+#include "frontend/GameplayCamera.h"
 #include "core/StageControl.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -27,13 +31,8 @@ namespace {
 constexpr float kW = Screen::kReferenceWidth;
 constexpr float kH = Screen::kReferenceHeight;
 
-void PaintBackdrop(Painter& _p) {
-  // Dusk over the temple: deep violet sky, a red glow on the horizon, dark flagstones below.
-  _p.Fill(Shape::RoundedRect({0, 0, kW, kH}), Paint::Vertical(0, kH, Color::Hex(0x120818), Color::Hex(0x05030a)));
-  _p.Fill(Shape::Ellipse({kW * 0.5f, 560}, {420, 170}), Paint::Radial({kW * 0.5f, 560}, 420, Color::Hex(0x5a1626).WithAlpha(0.55f),
-                                                                   Color::Hex(0x5a1626).WithAlpha(0.0f)));
-  _p.Fill(Shape::RoundedRect({0, 0, kW, 300}), Paint::Vertical(0, 300, Color::Hex(0x0d0a10), Color::Hex(0x1d1420)));
-}
+/// Seconds between the stage's set-up and the start of the camera's descent.
+constexpr float kDescentDelay = 0.5f;
 
 }  // namespace
 
@@ -41,6 +40,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  SeerDef seerDef = _def.seer;
+  if (seerDef.layouts.empty() && !BoostTableLoader::Load(seerDef.boostTable, seerDef.layouts)) return std::nullopt;
   ServantsSceneDef servants;
   if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
@@ -55,35 +56,52 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.pictures = stage.root->AddChild("UISpriteContainer")->AddComponent<UISpriteContainer>();
   FillMinionPictures(*stage.pictures, art);
 
-  Node* camNode = _scene.CreateNode("StageCamera", stage.root);
-  camNode->SetLocalPosition({kW * 0.5f, kH * 0.5f, -10.0f});
-  auto* cam = camNode->AddComponent<Camera>();
-  cam->m_OrthographicSize = kH * 0.5f;
-  cam->m_ClearToColor = true;
-  cam->m_BackgroundColor = Color::Hex(0x05030a);
+  // The scenery: the stage camera, the backdrops behind everything, the god in the sky.
+  stage.scenery = BuildScenery(_scene, art, _def.scenery);
+  ConnectScenery(stage.scenery, stage.core, _def.scenery);
+  stage.descent = _def.descent;
+  if (!_def.descent) {
+    stage.scenery.camera->m_StartAtTop = false;
+    stage.scenery.camera->GetNode()->SetLocalPosition(kScenery.ground);
+  }
 
+  // The altar's canvas stands in the world at the bottom of the tall stage, so that the camera
+  // leaves it behind when it rises to the god; it covers the ground view, canvas units being
+  // world units.
   stage.canvas = _scene.CreateNode("StageCanvas", stage.root, true);
-  stage.canvas->AddComponent<Canvas>();
-  MakePicture(stage.canvas, "Backdrop", {kW * 0.5f, kH * 0.5f}, art.Draw("StageBackdrop", {kW, kH}, PaintBackdrop, 1.0f));
+  auto* canvas = stage.canvas->AddComponent<Canvas>();
+  canvas->m_RenderMode = CanvasRenderMode::WorldSpace;
+  stage.canvas->SetAnchors({0, 0}, {0, 0});
+  stage.canvas->SetPivot({0, 0});
+  stage.canvas->SetAnchoredPosition({0, 0});
+  stage.canvas->SetSizeDelta({kW, kH});
   // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  // The seer machine stands between the display along the top and the altar.
+  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
+  stage.drag->m_Cam = stage.scenery.view;
   AltarDef altar = _def.altar;
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
-  // The display first: the guillotine's souls fly to its requirement rows.
   stage.hud = BuildHud(hudLayer, art, _def.hud);
   if (_def.servants) {
     servants.zones = stage.zones;
+    // The souls land on the requirement rows of the display.
     servants.soulTargets = stage.hud.RowEndPoints();
     stage.servants = BuildServants(machines, art, servants);
   }
+  stage.popups = popupLayer;
+  std::optional<SeerParts> seer = BuildSeer(seerLayer, popupLayer, art, *stage.pictures, seerDef);
+  if (!seer) return std::nullopt;
+  stage.seer = *seer;
+  // The pause popup comes last: it covers the contractor popup.
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   return stage;
 }
@@ -104,8 +122,25 @@ bool OpenStage(StageScene& _scene, int _world, int _stageID) {
     return false;
   }
   const StageData copy = *data;  // the set-up keeps its own copy; the table is never written
-  _scene.core.game->SetupStageData(copy);
-  _scene.core.game->StartGame();
+  GameManager* game = _scene.core.game;
+  game->SetupStageData(copy);
+  GameplayCamera* camera = _scene.scenery.camera;
+  if (!_scene.descent || camera == nullptr) {
+    game->SmoothFinished();
+    game->StartGame();
+    return true;
+  }
+  // Pending(flow), Pending(hud): the flow's loading and the briefing. Until they are in, the
+  // stage starts when the camera has arrived at the altar.
+  game->ResetGameplayCameraPos();
+  auto token = std::make_shared<CallbackToken>();
+  *token = StageCamera::OnSmoothDown.Add(
+      [game, token] {
+        StageCamera::OnSmoothDown.Remove(*token);
+        if (!game->OnGame()) game->StartGame();
+      },
+      game);
+  camera->Invoke([game] { game->SteadyGame(); }, kDescentDelay);
   return true;
 }
 

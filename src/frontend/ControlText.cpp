@@ -1,0 +1,30 @@
+#include "frontend/ControlText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/render/Text.h"
+
+namespace df {
+
+void ControlText::ChangeText(int _value) { ChangeText(std::to_string(_value)); }
+
+void ControlText::ChangeText(float _value) {
+  if (std::isnan(_value)) {
+    ChangeText(std::string("NaN"));
+    return;
+  }
+  if (std::isinf(_value)) {
+    ChangeText(std::string(_value > 0.0f ? "Infinity" : "-Infinity"));
+    return;
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), _value);
+  ChangeText(std::string(buffer, result.ptr));
+}
+
+void ControlText::ChangeText(const std::string& _text) {
+  if (m_textMesh != nullptr) m_textMesh->SetText(_text);
+}
+
+}  // namespace df

@@ -1,0 +1,48 @@
+#pragma once
+// GameplayCamera: the stage camera. The stage is taller than the screen — the altar and the
+// machines at the bottom, the sky with the god at the top — and this camera glides between the
+// two views: down to the altar when a stage gets ready, back up to the sky when a stage is lost
+// or quit. Each glide raises OnSmoothDown or OnSmoothTop when it ends.
+//
+// Glides have no run key: a second glide runs alongside the first, and the later one's
+// positions are applied last in each frame.
+
+#include "core/StageScenery.h"
+#include "platform/base/AnimationCurve.h"
+#include "platform/base/Math.h"
+
+namespace df {
+
+class GameplayCamera : public StageCamera {
+ public:
+  // --- authored ------------------------------------------------------------------------------
+  /// The moved node; the camera's own node when unset.
+  Node* m_Transform = nullptr;
+  /// Local positions of the sky view and of the ground (altar) view.
+  Vector3 m_TopPosition;
+  Vector3 m_BotPosition;
+  /// Easing of the glide up and of the glide down (time 0..1).
+  AnimationCurve m_MovUpCurve = AnimationCurve::EaseInOut();
+  AnimationCurve m_MovDownCurve = AnimationCurve::EaseInOut();
+  /// Glide progress per second: a glide lasts 1 / speed seconds.
+  float m_UpSpeed = 1.0f;
+  float m_DownSpeed = 1.0f;
+  /// The first frame puts the camera at m_TopPosition; cleared, it stays where it was placed (a
+  /// stage scene opened straight at the altar, for tests and tools).
+  bool m_StartAtTop = true;
+
+  /// Jumps to m_TopPosition.
+  void TeleportToTop() override;
+  /// Jumps to the start of the glide (the ground when going up, the sky when going down) and
+  /// glides to the other end.
+  void GoTo(bool _top) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  Node* Moved();
+  Routine Glide(bool _top);
+};
+
+}  // namespace df
