@@ -40,6 +40,7 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   stage.m_ServantFearLvl = 0;
   stage.m_Plague = PlagueType::MAX;
   Flow().LoadGame(0, 4, false);
+  Arrive();
   ASSERT_TRUE(BriefingOpen());
   const UIPopup_RequirementsInGame& b = *game.briefing.content;
   EXPECT_EQ(game.briefing.popup->m_CurContent, 1);  // no plague
@@ -63,6 +64,7 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   app.RunFor(0.5);
   stage.m_Plague = PlagueType::TheFlies;
   Flow().LoadGame(0, 4, false);
+  Arrive();
   ASSERT_TRUE(BriefingOpen());
   EXPECT_EQ(game.briefing.popup->m_CurContent, 0);
   EXPECT_TRUE(b.m_Toggles[0]->IsOn());
@@ -115,7 +117,7 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   app.RunFor(2.6);
   TableStage(0, 3).m_TutoIndex = -1;  // stage 1.4 has a plague: its briefing shows every section
   Flow().LoadGame(0, 3, false);
-  app.RunFor(0.6);
+  Arrive();
   auto briefing = Shoot("briefing");
   ASSERT_TRUE(briefing);
   // The window's violet panel covers the middle of the screen.
@@ -133,12 +135,13 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   EXPECT_GT(banner.r, banner.b);
 
   Press(game.results.retryVictory);
-  app.RunFor(0.6);
+  Arrive();
   Press(game.briefing.start);
   app.RunFor(0.5);
   ASSERT_TRUE(app.TapNode(game.stage.hud.pause->GetNode()));
   app.RunFor(0.5);
   ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
   app.RunFor(1.0);
   auto defeat = Shoot("results-defeat");
   ASSERT_TRUE(defeat);
@@ -148,7 +151,7 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   Press(game.results.mapDefeat);
   TableStage(0, 0).m_TutoIndex = 0;
   Flow().LoadGame(0, 0, false);
-  app.RunFor(0.6);
+  Arrive();
   auto tutorial = Shoot("tutorial");
   ASSERT_TRUE(tutorial);
   // The vignette's frame sits in the upper middle, brighter than the dimmed stage around it.

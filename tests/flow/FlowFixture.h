@@ -85,9 +85,15 @@ class FlowTest : public SceneTest {
     }
     app.RunFor(1.1);
   }
+  /// The camera's descent: on arrival the briefing opens, or the stage's tutorial first.
+  void Arrive() {
+    app.RunUntil([this] { return BriefingOpen() || game.tutorial->m_Page == 0; }, 6.0);
+    app.RunFor(0.6);  // the window or the tutorial has faded in
+  }
   /// The briefing (after the tutorial, if the stage has one), then its start button.
   void BriefAndStart() {
-    if (game.tutorial->m_Page >= 0 && !BriefingOpen()) ReadTutorial();
+    Arrive();
+    if (!BriefingOpen()) ReadTutorial();
     ASSERT_TRUE(BriefingOpen());
     Press(game.briefing.start);
     ASSERT_TRUE(Game().OnGame());

@@ -36,7 +36,9 @@ TEST_F(FlowTest, FirstRunPlaysTheFirstStageThroughItsTutorialAndReturnsToTheMap)
 
   Press(game.screens.firstGameBtn, 0.0);
   EXPECT_FALSE(game.screens.firstGameBtn->m_Interactable);
+  Arrive();
   EXPECT_EQ(game.tutorial->m_TutoIndex, 0);  // stage 1.1 opens with the welcome tutorial
+  EXPECT_FALSE(BriefingOpen());
   BriefAndStart();
   EXPECT_EQ(AudioManager::Instance()->GetCurrentMusicID(), MusicID::WORLD1);
   WinNow();
@@ -80,13 +82,14 @@ TEST_F(FlowTest, MapToBriefingToStageToVictoryToTheNextStage) {
   EXPECT_TRUE(StageShown());
   EXPECT_EQ(game.tutorial->m_Page, -1);
   app.RunFor(0.5);
-  EXPECT_EQ(game.tutorial->m_Page, 0);
+  EXPECT_EQ(game.tutorial->m_Page, -1);  // the camera glides down first
   BriefAndStart();
   WinNow();
   Press(game.results.next);
   // The next stage comes without the map: set up, then its tutorial and briefing.
   EXPECT_EQ(Running().m_ID, 1);
   EXPECT_FALSE(MapShown());
+  Arrive();
   ReadTutorial();
   EXPECT_TRUE(BriefingOpen());
   EXPECT_EQ(game.briefing.content->m_StageID, 1);
@@ -100,19 +103,20 @@ TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
   const uint8_t run = Game().m_SessionID;
   Pause();
   ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
-  app.RunFor(0.6);
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
   ASSERT_TRUE(ResultsOpen());
   EXPECT_EQ(game.results.popup->m_CurContent, 1);
   EXPECT_EQ(StoredMedal(0, 4), -1);
   Press(game.results.retryDefeat);
   EXPECT_EQ(Running().m_ID, 4);
   EXPECT_NE(Game().m_SessionID, run);
-  app.RunFor(0.6);
+  Arrive();
   EXPECT_TRUE(BriefingOpen());
   // Back to the map from the defeat this time.
   Press(game.briefing.start);
   Pause();
   ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
   Press(game.results.mapDefeat);
   EXPECT_TRUE(MapShown());
 }
@@ -124,7 +128,7 @@ TEST_F(FlowTest, RetryFromThePausePopupLoadsTheSameStage) {
   BriefAndStart();
   Pause();
   Game().EndNRetry();  // the pause popup's retry
-  app.RunFor(0.6);
+  Arrive();
   EXPECT_TRUE(BriefingOpen());
   EXPECT_EQ(Running().m_ID, 4);
   EXPECT_FALSE(Game().OnGame());
@@ -173,7 +177,7 @@ TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingO
   Build(true);
   app.RunFor(2.6);  // the intro has faded
   Flow().LoadGame(0, 4, false);
-  app.RunFor(0.6);
+  Arrive();
   app.PressBack();  // the briefing ignores the back key
   EXPECT_TRUE(BriefingOpen());
   Press(game.briefing.start);
@@ -192,7 +196,7 @@ TEST_F(FlowTest, TheBriefingsBackButtonReturnsToTheMap) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
   Press(game.map.stageButtons[0]->GetNode()->Get<Button>(), 0.0);
-  app.RunFor(0.7);
+  Arrive();
   ReadTutorial();
   ASSERT_TRUE(BriefingOpen());
   Press(game.briefing.back);

@@ -112,12 +112,14 @@ TEST_F(FlowTest, AStageNamingABadTutorialGoesStraightToItsBriefing) {
   StageControl::Instance()->m_StageWorlds[0].m_Stages[0].m_TutoIndex = -5;
   StageControl::Instance()->m_StageWorlds[0].m_Stages[1].m_TutoIndex = 40;
   Flow().LoadGame(0, 0, false);
+  Arrive();
   EXPECT_TRUE(BriefingOpen());
   EXPECT_EQ(game.tutorial->m_Page, -1);
   EXPECT_TRUE(log().Contains("Stage 1.1: tutorial -5 cannot be shown; the briefing opens"));
   Press(game.briefing.back);
   app.RunFor(0.5);
   Flow().LoadGame(0, 1, false);
+  Arrive();
   EXPECT_TRUE(BriefingOpen());
   EXPECT_TRUE(log().Contains("Stage 1.2: tutorial 40 cannot be shown; the briefing opens"));
 }

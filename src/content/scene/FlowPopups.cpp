@@ -31,10 +31,6 @@ namespace df {
 
 namespace {
 
-using flow::Element;
-using flow::Label;
-using flow::Picture;
-using flow::Translated;
 
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
@@ -45,25 +41,25 @@ constexpr Vector2 kRowSize{150.0f, 50.0f};
 constexpr float kUnit = 90.0f;
 
 UIRequirementUnit* BriefingRow(Node* _parent, ArtLibrary& _art, int _index, Vector2 _pos) {
-  Node* node = Element(_parent, "Requirement" + std::to_string(_index), _pos, kRowSize, kTop);
+  Node* node = flow::Element(_parent, "Requirement" + std::to_string(_index), _pos, kRowSize, kTop);
   auto* row = node->AddComponent<UIRequirementUnit>();
   row->m_CompleteColor = Color::White();
-  row->m_Background = Picture(Element(node, "Panel", {0, 0}, kRowSize), RequirementRowPanel(_art, kRowSize));
-  Node* icon = Element(node, "Icon", {-kRowSize.x * 0.5f + 22.0f, 1.0f}, {48, 48});
+  row->m_Background = flow::Picture(flow::Element(node, "Panel", {0, 0}, kRowSize), RequirementRowPanel(_art, kRowSize));
+  Node* icon = flow::Element(node, "Icon", {-kRowSize.x * 0.5f + 22.0f, 1.0f}, {48, 48});
   icon->SetLocalScale({0.74f, 0.74f, 1.0f});
-  row->m_Icon = Picture(icon, RequirementIcon(_art, 0));
-  row->m_Text = Label(Element(node, "Amount", {16.0f, 0.0f}, {kRowSize.x - 44.0f, 28.0f}), 22, Color::White());
+  row->m_Icon = flow::Picture(icon, RequirementIcon(_art, 0));
+  row->m_Text = flow::Label(flow::Element(node, "Amount", {16.0f, 0.0f}, {kRowSize.x - 44.0f, 28.0f}), 22, Color::White());
   return row;
 }
 
 UIDataUnit* StartingUnit(Node* _group, const std::string& _name, const Sprite* _icon, bool _withNumber) {
-  Node* node = Element(_group, _name, {0, 0}, {kUnit, kUnit}, {0.0f, 0.5f});
+  Node* node = flow::Element(_group, _name, {0, 0}, {kUnit, kUnit}, {0.0f, 0.5f});
   auto* layout = node->AddComponent<LayoutElement>();
   layout->m_PreferredWidth = kUnit;
   layout->m_PreferredHeight = kUnit;
   auto* unit = node->AddComponent<UIDataUnit>();
-  unit->m_Icon = Picture(Element(node, "Icon", {0.0f, _withNumber ? 12.0f : 0.0f}, {56, 56}), _icon);
-  if (_withNumber) unit->m_Text = Label(Element(node, "Amount", {0.0f, -30.0f}, {kUnit, 26.0f}), 20, palette::kGold);
+  unit->m_Icon = flow::Picture(flow::Element(node, "Icon", {0.0f, _withNumber ? 12.0f : 0.0f}, {56, 56}), _icon);
+  if (_withNumber) unit->m_Text = flow::Label(flow::Element(node, "Amount", {0.0f, -30.0f}, {kUnit, 26.0f}), 20, palette::kGold);
   return unit;
 }
 
@@ -71,7 +67,7 @@ UIDataUnit* StartingUnit(Node* _group, const std::string& _name, const Sprite* _
 /// element. Ray players get _resets reset animations first (ray i resets with i, plays i + 1).
 ImageAnim* Decoration(Node* _parent, const std::string& _name, Vector2 _pos, Vector2 _size, const Sprite* _sprite,
                       std::vector<SAnimGoal> _celebrate, int _resets = 1, float _rotation = 0.0f) {
-  Node* node = Element(_parent, _name, _pos, _size);
+  Node* node = flow::Element(_parent, _name, _pos, _size);
   node->SetLocalRotation({0, 0, _rotation});
   std::vector<AnimDef> anims;
   for (int i = 0; i < _resets; ++i) {
@@ -95,9 +91,9 @@ std::vector<SAnimGoal> Spin(const Sprite* _s, float _seconds, float _alpha) {
 
 /// The title banner with its localised text laid over it.
 Image* Header(Node* _parent, ArtLibrary& _art, bool _victory, Vector2 _pos) {
-  Node* node = Element(_parent, _victory ? "HeaderVic" : "HeaderDef", _pos, {420, 110}, kTop);
-  Image* image = Picture(node, flowart::Banner(_art, _victory));
-  Translated(Element(node, "Title", {0.0f, 10.0f}, {320, 60}), Txt(_victory ? TextKey::ResultsVictory : TextKey::ResultsDefeat),
+  Node* node = flow::Element(_parent, _victory ? "HeaderVic" : "HeaderDef", _pos, {420, 110}, kTop);
+  Image* image = flow::Picture(node, flowart::Banner(_art, _victory));
+  flow::Translated(flow::Element(node, "Title", {0.0f, 10.0f}, {320, 60}), Txt(_victory ? TextKey::ResultsVictory : TextKey::ResultsDefeat),
              40, _victory ? palette::kInk : palette::kParchment);
   return image;
 }
@@ -150,20 +146,20 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_PPAnim = parts.animation;
   ui->m_IPHXFullSize = {kBriefingPlague.x, kBriefingPlague.y + 40.0f};
 
-  ui->m_WorldName = Label(Element(panel, "WorldName", {0, -52}, {400, 44}, kTop), 32, palette::kGold);
-  ui->m_StageNumber = Label(Element(panel, "StageNumber", {0, -92}, {300, 32}, kTop), 24);
-  Node* reqs = Element(panel, "Requirements", {0, -224}, {440, 200}, kTop);
-  Translated(Element(reqs, "Caption", {0, -16}, {400, 30}, kTop), Txt(TextKey::BriefingRequirements), 22, palette::kLilac);
+  ui->m_WorldName = flow::Label(flow::Element(panel, "WorldName", {0, -52}, {400, 44}, kTop), 32, palette::kGold);
+  ui->m_StageNumber = flow::Label(flow::Element(panel, "StageNumber", {0, -92}, {300, 32}, kTop), 24);
+  Node* reqs = flow::Element(panel, "Requirements", {0, -224}, {440, 200}, kTop);
+  flow::Translated(flow::Element(reqs, "Caption", {0, -16}, {400, 30}, kTop), Txt(TextKey::BriefingRequirements), 22, palette::kLilac);
   for (int i = 0; i < 6; ++i) {
     ui->m_RequirementsDataUnits.push_back(
         BriefingRow(reqs, _art, i, {i % 2 == 0 ? -82.0f : 82.0f, -62.0f - static_cast<float>(i / 2) * 56.0f}));
   }
   // The plague section, between the requirements and the starting conditions.
-  Node* plague = Element(panel, "Plague", {0, -400}, {440, 170}, kTop);
+  Node* plague = flow::Element(panel, "Plague", {0, -400}, {440, 170}, kTop);
   ui->m_PlagueHeaderCnvGroup = flow::Group(plague, false);
-  ui->m_PlagueIcon = Picture(Element(plague, "Icon", {-160, 10}, {88, 88}), flowart::PlagueIcon(_art, 0));
-  ui->m_PlagueHeader = Label(Element(plague, "Name", {50, 56}, {320, 36}), 26, palette::kRune);
-  ui->m_PlagueDesc = Label(Element(plague, "Desc", {50, -18}, {320, 110}), 18, palette::kParchment, TextAnchor::UpperCenter,
+  ui->m_PlagueIcon = flow::Picture(flow::Element(plague, "Icon", {-160, 10}, {88, 88}), flowart::PlagueIcon(_art, 0));
+  ui->m_PlagueHeader = flow::Label(flow::Element(plague, "Name", {50, 56}, {320, 36}), 26, palette::kRune);
+  ui->m_PlagueDesc = flow::Label(flow::Element(plague, "Desc", {50, -18}, {320, 110}), 18, palette::kParchment, TextAnchor::UpperCenter,
                            FontStyle::Normal);
   auto* toggle = reqs->AddComponent<ToggleGOPosition>();
   toggle->m_TargetGO = reqs;
@@ -172,9 +168,9 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_Toggles.push_back(toggle);
 
   // Bottom: the starting conditions, the clock, the buttons.
-  Translated(Element(panel, "StartingCaption", {0, 292}, {400, 28}, kBottom), Txt(TextKey::BriefingStartingConditions), 20,
+  flow::Translated(flow::Element(panel, "StartingCaption", {0, 292}, {400, 28}, kBottom), Txt(TextKey::BriefingStartingConditions), 20,
              palette::kLilac);
-  Node* group = Element(panel, "StartingConditions", {0, 236}, {kUnit, kUnit}, kBottom);
+  Node* group = flow::Element(panel, "StartingConditions", {0, 236}, {kUnit, kUnit}, kBottom);
   auto* layout = group->AddComponent<HorizontalLayoutGroup>();
   layout->m_ChildAlignment = TextAnchor::MiddleCenter;
   ui->m_StartingConditionsGroup = group;
@@ -183,11 +179,11 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_Fortune_StartingConditions = StartingUnit(group, "Fortune", flowart::LevelBadge(_art, 0, 1), false);
   ui->m_Faith_StartingConditions = StartingUnit(group, "Faith", flowart::LevelBadge(_art, 1, 1), false);
   ui->m_Fear_StartingConditions = StartingUnit(group, "Fear", flowart::LevelBadge(_art, 2, 1), false);
-  ui->m_TimeLimit = Label(Element(panel, "TimeLimit", {0, 166}, {400, 30}, kBottom), 22, palette::kParchment);
-  Picture(Element(panel, "GoldTick", {-120, 128}, {30, 30}, kBottom), flowart::Medal(_art, 0))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
-  ui->m_GoldTime = Label(Element(panel, "GoldTime", {-70, 128}, {80, 26}, kBottom), 20, palette::kGold);
-  Picture(Element(panel, "SilverTick", {30, 128}, {30, 30}, kBottom), flowart::Medal(_art, 1))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
-  ui->m_SilverTime = Label(Element(panel, "SilverTime", {80, 128}, {80, 26}, kBottom), 20, Color::Hex(0xd8e0ec));
+  ui->m_TimeLimit = flow::Label(flow::Element(panel, "TimeLimit", {0, 166}, {400, 30}, kBottom), 22, palette::kParchment);
+  flow::Picture(flow::Element(panel, "GoldTick", {-120, 128}, {30, 30}, kBottom), flowart::Medal(_art, 0))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
+  ui->m_GoldTime = flow::Label(flow::Element(panel, "GoldTime", {-70, 128}, {80, 26}, kBottom), 20, palette::kGold);
+  flow::Picture(flow::Element(panel, "SilverTick", {30, 128}, {30, 30}, kBottom), flowart::Medal(_art, 1))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
+  ui->m_SilverTime = flow::Label(flow::Element(panel, "SilverTime", {80, 128}, {80, 26}, kBottom), 20, Color::Hex(0xd8e0ec));
   for (Node* tick : {panel->FindChild("GoldTick"), panel->FindChild("SilverTick")}) tick->SetSizeDelta({96, 96});
 
   BriefingParts out;
@@ -200,7 +196,7 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   out.start->GetNode()->SetAnchors(kBottom, kBottom);
   out.start->GetNode()->SetAnchoredPosition({105, 56});
   ui->m_StartBtn = out.start;
-  ui->m_StartBtn_Icon = Picture(Element(out.start->GetNode(), "Icon", {-66, 2}, {32, 32}), _art.Mark(MarkKind::Play, 40));
+  ui->m_StartBtn_Icon = flow::Picture(flow::Element(out.start->GetNode(), "Icon", {-66, 2}, {32, 32}), _art.Mark(MarkKind::Play, 40));
   // The caption makes room for the play icon.
   Node* caption = out.start->GetNode()->FindChild("Caption");
   caption->SetAnchoredPosition({16, 2});
@@ -253,18 +249,18 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_VictoryHeaderAnim = Decoration(ui->m_HeaderVic->GetNode(), "Shine", {0, 0}, {420, 110}, flowart::Banner(_art, true),
                                        Pulse(flowart::Banner(_art, true), 1.0f, 1.04f, 0.6f));
   ui->m_HeaderVic->GetNode()->FindChild("Title")->SetAsLastSibling();
-  ui->m_WorldNameVic = Label(Element(vic, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
-  ui->m_StageNumberVic = Label(Element(vic, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
+  ui->m_WorldNameVic = flow::Label(flow::Element(vic, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
+  ui->m_StageNumberVic = flow::Label(flow::Element(vic, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
   ui->m_MedalIcon = Decoration(vic, "Medal", {0, 50}, {96, 96}, flowart::Medal(_art, 0), Pulse(nullptr, 1.3f, 1.45f, 0.5f));
-  ui->m_MedalName = Label(Element(vic, "MedalName", {0, -108}, {360, 36}), 28, palette::kParchment);
-  ui->m_TimeVic = Label(Element(vic, "Time", {0, 170}, {300, 30}, kBottom), 22, palette::kLilac);
+  ui->m_MedalName = flow::Label(flow::Element(vic, "MedalName", {0, -108}, {360, 36}), 28, palette::kParchment);
+  ui->m_TimeVic = flow::Label(flow::Element(vic, "Time", {0, 170}, {300, 30}, kBottom), 22, palette::kLilac);
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
                                               {.sprite = flowart::Ember(_art), .color = flowart::kMedalGlow[static_cast<size_t>(m)],
                                                .count = 24, .speedMin = 60, .speedMax = 160, .lifetime = 1.2f, .size = 12,
                                                .gravity = {0, -60}, .rate = 18}));
   }
-  Node* vicButtons = Element(vic, "Buttons", {0, 70}, {10, 10}, kBottom);
+  Node* vicButtons = flow::Element(vic, "Buttons", {0, 70}, {10, 10}, kBottom);
   out.mapVictory = flow::LabelledButton(vicButtons, _art, "WorldSelVic", {-90, -50}, {140, 60}, Txt(TextKey::ResultsMap), 20);
   out.retryVictory = flow::LabelledButton(vicButtons, _art, "RetryVic", {0, -50}, {140, 60}, Txt(TextKey::ResultsRetry), 20);
   out.next = flow::LabelledButton(vicButtons, _art, "NextLvl", {90, -50}, {140, 60}, Txt(TextKey::ResultsNext), 20, false, true);
@@ -273,7 +269,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_BtnPos2X = 80.0f;
   ui->m_BtnPosY = 0.0f;
   out.next->GetNode()->SetAnchoredPosition({150, 0});
-  ui->m_NextLvlBtnIcon = Picture(Element(out.next->GetNode(), "Icon", {52, 2}, {22, 22}), _art.Mark(MarkKind::Play, 28));
+  ui->m_NextLvlBtnIcon = flow::Picture(flow::Element(out.next->GetNode(), "Icon", {52, 2}, {22, 22}), _art.Mark(MarkKind::Play, 28));
   Node* nextCaption = out.next->GetNode()->FindChild("Caption");
   nextCaption->SetAnchoredPosition({-12, 2});
   nextCaption->SetSizeDelta({94, 44});
@@ -294,9 +290,9 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_DefeatHeaderAnim = Decoration(ui->m_HeaderDef->GetNode(), "Shade", {0, 0}, {420, 110}, flowart::Banner(_art, false),
                                       Pulse(flowart::Banner(_art, false), 1.0f, 0.98f, 0.8f));
   ui->m_HeaderDef->GetNode()->FindChild("Title")->SetAsLastSibling();
-  ui->m_WorldNameDef = Label(Element(def, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
-  ui->m_StageNumberDef = Label(Element(def, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
-  ui->m_TimeDef = Label(Element(def, "Time", {0, 150}, {300, 30}, kBottom), 22, palette::kLilac);
+  ui->m_WorldNameDef = flow::Label(flow::Element(def, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
+  ui->m_StageNumberDef = flow::Label(flow::Element(def, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
+  ui->m_TimeDef = flow::Label(flow::Element(def, "Time", {0, 150}, {300, 30}, kBottom), 22, palette::kLilac);
   out.mapDefeat = flow::LabelledButton(def, _art, "WorldSelDef", {-100, 0}, {170, 60}, Txt(TextKey::ResultsMap), 22);
   out.mapDefeat->GetNode()->SetAnchors(kBottom, kBottom);
   out.mapDefeat->GetNode()->SetAnchoredPosition({-100, 70});

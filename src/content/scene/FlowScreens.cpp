@@ -25,11 +25,6 @@ namespace df {
 
 namespace {
 
-using flow::Element;
-using flow::Label;
-using flow::LabelledButton;
-using flow::Picture;
-using flow::Translated;
 
 constexpr Vector2 kOptionsWindow{420.0f, 560.0f};
 constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
@@ -50,46 +45,46 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   constexpr float kH = Screen::kReferenceHeight;
 
   // --- the options button, its dimmer and popups (map mode) -------------------------------------
-  Node* optionsBtn = Element(_canvas, "OptionsBtn", {46, -46}, {64, 64}, {0.0f, 1.0f});
-  Picture(optionsBtn, flowart::ButtonPanel(_art, {64, 64}), true);
-  Picture(Element(optionsBtn, "Icon", {0, 2}, {34, 34}), _art.Mark(MarkKind::Note, 34));
+  Node* optionsBtn = flow::Element(_canvas, "OptionsBtn", {46, -46}, {64, 64}, {0.0f, 1.0f});
+  flow::Picture(optionsBtn, flowart::ButtonPanel(_art, {64, 64}), true);
+  flow::Picture(flow::Element(optionsBtn, "Icon", {0, 2}, {34, 34}), _art.Mark(MarkKind::Note, 34));
   out.optionsBtn = optionsBtn->AddComponent<Button>();
   CanvasGroup* optionsBtnGroup = flow::Group(optionsBtn, false);
 
   Node* dimmer = flow::Stretched(_canvas, "OptionsDimmer");
-  Picture(dimmer, nullptr, true, Color::Black().WithAlpha(0.7f));
+  flow::Picture(dimmer, nullptr, true, Color::Black().WithAlpha(0.7f));
   CanvasGroup* dimmerGroup = flow::Group(dimmer, false);
 
-  Node* options = Element(_canvas, "OptionsPopup", {0, 0}, kOptionsWindow);
+  Node* options = flow::Element(_canvas, "OptionsPopup", {0, 0}, kOptionsWindow);
   out.options = options;
   CanvasGroup* optionsGroup = flow::Group(options, false);
-  Node* optionsBG = Element(options, "Background", {0, 0}, kOptionsWindow);
-  Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
-  Translated(Element(options, "Title", {0, 230}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
-  Node* buttons = Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 460});
-  out.musicToggle = LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
-  Image* musicIcon = Picture(Element(out.musicToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
-  out.sfxToggle = LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
-  Image* sfxIcon = Picture(Element(out.sfxToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
-  Translated(Element(buttons, "LanguageCaption", {0, 10}, {300, 30}), Txt(TextKey::OptionsLanguage), 20, palette::kLilac);
+  Node* optionsBG = flow::Element(options, "Background", {0, 0}, kOptionsWindow);
+  flow::Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
+  flow::Translated(flow::Element(options, "Title", {0, 230}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
+  Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 460});
+  out.musicToggle = flow::LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
+  Image* musicIcon = flow::Picture(flow::Element(out.musicToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  out.sfxToggle = flow::LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
+  Image* sfxIcon = flow::Picture(flow::Element(out.sfxToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  flow::Translated(flow::Element(buttons, "LanguageCaption", {0, 10}, {300, 30}), Txt(TextKey::OptionsLanguage), 20, palette::kLilac);
   for (int lang = 0; lang < 3; ++lang) {
-    out.languageBtns[lang] = LabelledButton(buttons, _art, "Language" + std::to_string(lang),
+    out.languageBtns[lang] = flow::LabelledButton(buttons, _art, "Language" + std::to_string(lang),
                                             {-125.0f + 125.0f * static_cast<float>(lang), -42}, {120, 54},
                                             {TextKey::LanguageName, lang}, 18);
   }
-  out.creditsBtn = LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
-  out.optionsClose = LabelledButton(options, _art, "Close", {0, -230}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+  out.creditsBtn = flow::LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
+  out.optionsClose = flow::LabelledButton(options, _art, "Close", {0, -230}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
 
-  Node* credits = Element(_canvas, "CreditsPopup", {0, 0}, kCreditsWindow);
+  Node* credits = flow::Element(_canvas, "CreditsPopup", {0, 0}, kCreditsWindow);
   out.credits = credits;
   CanvasGroup* creditsGroup = flow::Group(credits, false);
-  Picture(Element(credits, "Background", {0, 0}, kCreditsWindow), flowart::Panel(_art, kCreditsWindow));
-  Translated(Element(credits, "Title", {0, 260}, {360, 50}), Txt(TextKey::CreditsTitle), 34, palette::kGold);
-  Translated(Element(credits, "Authors", {0, 150}, {420, 130}), Txt(TextKey::CreditsText), 22, palette::kParchment,
+  flow::Picture(flow::Element(credits, "Background", {0, 0}, kCreditsWindow), flowart::Panel(_art, kCreditsWindow));
+  flow::Translated(flow::Element(credits, "Title", {0, 260}, {360, 50}), Txt(TextKey::CreditsTitle), 34, palette::kGold);
+  flow::Translated(flow::Element(credits, "Authors", {0, 150}, {420, 130}), Txt(TextKey::CreditsText), 22, palette::kParchment,
              TextAnchor::MiddleCenter, FontStyle::Normal);
-  Translated(Element(credits, "Libraries", {0, -70}, {440, 250}), Txt(TextKey::CreditsLibraries), 18, palette::kLilac,
+  flow::Translated(flow::Element(credits, "Libraries", {0, -70}, {440, 250}), Txt(TextKey::CreditsLibraries), 18, palette::kLilac,
              TextAnchor::MiddleCenter, FontStyle::Normal);
-  out.creditsClose = LabelledButton(credits, _art, "Close", {0, -262}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+  out.creditsClose = flow::LabelledButton(credits, _art, "Close", {0, -262}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
 
   if (_front != nullptr) {
     _front->m_OptionButton = optionsBtnGroup;
@@ -125,9 +120,9 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
                                         .frameColor = Color::White(),
                                         .exitByClick = false});
   out.exitPopup = exit.popup;
-  Translated(Element(exit.Panel(0), "Question", {0, 40}, {340, 60}), Txt(TextKey::ExitQuestion), 30);
-  out.exitNo = LabelledButton(exit.Panel(0), _art, "No", {-85, -60}, {150, 60}, Txt(TextKey::ExitNo), 24);
-  out.exitYes = LabelledButton(exit.Panel(0), _art, "Yes", {85, -60}, {150, 60}, Txt(TextKey::ExitYes), 24, true);
+  flow::Translated(flow::Element(exit.Panel(0), "Question", {0, 40}, {340, 60}), Txt(TextKey::ExitQuestion), 30);
+  out.exitNo = flow::LabelledButton(exit.Panel(0), _art, "No", {-85, -60}, {150, 60}, Txt(TextKey::ExitNo), 24);
+  out.exitYes = flow::LabelledButton(exit.Panel(0), _art, "Yes", {85, -60}, {150, 60}, Txt(TextKey::ExitYes), 24, true);
   // The panels are stretched over the window: place the question and buttons from its centre.
   for (Node* n : {exit.Panel(0)->FindChild("Question"), out.exitNo->GetNode(), out.exitYes->GetNode()}) {
     n->SetAnchors(flow::kCentre, flow::kCentre);
@@ -136,20 +131,20 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // --- intro and first-run screens (on top of everything) -----------------------------------------
   UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
   out.intro = intro->GetNode();
-  Picture(Element(out.intro, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true);
-  Label(Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
-  Translated(Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
+  flow::Picture(flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true);
+  flow::Label(flow::Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
+  flow::Translated(flow::Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
 
   UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
   out.firstRun = first->GetNode();
-  Picture(Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  flow::Picture(flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
   ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
                                       {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
                                        .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,
                                        .radius = 240, .rate = 14});
-  Picture(Element(out.firstRun, "Panel", {0, -40}, {440, 300}), flowart::Panel(_art, {440, 300}));
-  Translated(Element(out.firstRun, "Title", {0, 40}, {380, 110}), Txt(TextKey::FirstRunTitle), 32, palette::kGold);
-  out.firstGameBtn = LabelledButton(out.firstRun, _art, "FirstGameBtn", {0, -100}, {260, 70}, Txt(TextKey::FirstRunStart), 26,
+  flow::Picture(flow::Element(out.firstRun, "Panel", {0, -40}, {440, 300}), flowart::Panel(_art, {440, 300}));
+  flow::Translated(flow::Element(out.firstRun, "Title", {0, 40}, {380, 110}), Txt(TextKey::FirstRunTitle), 32, palette::kGold);
+  out.firstGameBtn = flow::LabelledButton(out.firstRun, _art, "FirstGameBtn", {0, -100}, {260, 70}, Txt(TextKey::FirstRunStart), 26,
                                     false, true);
   if (_flow != nullptr) {
     _flow->m_IntroScreen = intro;
@@ -169,7 +164,7 @@ TutorialController* BuildTutorialLayer(Node* _canvas, ArtLibrary& _art, std::vec
   (void)_art;
   Node* layer = flow::Stretched(_canvas, "Tutorial");
   Node* dim = flow::Stretched(layer, "Dimmer");
-  Image* shade = Picture(dim, nullptr, false, Color::Black().WithAlpha(0.0f));
+  Image* shade = flow::Picture(dim, nullptr, false, Color::Black().WithAlpha(0.0f));
   shade->SetEnabled(false);
   dim->AddComponent<Button>();
   auto* dimmer = dim->AddComponent<Dimmer>();
@@ -184,8 +179,8 @@ TutorialController* BuildTutorialLayer(Node* _canvas, ArtLibrary& _art, std::vec
   fade->m_Target = group;
   Node* images = flow::Stretched(content, "Images");
   Node* texts = flow::Stretched(content, "Texts");
-  for (int i = 0; i < _images; ++i) Picture(Element(images, "Image" + std::to_string(i), {0, 0}, {100, 100}), nullptr)->SetEnabled(false);
-  for (int j = 0; j < _texts; ++j) Label(Element(texts, "Text" + std::to_string(j), {0, 0}, {100, 40}), 24)->GetNode()->SetActive(false);
+  for (int i = 0; i < _images; ++i) flow::Picture(flow::Element(images, "Image" + std::to_string(i), {0, 0}, {100, 100}), nullptr)->SetEnabled(false);
+  for (int j = 0; j < _texts; ++j) flow::Label(flow::Element(texts, "Text" + std::to_string(j), {0, 0}, {100, 40}), 24)->GetNode()->SetActive(false);
   for (int i = 0; i < _images; ++i) images->Child(i)->SetActive(false);
   auto* controller = layer->AddComponent<TutorialController>();
   controller->m_TutosData = std::move(_tutorials);
