@@ -52,10 +52,11 @@ else
   sleep 3
 fi
 
-# The map comes 2 s after the intro; the options button sits in the top-left corner, and the
+# The map comes 2 s after the intro; the options button sits at the left edge under the map's
+# header, and the
 # options popup shows the music toggle above its centre once its dimmer has faded in.
 sleep 2.5
-xdotool mousemove --window "$window" 46 46 click 1
+xdotool mousemove --window "$window" 44 220 click 1
 sleep 1.0
 xdotool mousemove --window "$window" 270 340 click 1
 for _ in $(seq 50); do

@@ -45,7 +45,8 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   constexpr float kH = Screen::kReferenceHeight;
 
   // --- the options button, its dimmer and popups (map mode) -------------------------------------
-  Node* optionsBtn = flow::Element(_canvas, "OptionsBtn", {46, -46}, {64, 64}, {0.0f, 1.0f});
+  // Under the map's header, at the left edge: clear of the world title and the stage path.
+  Node* optionsBtn = flow::Element(_canvas, "OptionsBtn", {44, -220}, {64, 64}, {0.0f, 1.0f});
   flow::Picture(optionsBtn, flowart::ButtonPanel(_art, {64, 64}), true);
   flow::Picture(flow::Element(optionsBtn, "Icon", {0, 2}, {34, 34}), _art.Mark(MarkKind::Note, 34));
   out.optionsBtn = optionsBtn->AddComponent<Button>();
