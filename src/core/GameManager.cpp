@@ -33,8 +33,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
-  // results content are looked up here, with the stage camera; then the cover lifts.
+  // The servants, the seer machine and the results content register themselves (the scene's
+  // builders hand the results window over); the stage camera is looked up here, then the cover lifts.
   if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
