@@ -10,6 +10,7 @@
 #include "frontend/InterruptionController.h"
 #include "frontend/MainUIController.h"
 #include "navigation/CameraNavController.h"
+#include "summoning/SeerContractor.h"
 #include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 #include "platform/render/Camera.h"
@@ -118,7 +119,10 @@ void GlobalManager::StartFirstGame() {
 
 void GlobalManager::LoadGame(int _world, int _stage, bool _cameFromMap) {
   EnterStageMode();
-  // Pending(seer): HandleDisplayingMonitorPopup follows the seer machine's OnDisplayingMonitorPopup.
+  if (SeerContractor* seer = SeerContractor::Instance()) {
+    seer->OnDisplayingMonitorPopup.Remove(Bind<&GlobalManager::HandleDisplayingMonitorPopup>(this));
+    seer->OnDisplayingMonitorPopup.Add(Bind<&GlobalManager::HandleDisplayingMonitorPopup>(this));
+  }
   const StageControl* table = StageControl::Instance();
   GameManager* game = GameManager::Instance();
   if (table == nullptr || game == nullptr || !table->HasStage(_world, _stage)) {
@@ -222,7 +226,7 @@ void GlobalManager::HandleBackKeyPressedInGame() {
   if (m_GamePaused) {
     if (GameManager* game = GameManager::Instance()) game->UnPause();
   } else if (m_DisplayingMonitors) {
-    // Pending(seer): ClosePopup() of the seer machine closes the summoning popup.
+    if (SeerContractor* seer = SeerContractor::Instance()) seer->ClosePopup();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/UIPopup_Results.h"
 #include "presentation/UICanvasGroupControl.h"
 #include "support/Recorder.h"
+#include "summoning/SeerContractor.h"
 
 namespace df::test {
 
@@ -258,6 +259,25 @@ TEST_F(FlowTest, AResultsButtonPressedWhileTheWindowFadesInDoesNothing) {
   app.RunFor(0.5);
   game.results.content->OnClick(3);
   EXPECT_TRUE(MapShown());
+}
+
+}  // namespace df::test
+
+namespace df::test {
+
+TEST_F(FlowTest, BackKeyClosesTheSummoningPopupOfAStageLoadedFromTheMap) {
+  Build(true);
+  app.RunFor(2.6);
+  Flow().LoadGame(0, 4, false);
+  BriefAndStart();
+  SeerContractor* seer = SeerContractor::Instance();
+  ASSERT_NE(seer, nullptr);
+  seer->SlotClicked(0);
+  app.RunFor(0.6);
+  ASSERT_TRUE(Flow().m_DisplayingMonitors);
+  app.PressBack();
+  app.RunFor(0.6);
+  EXPECT_FALSE(Flow().m_DisplayingMonitors);
 }
 
 }  // namespace df::test
