@@ -22,6 +22,8 @@ namespace {
 
 /// Draws over the map's canvas and the stage's.
 constexpr int kFlowCanvasOrder = 50;
+/// The lowest layer the map draws its worlds on (its front and background cameras', then one per world).
+constexpr int kFirstMapLayer = 6;
 
 }  // namespace
 
@@ -37,6 +39,13 @@ std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def) {
   game.stage = std::move(*stage);
   ArtLibrary& art = *game.stage.art;
   game.map = BuildMap(_scene, art, _def.map);
+  // The map's worlds are drawn on layers of their own (from 6 up): the stage camera leaves them
+  // to the map's cameras.
+  if (game.stage.scenery.view != nullptr) {
+    for (int layer = kFirstMapLayer; layer < kFirstMapLayer + 2 + 2 * _def.map.worlds + 2; ++layer) {
+      game.stage.scenery.view->m_CullingMask &= ~(1u << layer);
+    }
+  }
 
   Node* flowRoot = _scene.CreateNode("Flow");
   game.back = flowRoot->AddComponent<InterruptionController>();
