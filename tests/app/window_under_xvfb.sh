@@ -53,15 +53,18 @@ else
 fi
 
 # The map comes 2 s after the intro; the options button sits at the left edge under the map's
-# header, and the
-# options popup shows the music toggle above its centre once its dimmer has faded in.
+# header, and the options popup shows the music toggle above its centre once its dimmer has faded in.
+# On a busy machine the map may come later: the clicks are repeated until the choice is stored
+# (a repeated click on the options button falls on the dimmer once the popup is open).
 sleep 2.5
-xdotool mousemove --window "$window" 44 220 click 1
-sleep 1.0
-xdotool mousemove --window "$window" 270 340 click 1
-for _ in $(seq 50); do
-  grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null && break
-  sleep 0.1
+for _ in $(seq 8); do
+  xdotool mousemove --window "$window" 44 220 click 1
+  sleep 1.0
+  xdotool mousemove --window "$window" 270 340 click 1
+  for _ in $(seq 10); do
+    grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null && break 2
+    sleep 0.1
+  done
 done
 grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null || { echo "the click was not answered"; cat "$work/out.log"; exit 1; }
 
