@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -206,7 +207,10 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   if (!BuildScene(app->GetScene(), _o)) return 1;
   RunTape tape(_o, _replay);
   tape.Attach(*app, true);
-  app->Run();
+  // DARKFLOCK_QUIT_AFTER_FRAMES=N ends the run after N presented frames: scripts/bench.sh times
+  // the start-up to the first frame with it.
+  const char* quitAfter = std::getenv("DARKFLOCK_QUIT_AFTER_FRAMES");
+  app->Run(0.0, quitAfter != nullptr ? std::atoll(quitAfter) : 0);
   return tape.Finish(*app);
 }
 

@@ -173,10 +173,11 @@ void SdlApp::PollEvents() {
 
 void SdlApp::EndFrame(double _unscaledStep) { m_Audio.Pump(_unscaledStep); }
 
-void SdlApp::Run(double _maxSeconds) {
+void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 begin = SDL_GetPerformanceCounter();
   Uint64 last = begin;
+  long long frames = 0;
   while (!QuitRequested()) {
     PollEvents();
     if (QuitRequested()) break;
@@ -188,6 +189,7 @@ void SdlApp::Run(double _maxSeconds) {
     // One line per new failure, not one per frame.
     if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
     m_LastDrawError = m_Device->Error();
+    if (_maxFrames > 0 && ++frames >= _maxFrames) break;
     if (_maxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency >= _maxSeconds) break;
     // Without vsync (or while minimised) the loop paces itself to about 60 frames a second.
     if (!m_VSync || m_Minimised) {

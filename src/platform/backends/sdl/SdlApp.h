@@ -32,9 +32,10 @@ class SdlApp : public App {
   ~SdlApp() override;
 
   /// Runs frames until the window is closed or quit is requested (or, when _maxSeconds > 0,
-  /// that much real time has passed). A frame's step is the real time since the last one,
-  /// clamped to kMaxStep so a stall does not leap the game ahead.
-  void Run(double _maxSeconds = 0.0);
+  /// that much real time has passed, or when _maxFrames > 0, that many frames were presented).
+  /// A frame's step is the real time since the last one, clamped to kMaxStep so a stall does
+  /// not leap the game ahead.
+  void Run(double _maxSeconds = 0.0, long long _maxFrames = 0);
 
   static constexpr double kMaxStep = 0.1;
 
