@@ -44,6 +44,7 @@ struct LayoutSizes {
 
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() { SetKind(ComponentKind::LayoutGroup); }
   RectOffset m_Padding;
   /// Where the children sit when they take less room than the group has.
   TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
