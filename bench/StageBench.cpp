@@ -5,6 +5,8 @@
 // calls of each over 600 steady frames (a counting operator new) and how much faster than real
 // time the logic runs. Prints key=value lines that scripts/bench.sh reads.
 
+#include <execinfo.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -30,11 +32,23 @@
 
 namespace {
 std::atomic<long long> g_HeapCalls{0};
+// STAGE_BENCH_WHO=1 prints the call stack of every allocation of one steady frame (built with
+// -rdynamic, so the game's functions have names): the list of what still allocates.
+std::atomic<bool> g_Who{false};
+void Who() {
+  if (!g_Who.exchange(false)) return;
+  void* frames[12];
+  const int n = backtrace(frames, 12);
+  std::fputs("-- allocation\n", stderr);
+  backtrace_symbols_fd(frames, n, 2);
+  g_Who = true;
+}
 }
 
 // Every allocation and release of the program goes through these: the count is the heap calls.
 void* operator new(std::size_t _n) {
   g_HeapCalls.fetch_add(1, std::memory_order_relaxed);
+  Who();
   if (void* p = std::malloc(_n == 0 ? 1 : _n)) return p;
   throw std::bad_alloc();
 }
@@ -116,6 +130,15 @@ int Run() {
   for (int i = 0; i < 60; ++i) {  // warm the buffers and caches
     app.Step();
     renderer.Build(app.GetScene(), list);
+  }
+  if (std::getenv("STAGE_BENCH_WHO") != nullptr) {
+    g_Who = true;
+    app.Step();
+    g_Who = false;
+    std::fputs("-- draw list\n", stderr);
+    g_Who = true;
+    renderer.Build(app.GetScene(), list);
+    g_Who = false;
   }
   constexpr int kFrames = 600;
   double logic = 0.0, draw = 0.0;

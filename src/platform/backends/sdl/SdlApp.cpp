@@ -95,7 +95,8 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, true);
   UpdateScreenSize();
   AttachRenderDevice(m_Device.get());
-  m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  // The audio device opens after the first frame is shown (EndFrame): opening it takes about a
+  // tenth of a second the window need not wait for.
   return true;
 }
 
@@ -171,7 +172,13 @@ void SdlApp::PollEvents() {
   }
 }
 
-void SdlApp::EndFrame(double _unscaledStep) { m_Audio.Pump(_unscaledStep); }
+void SdlApp::EndFrame(double _unscaledStep) {
+  m_Audio.Pump(_unscaledStep);
+  if (!m_AudioOpened) {
+    m_AudioOpened = true;
+    m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  }
+}
 
 void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -55,6 +55,8 @@ class SdlApp : public App {
   SDL_Renderer* m_Renderer = nullptr;
   std::unique_ptr<SdlRenderDevice> m_Device;
   SdlAudioOutput m_Audio;
+  /// The device is opened once the first frame is on the screen.
+  bool m_AudioOpened = false;
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;
