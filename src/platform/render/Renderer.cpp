@@ -180,7 +180,8 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
   }
 
   const float height = static_cast<float>(Screen::Height());
-  for (const Camera* cam : Camera::AllByDepth()) {
+  Camera::AllByDepth(m_Cameras);
+  for (const Camera* cam : m_Cameras) {
     const Rect r = cam->PixelRect();
     const float halfH = cam->m_OrthographicSize;
     const float halfW = halfH * cam->Aspect();

@@ -84,6 +84,7 @@ class Renderer {
   /// a line's points and their distances along it.
   std::vector<Component*> m_Found;
   std::vector<const Canvas*> m_Canvases;
+  std::vector<Camera*> m_Cameras;
   std::vector<Vector2> m_LinePoints;
   std::vector<float> m_LineAlong;
 };

@@ -39,6 +39,7 @@ enum class ComponentKind : uint8_t {
   LayoutGroup,
   LayoutElement,
   ScrollRect,
+  Camera,
 };
 
 class Component : public Trackable {

@@ -48,6 +48,13 @@ void CollectGroups(Node* _n, std::vector<LayoutGroup*>& _out) {
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
+  LayoutChildren(out);
+  return out;
+}
+
+void LayoutGroup::LayoutChildren(std::vector<Node*>& _out) const {
+  std::vector<Node*>& out = _out;
+  out.clear();
   const Node* n = GetNode();
   for (int i = 0; i < n->ChildCount(); ++i) {
     Node* c = n->Child(i);
@@ -56,7 +63,6 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const {
     if (e != nullptr && e->m_IgnoreLayout) continue;
     out.push_back(c);
   }
-  return out;
 }
 
 LayoutSizes LayoutGroup::ItemSizes(const Node* _node, int _axis) {
