@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-7}
 jobs=${JOBS:-8}
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$jobs" --target darkflock stage_bench bench_blank_window bench_one_png >/dev/null
 bin=build/bench
-game=$(find "$bin" -type f -name darkflock -perm -u+x | head -1)
 blank=$bin/bench/bench_blank_window
 png=$bin/bench/bench_one_png
 work=$(mktemp -d)
@@ -20,6 +17,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+cmake --preset bench >"$work/build.log" 2>&1 &&
+  cmake --build --preset bench -j "$jobs" --target darkflock stage_bench bench_blank_window bench_one_png \
+    >>"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+game=$(find "$bin" -type f -name darkflock -perm -u+x | head -1)
 
 # An X server of our own, so the window start-ups do not depend on the desktop.
 display=:$((90 + RANDOM % 100))
