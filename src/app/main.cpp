@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -227,7 +228,10 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
     app->RunFrame(1.0 / 60.0);
     if (!OpenAskedStage(*game, _o)) return 1;
   }
-  app->Run();
+  // DARKFLOCK_QUIT_AFTER_FRAMES=N ends the run after N presented frames: scripts/bench.sh times
+  // the start-up to the first frame with it.
+  const char* quitAfter = std::getenv("DARKFLOCK_QUIT_AFTER_FRAMES");
+  app->Run(0.0, quitAfter != nullptr ? std::atoll(quitAfter) : 0);
   return tape.Finish(*app);
 }
 

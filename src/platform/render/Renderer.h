@@ -14,13 +14,15 @@
 // alpha of the canvas groups above them (sprites, particles and lines keep their own colours) and
 // the tint of a button they show; every colour is clamped to 0..1 when drawn.
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/render/DrawList.h"
 
 namespace df {
 
+class Component;
 class Scene;
 class Node;
 class Camera;
@@ -70,11 +72,21 @@ class Renderer {
                               int _order);
   void EndTriangles(DrawCommand& _command);
   void FlushPass();
+  /// The tint a button gives its graphic this frame (the last button's, as before).
+  void SetTint(const Graphic* _graphic, Color _tint);
 
   DrawList m_List;
   DrawList* m_Out = nullptr;
   std::vector<Pending> m_Pending;
-  std::unordered_map<const Graphic*, Color> m_Tints;
+  /// The pressed and disabled buttons' tints by graphic: a handful a frame, looked up in order.
+  std::vector<std::pair<const Graphic*, Color>> m_Tints;
+  /// Buffers each frame reuses: the components a search found, the outermost screen canvases,
+  /// a line's points and their distances along it.
+  std::vector<Component*> m_Found;
+  std::vector<const Canvas*> m_Canvases;
+  std::vector<Camera*> m_Cameras;
+  std::vector<Vector2> m_LinePoints;
+  std::vector<float> m_LineAlong;
 };
 
 }  // namespace df

@@ -20,8 +20,8 @@ void Canvas::Awake() {
 
 Canvas* Canvas::On(const Node* _node) {
   for (int i = 0; i < _node->ComponentCount(); ++i) {
-    auto* c = dynamic_cast<Canvas*>(_node->GetComponentAt(i));
-    if (c != nullptr && !c->IsDestroyed()) return c;
+    Component* c = _node->GetComponentAt(i);
+    if (c->Kind() == ComponentKind::Canvas && !c->IsDestroyed()) return static_cast<Canvas*>(c);
   }
   return nullptr;
 }

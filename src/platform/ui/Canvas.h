@@ -13,6 +13,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
  public:
+  Canvas() { SetKind(ComponentKind::Canvas); }
   CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
   /// Higher orders draw later (on top) and receive the pointer first.
   int m_SortingOrder = 0;

@@ -95,7 +95,8 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, true);
   UpdateScreenSize();
   AttachRenderDevice(m_Device.get());
-  m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  // The audio device opens after the first frame is shown (EndFrame): opening it takes about a
+  // tenth of a second the window need not wait for.
   return true;
 }
 
@@ -171,12 +172,19 @@ void SdlApp::PollEvents() {
   }
 }
 
-void SdlApp::EndFrame(double _unscaledStep) { m_Audio.Pump(_unscaledStep); }
+void SdlApp::EndFrame(double _unscaledStep) {
+  m_Audio.Pump(_unscaledStep);
+  if (!m_AudioOpened) {
+    m_AudioOpened = true;
+    m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  }
+}
 
-void SdlApp::Run(double _maxSeconds) {
+void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 begin = SDL_GetPerformanceCounter();
   Uint64 last = begin;
+  long long frames = 0;
   while (!QuitRequested()) {
     PollEvents();
     if (QuitRequested()) break;
@@ -188,6 +196,7 @@ void SdlApp::Run(double _maxSeconds) {
     // One line per new failure, not one per frame.
     if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
     m_LastDrawError = m_Device->Error();
+    if (_maxFrames > 0 && ++frames >= _maxFrames) break;
     if (_maxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency >= _maxSeconds) break;
     // Without vsync (or while minimised) the loop paces itself to about 60 frames a second.
     if (!m_VSync || m_Minimised) {

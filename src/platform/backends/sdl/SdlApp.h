@@ -32,9 +32,10 @@ class SdlApp : public App {
   ~SdlApp() override;
 
   /// Runs frames until the window is closed or quit is requested (or, when _maxSeconds > 0,
-  /// that much real time has passed). A frame's step is the real time since the last one,
-  /// clamped to kMaxStep so a stall does not leap the game ahead.
-  void Run(double _maxSeconds = 0.0);
+  /// that much real time has passed, or when _maxFrames > 0, that many frames were presented).
+  /// A frame's step is the real time since the last one, clamped to kMaxStep so a stall does
+  /// not leap the game ahead.
+  void Run(double _maxSeconds = 0.0, long long _maxFrames = 0);
 
   static constexpr double kMaxStep = 0.1;
 
@@ -54,6 +55,8 @@ class SdlApp : public App {
   SDL_Renderer* m_Renderer = nullptr;
   std::unique_ptr<SdlRenderDevice> m_Device;
   SdlAudioOutput m_Audio;
+  /// The device is opened once the first frame is on the screen.
+  bool m_AudioOpened = false;
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;
