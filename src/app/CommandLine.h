@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   int windowWidth = 540;
   int windowHeight = 960;
+  bool windowSizeGiven = false;  ///< --window was given: the remembered size is not used
   bool headless = false;
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based

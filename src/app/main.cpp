@@ -126,6 +126,7 @@ int RunWindow(const df::CommandLine& _o) {
   config.app.seed = _o.seed.value_or(1);
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
+  config.rememberWindow = !_o.windowSizeGiven;
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {

@@ -181,7 +181,8 @@ void MainUIController::EnableCnvGroup(CanvasGroup* _group, bool _enable) {
 }
 
 float MainUIController::ResolutionFactor() {
-  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  // The game area's shape: the window's own within the shapes the game takes.
+  return static_cast<float>(Screen::GameWidth()) / static_cast<float>(Screen::GameHeight());
 }
 
 bool MainUIController::CheckForLongScreen() const { return ResolutionFactor() < m_ScreenRefRatio; }

@@ -191,6 +191,7 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
 
   // Screen-space canvases: the outermost ones; a canvas inside another draws with it (or is
   // hidden with it), whatever the inner one's mode.
+  Canvas::FitAllToScreen();
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : Scene::FindAll<Canvas>(false)) {
     if (!c->IsEnabled() || c->IsDestroyed() || c->m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
