@@ -5,16 +5,20 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageControl.h"
+#include "frontend/GUIManager.h"
 #include "frontend/SelectionIcon.h"
 #include "frontend/StageButton.h"
 #include "navigation/CameraNavController.h"
+#include "navigation/MenuAmbience.h"
 #include "navigation/ScrollBarEx.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,6 +49,7 @@ std::string TextOf(std::string_view _key, int _index) {
 }  // namespace
 
 void MainUIController::Start() {
+  m_SeenScreenVersion = Screen::SizeVersion();
   AdaptForLongScreens();
   // The world titles are set by code: a language chosen while the map shows (the options sit on
   // the map) redraws them at once.
@@ -55,6 +60,102 @@ void MainUIController::Start() {
 }
 
 void MainUIController::HandleLanguageChange() { SetupLockStatus(); }
+
+void MainUIController::Update() {
+  if (m_SeenScreenVersion != Screen::SizeVersion()) {
+    // The window took another shape: the map (and the display) fit it again, and the screen
+    // cameras spread by the new screen width.
+    m_SeenScreenVersion = Screen::SizeVersion();
+    AdaptForLongScreens();
+    if (CameraNavController* cams = CameraNavController::Instance()) {
+      cams->SetupCameraPositions();
+      if (m_SnapControlH != nullptr && m_SnapControlH->m_BarToSnap != nullptr) {
+        cams->DoFollow(m_SnapControlH->m_BarToSnap->Value());
+      }
+    }
+  }
+  HandleDesktopInput();
+}
+
+bool MainUIController::HandleDesktopInput() {
+  // Only while the map shows and takes input (a popup over it, or a stage, has the keys).
+  if (m_NavigationCanvas == nullptr || !m_NavigationCanvas->IsEnabled()) return false;
+  for (const Popup* p : Scene::FindAll<Popup>()) {
+    if (p->m_CurrentlyOpen) return false;
+  }
+  if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right)) {
+    ChangeWorld(Input::GetKeyDown(Key::Right));
+    return true;
+  }
+  const float wheel = Input::WheelDelta();
+  if (wheel == 0.0f || m_SnapControlH == nullptr || m_SnapControlH->m_BarToSnap == nullptr) return false;
+  const int world = m_SnapControlH->GetNearestSnapPoint(m_SnapControlH->m_BarToSnap->Value());
+  if (world < 0 || static_cast<size_t>(world) >= m_UIColumns.size()) return false;
+  ScrollRect* column = m_UIColumns[static_cast<size_t>(world)];
+  if (column == nullptr || !column->m_Vertical || column->m_Content == nullptr) return false;
+  // One notch moves the column by a fifth of its view (a row of stages, about).
+  const float view = column->GetNode()->Size().y;
+  const float travel = column->m_Content->Size().y - view;
+  if (travel <= 0.0f) return false;
+  const float step = view * 0.2f * wheel / travel;
+  column->StopMovement();
+  column->SetVerticalNormalizedPosition(Clamp01(column->VerticalNormalizedPosition() + step));
+  return true;
+}
+
+void MainUIController::CaptureLayout() {
+  if (m_Authored.captured) return;
+  m_Authored.captured = true;
+  auto anchors = [](const std::vector<Node*>& _nodes, std::vector<std::pair<Vector2, Vector2>>& _out) {
+    for (const Node* n : _nodes) _out.push_back(n != nullptr ? std::pair{n->AnchorMin(), n->AnchorMax()} : std::pair<Vector2, Vector2>{});
+  };
+  auto positions = [](const std::vector<Node*>& _nodes, std::vector<Vector3>& _out) {
+    for (const Node* n : _nodes) _out.push_back(n != nullptr ? n->LocalPosition() : Vector3{});
+  };
+  auto scales = [](const std::vector<Node*>& _nodes, std::vector<Vector3>& _out) {
+    for (const Node* n : _nodes) _out.push_back(n != nullptr ? n->LocalScale() : Vector3{1, 1, 1});
+  };
+  anchors(m_ScrButtonTop, m_Authored.stripsTop);
+  anchors(m_ScrButtonBot, m_Authored.stripsBot);
+  positions(m_InvButtonGrpTop, m_Authored.groupsTop);
+  positions(m_InvButtonGrpBot, m_Authored.groupsBot);
+  scales(m_MovableWS, m_Authored.movable);
+  scales(m_BGFiller, m_Authored.fillers);
+  for (const LayoutElement* e : m_WorldSelect) m_Authored.headers.push_back(e != nullptr ? e->m_PreferredHeight : 0.0f);
+  for (const LayoutElement* e : m_ScrColDivider) m_Authored.dividers.push_back(e != nullptr ? e->m_FlexibleWidth : 0.0f);
+  if (const CameraNavController* cams = CameraNavController::Instance()) {
+    m_Authored.navCam = cams->m_NavegationCamera != nullptr ? cams->m_NavegationCamera->m_OrthographicSize : 0.0f;
+    for (const Camera* c : cams->m_ScreenCameras) m_Authored.screenCams.push_back(c != nullptr ? c->m_OrthographicSize : 0.0f);
+  }
+}
+
+void MainUIController::RestoreLayout() {
+  if (!m_Authored.captured) return;
+  const AuthoredLayout& a = m_Authored;
+  auto each = [](auto& _items, const auto& _values, auto _apply) {
+    for (size_t i = 0; i < _items.size() && i < _values.size(); ++i) {
+      if (_items[i] != nullptr) _apply(_items[i], _values[i]);
+    }
+  };
+  auto setAnchors = [](Node* _n, const std::pair<Vector2, Vector2>& _v) { _n->SetAnchors(_v.first, _v.second); };
+  auto setPosition = [](Node* _n, const Vector3& _v) { _n->SetLocalPosition(_v); };
+  auto setScale = [](Node* _n, const Vector3& _v) { _n->SetLocalScale(_v); };
+  each(m_ScrButtonTop, a.stripsTop, setAnchors);
+  each(m_ScrButtonBot, a.stripsBot, setAnchors);
+  each(m_InvButtonGrpTop, a.groupsTop, setPosition);
+  each(m_InvButtonGrpBot, a.groupsBot, setPosition);
+  each(m_MovableWS, a.movable, setScale);
+  each(m_BGFiller, a.fillers, setScale);
+  each(m_WorldSelect, a.headers, [](LayoutElement* _e, float _v) { _e->m_PreferredHeight = _v; });
+  each(m_ScrColDivider, a.dividers, [](LayoutElement* _e, float _v) { _e->m_FlexibleWidth = _v; });
+  if (CameraNavController* cams = CameraNavController::Instance()) {
+    if (cams->m_NavegationCamera != nullptr && a.navCam > 0.0f) cams->m_NavegationCamera->m_OrthographicSize = a.navCam;
+    each(cams->m_ScreenCameras, a.screenCams, [](Camera* _c, float _v) {
+      if (_v > 0.0f) _c->m_OrthographicSize = _v;
+    });
+  }
+  if (GUIManager* hud = GUIManager::Instance()) hud->ClearLSAdaptations();
+}
 
 void MainUIController::Show() {
   Setup();
@@ -71,7 +172,7 @@ void MainUIController::Show() {
 }
 
 void MainUIController::Hide() {
-  // Pending(ambience): the header fade goes off here (Display(false)).
+  if (m_HeaderFade != nullptr) m_HeaderFade->Display(false);
   if (m_NavigationCanvas != nullptr) m_NavigationCanvas->SetEnabled(false);
   if (CameraNavController* cams = CameraNavController::Instance()) cams->Show(false);
 }
@@ -87,7 +188,7 @@ void MainUIController::Setup() {
     button->Init(stage, world);
     ++stage;
   }
-  // Pending(ambience): the header fade comes up here (Display(true)).
+  if (m_HeaderFade != nullptr) m_HeaderFade->Display(true);
 }
 
 void MainUIController::RefreshButtons() {
@@ -189,6 +290,10 @@ bool MainUIController::CheckForLongScreen() const { return ResolutionFactor() < 
 
 void MainUIController::AdaptForLongScreens() {
   if (!m_MakeLS_Adaptation) return;
+  // Every run starts from the authored layout, so a window dragged between shapes is laid out
+  // for the shape it has, never stretched twice.
+  CaptureLayout();
+  RestoreLayout();
   const float r = ResolutionFactor();
   m_IsLongScreen = r < m_ScreenRefRatio;
   if (!m_IsLongScreen) {
@@ -223,7 +328,7 @@ void MainUIController::AdaptForLongScreens() {
     if (divider != nullptr) divider->m_FlexibleWidth = 2.0f * a + 1.0f;
   }
   if (cams != nullptr) cams->SetupCameraPositions();
-  // Pending(hud): the head-up display applies its long-screen layout (MakeLSAdaptations).
+  if (GUIManager* hud = GUIManager::Instance()) hud->MakeLSAdaptations();
 }
 
 void MainUIController::ChangeWorld(bool _right) {

@@ -15,6 +15,7 @@
 #include "frontend/GameplayCamera.h"
 #include "core/StageControl.h"
 #include "platform/render/Camera.h"
+#include "frontend/StageDesktopControls.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/base/Log.h"
@@ -93,6 +94,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
     stage.servants = BuildServants(machines, art, servants);
   }
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
+  // A window that loses the focus pauses the stage; P and Space pause it too.
+  stage.root->AddComponent<StageDesktopControls>();
   return stage;
 }
 
