@@ -11,6 +11,8 @@ namespace df {
 void GameplayCamera::Start() {
   Node* moved = Moved();
   m_AuthoredBot = m_BotPosition;
+  if (m_ViewTopLayer != nullptr) m_AuthoredTopLayer = m_ViewTopLayer->LocalPosition();
+  if (m_ViewMiddleLayer != nullptr) m_AuthoredMiddleLayer = m_ViewMiddleLayer->LocalPosition();
   if (m_StartAtTop) moved->SetLocalPosition(m_TopPosition);
   Update();
 }
@@ -23,6 +25,8 @@ void GameplayCamera::Update() {
   // A camera resting at the ground follows its stop.
   if (Moved()->LocalPosition() == m_BotPosition) Moved()->SetLocalPosition(bot);
   m_BotPosition = bot;
+  if (m_ViewTopLayer != nullptr) m_ViewTopLayer->SetLocalPosition(m_AuthoredTopLayer + Vector3{0.0f, 2.0f * lift, 0.0f});
+  if (m_ViewMiddleLayer != nullptr) m_ViewMiddleLayer->SetLocalPosition(m_AuthoredMiddleLayer + Vector3{0.0f, lift, 0.0f});
 }
 
 Node* GameplayCamera::Moved() {

@@ -38,6 +38,10 @@ class GameplayCamera : public StageCamera {
   /// the stop stays where it was authored.
   Camera* m_FrameCamera = nullptr;
   float m_GroundHalfHeight = 0.0f;
+  /// Layers that keep to the picture at the ground on long screens: the top one (the display)
+  /// rises with the picture's top edge, the middle one (the popups) with its centre.
+  Node* m_ViewTopLayer = nullptr;
+  Node* m_ViewMiddleLayer = nullptr;
 
   /// Jumps to m_TopPosition.
   void TeleportToTop() override;
@@ -54,6 +58,7 @@ class GameplayCamera : public StageCamera {
   Routine Glide(bool _top);
   /// The ground stop as authored (taken on the first frame).
   Vector3 m_AuthoredBot;
+  Vector3 m_AuthoredTopLayer, m_AuthoredMiddleLayer;
 };
 
 }  // namespace df

@@ -94,6 +94,9 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
     stage.servants = BuildServants(machines, art, servants);
   }
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
+  // On a long screen the display keeps to the top of the picture and the popups to its middle.
+  stage.scenery.camera->m_ViewTopLayer = hudLayer;
+  stage.scenery.camera->m_ViewMiddleLayer = popupLayer;
   // A window that loses the focus pauses the stage; P and Space pause it too.
   stage.root->AddComponent<StageDesktopControls>();
   return stage;
