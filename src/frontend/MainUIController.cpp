@@ -103,57 +103,65 @@ bool MainUIController::HandleDesktopInput() {
   return true;
 }
 
+namespace {
+
+/// Brings _saved in line with _elements: a slot whose element changed takes that element's
+/// current value as its authored one.
+template <class T, class V, class Get>
+void Track(const std::vector<T*>& _elements, std::vector<MainUIController::Saved<T, V>>& _saved, Get _get) {
+  _saved.resize(_elements.size());
+  for (size_t i = 0; i < _elements.size(); ++i) {
+    if (_saved[i].element == _elements[i]) continue;
+    _saved[i].element = _elements[i];
+    if (_elements[i] != nullptr) _saved[i].value = _get(_elements[i]);
+  }
+}
+
+template <class T, class V, class Set>
+void Put(const std::vector<MainUIController::Saved<T, V>>& _saved, Set _set) {
+  for (const auto& s : _saved) {
+    if (s.element != nullptr) _set(s.element, s.value);
+  }
+}
+
+}  // namespace
+
 void MainUIController::CaptureLayout() {
-  if (m_Authored.captured) return;
-  m_Authored.captured = true;
-  auto anchors = [](const std::vector<Node*>& _nodes, std::vector<std::pair<Vector2, Vector2>>& _out) {
-    for (const Node* n : _nodes) _out.push_back(n != nullptr ? std::pair{n->AnchorMin(), n->AnchorMax()} : std::pair<Vector2, Vector2>{});
-  };
-  auto positions = [](const std::vector<Node*>& _nodes, std::vector<Vector3>& _out) {
-    for (const Node* n : _nodes) _out.push_back(n != nullptr ? n->LocalPosition() : Vector3{});
-  };
-  auto scales = [](const std::vector<Node*>& _nodes, std::vector<Vector3>& _out) {
-    for (const Node* n : _nodes) _out.push_back(n != nullptr ? n->LocalScale() : Vector3{1, 1, 1});
-  };
-  anchors(m_ScrButtonTop, m_Authored.stripsTop);
-  anchors(m_ScrButtonBot, m_Authored.stripsBot);
-  positions(m_InvButtonGrpTop, m_Authored.groupsTop);
-  positions(m_InvButtonGrpBot, m_Authored.groupsBot);
-  scales(m_MovableWS, m_Authored.movable);
-  scales(m_BGFiller, m_Authored.fillers);
-  for (const LayoutElement* e : m_WorldSelect) m_Authored.headers.push_back(e != nullptr ? e->m_PreferredHeight : 0.0f);
-  for (const LayoutElement* e : m_ScrColDivider) m_Authored.dividers.push_back(e != nullptr ? e->m_FlexibleWidth : 0.0f);
+  AuthoredLayout& a = m_Authored;
+  auto anchors = [](const Node* _n) { return std::pair{_n->AnchorMin(), _n->AnchorMax()}; };
+  auto position = [](const Node* _n) { return _n->LocalPosition(); };
+  auto scale = [](const Node* _n) { return _n->LocalScale(); };
+  Track(m_ScrButtonTop, a.stripsTop, anchors);
+  Track(m_ScrButtonBot, a.stripsBot, anchors);
+  Track(m_InvButtonGrpTop, a.groupsTop, position);
+  Track(m_InvButtonGrpBot, a.groupsBot, position);
+  Track(m_MovableWS, a.movable, scale);
+  Track(m_BGFiller, a.fillers, scale);
+  Track(m_WorldSelect, a.headers, [](const LayoutElement* _e) { return _e->m_PreferredHeight; });
+  Track(m_ScrColDivider, a.dividers, [](const LayoutElement* _e) { return _e->m_FlexibleWidth; });
   if (const CameraNavController* cams = CameraNavController::Instance()) {
-    m_Authored.navCam = cams->m_NavegationCamera != nullptr ? cams->m_NavegationCamera->m_OrthographicSize : 0.0f;
-    for (const Camera* c : cams->m_ScreenCameras) m_Authored.screenCams.push_back(c != nullptr ? c->m_OrthographicSize : 0.0f);
+    auto size = [](const Camera* _c) { return _c->m_OrthographicSize; };
+    Track(cams->m_ScreenCameras, a.screenCams, size);
+    Track(std::vector<Camera*>{cams->m_NavegationCamera}, a.navCam, size);
   }
 }
 
 void MainUIController::RestoreLayout() {
-  if (!m_Authored.captured) return;
   const AuthoredLayout& a = m_Authored;
-  auto each = [](auto& _items, const auto& _values, auto _apply) {
-    for (size_t i = 0; i < _items.size() && i < _values.size(); ++i) {
-      if (_items[i] != nullptr) _apply(_items[i], _values[i]);
-    }
-  };
-  auto setAnchors = [](Node* _n, const std::pair<Vector2, Vector2>& _v) { _n->SetAnchors(_v.first, _v.second); };
-  auto setPosition = [](Node* _n, const Vector3& _v) { _n->SetLocalPosition(_v); };
-  auto setScale = [](Node* _n, const Vector3& _v) { _n->SetLocalScale(_v); };
-  each(m_ScrButtonTop, a.stripsTop, setAnchors);
-  each(m_ScrButtonBot, a.stripsBot, setAnchors);
-  each(m_InvButtonGrpTop, a.groupsTop, setPosition);
-  each(m_InvButtonGrpBot, a.groupsBot, setPosition);
-  each(m_MovableWS, a.movable, setScale);
-  each(m_BGFiller, a.fillers, setScale);
-  each(m_WorldSelect, a.headers, [](LayoutElement* _e, float _v) { _e->m_PreferredHeight = _v; });
-  each(m_ScrColDivider, a.dividers, [](LayoutElement* _e, float _v) { _e->m_FlexibleWidth = _v; });
-  if (CameraNavController* cams = CameraNavController::Instance()) {
-    if (cams->m_NavegationCamera != nullptr && a.navCam > 0.0f) cams->m_NavegationCamera->m_OrthographicSize = a.navCam;
-    each(cams->m_ScreenCameras, a.screenCams, [](Camera* _c, float _v) {
-      if (_v > 0.0f) _c->m_OrthographicSize = _v;
-    });
-  }
+  auto anchors = [](Node* _n, const std::pair<Vector2, Vector2>& _v) { _n->SetAnchors(_v.first, _v.second); };
+  auto position = [](Node* _n, const Vector3& _v) { _n->SetLocalPosition(_v); };
+  auto scale = [](Node* _n, const Vector3& _v) { _n->SetLocalScale(_v); };
+  Put(a.stripsTop, anchors);
+  Put(a.stripsBot, anchors);
+  Put(a.groupsTop, position);
+  Put(a.groupsBot, position);
+  Put(a.movable, scale);
+  Put(a.fillers, scale);
+  Put(a.headers, [](LayoutElement* _e, float _v) { _e->m_PreferredHeight = _v; });
+  Put(a.dividers, [](LayoutElement* _e, float _v) { _e->m_FlexibleWidth = _v; });
+  auto size = [](Camera* _c, float _v) { _c->m_OrthographicSize = _v; };
+  Put(a.screenCams, size);
+  Put(a.navCam, size);
   if (GUIManager* hud = GUIManager::Instance()) hud->ClearLSAdaptations();
 }
 

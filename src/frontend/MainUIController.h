@@ -21,6 +21,7 @@
 
 namespace df {
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class FadeByBar;
@@ -144,12 +145,23 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   /// The authored values the long-screen adaptation changes, taken at its first run.
   void CaptureLayout();
   void RestoreLayout();
+
+ public:
+  /// One authored value and the element it belongs to: an element put in a slot after the
+  /// capture (or replaced) has its own value taken at the next run.
+  template <class T, class V>
+  struct Saved {
+    T* element = nullptr;
+    V value{};
+  };
+
+ private:
   struct AuthoredLayout {
-    bool captured = false;
-    std::vector<std::pair<Vector2, Vector2>> stripsTop, stripsBot;
-    std::vector<Vector3> groupsTop, groupsBot, movable, fillers;
-    std::vector<float> headers, dividers, screenCams;
-    float navCam = 0.0f;
+    std::vector<Saved<Node, std::pair<Vector2, Vector2>>> stripsTop, stripsBot;
+    std::vector<Saved<Node, Vector3>> groupsTop, groupsBot, movable, fillers;
+    std::vector<Saved<LayoutElement, float>> headers, dividers;
+    std::vector<Saved<Camera, float>> screenCams;
+    std::vector<Saved<Camera, float>> navCam;
   };
   AuthoredLayout m_Authored;
   int m_SeenScreenVersion = -1;
