@@ -3,6 +3,7 @@
 // numbers, the world buttons, and the long-screen adaptation.
 
 #include "MapFixture.h"
+#include "core/StageControl.h"
 #include "frontend/NumberControl.h"
 #include "frontend/SelectionIcon.h"
 #include "frontend/StageButton.h"
@@ -138,14 +139,19 @@ TEST_F(StageMap, AStageWonAfterAGapStaysPlayableAndTheGapIsNext) {
 }
 
 TEST_F(StageMap, AStageTheTableDoesNotHoldIsLockedWhateverIsStored) {
-  // The table has five stages in world 0: a medal stored for the sixth (an older table, a
-  // hand-edited file) neither opens it nor counts.
-  Win(0, 5, 0);
-  Save().SetMedal(0, 5, 0);
+  // A medal stored for the stage after the last one the table holds in world 0 (an older table,
+  // a hand-edited file) neither opens it nor counts.
+  const StageControl* table = StageControl::Instance();
+  ASSERT_NE(table, nullptr);
+  int held = 0;
+  while (table->HasStage(0, held)) ++held;
+  if (held >= 20) GTEST_SKIP() << "the table holds every stage of world 0";
+  Win(0, held, 0);
+  Save().SetMedal(0, held, 0);
   Build();
-  EXPECT_TRUE(Same(LookOf(0, 4), kWon));
-  EXPECT_TRUE(Same(LookOf(0, 5), kLocked));
-  EXPECT_EQ(map.controller->GetGoldMedalCount(), 5);
+  EXPECT_TRUE(Same(LookOf(0, held - 1), kWon));
+  EXPECT_TRUE(Same(LookOf(0, held), kLocked));
+  EXPECT_EQ(map.controller->GetGoldMedalCount(), held);
   // and with every table stage of world 0 won, no marker points at a stage that cannot be played
   EXPECT_FALSE(map.controller->m_SelectIcons[0]->m_Icon->IsEnabled());
 }

@@ -52,10 +52,12 @@ void App::DrawFrame() {
 }
 
 void App::RunFrame(double _unscaledStep) {
+  // The backend's input first, so that the tap sees all of the frame's events.
+  DeliverInput();
+  if (m_Tap != nullptr) _unscaledStep = m_Tap->OnFrameInput(_unscaledStep);
   Time::BeginFrame(_unscaledStep);
   // Quiet while the window is away; the game itself decides whether to pause.
   AudioMixer::SetAway(!Screen::HasFocus());
-  DeliverInput();
   Input::BeginFrame();
   m_Events->Process();
   m_Scene->RunUpdates();

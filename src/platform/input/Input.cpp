@@ -7,6 +7,11 @@ void Input::PushKey(Key _key, bool _down) { s_Keys.push_back({_key, _down}); }
 
 void Input::PushWheel(float _notches) { s_WheelQueued += _notches; }
 
+void Input::DropQueuedEvents() {
+  s_Pointers.clear();
+  s_Keys.clear();
+}
+
 void Input::BeginFrame() {
   for (bool& p : s_PressedThisFrame) p = false;
   for (const KeyEvent& k : s_Keys) {
