@@ -9,6 +9,7 @@
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "frontend/CoinUI.h"
+#include "frontend/FullScreenToggle.h"
 #include "frontend/GUIManager.h"
 #include "frontend/GodBar.h"
 #include "platform/audio/AudioMixer.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Popup.h"
 #include "support/SceneTest.h"
 
@@ -170,6 +172,32 @@ TEST_F(ScreenShapesNoStage, LosingTheFocusWithoutARunningStagePausesNothing) {
   EXPECT_FALSE(built->pause.popup->m_CurrentlyOpen);
   EXPECT_TRUE(AudioMixer::IsAway());
   Screen::SetFocus(true);
+}
+
+}  // namespace
+}  // namespace df::test
+
+
+namespace df::test {
+namespace {
+
+class FullScreenOption : public SceneTest {
+ protected:
+  void TearDown() override { Screen::SetFullScreen(false); }
+};
+
+TEST_F(FullScreenOption, TheSwitchAsksForFullScreenAndShowsWhatF11Did) {
+  Screen::SetFullScreen(false);
+  Node* n = MakeNode("FullScreen", nullptr, true);
+  auto* toggle = n->AddComponent<Toggle>();
+  n->AddComponent<FullScreenToggle>();
+  app.Step();
+  EXPECT_FALSE(toggle->IsOn());
+  toggle->SetIsOn(true);
+  EXPECT_TRUE(Screen::IsFullScreen());
+  Screen::SetFullScreen(false);  // F11 in the window
+  app.Step();
+  EXPECT_FALSE(toggle->IsOn());
 }
 
 }  // namespace
