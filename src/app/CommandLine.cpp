@@ -37,7 +37,7 @@ std::string Usage() {
          "                          else ~/.local/share/darkflock)\n"
          "  --lang en|es|fr         language of the texts (default: the system language)\n"
          "  --seed N                seed of the random numbers (a replay with the same seed plays the same)\n"
-         "  --window WxH            size of the window (default 540x960)\n"
+         "  --window WxH            size of the window (default: the size it last had, else 540x960)\n"
          "  --headless              run without a window\n"
          "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
          "  --autoplay              let a bot play\n"

@@ -211,6 +211,7 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   config.app.seed = df::SeedOf(_o);
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
+  config.rememberWindow = !_o.windowGiven;
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {

@@ -1,5 +1,6 @@
 #include "content/scene/SceneryBuilder.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "frontend/WorldControl.h"
 #include "plagues/LightningBolt.h"
 #include "plagues/StageFXManager.h"
+#include "navigation/ScreenAdaptation.h"
+#include "platform/scene/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
@@ -181,6 +184,19 @@ void BuildCamera(Scene& _scene, const SceneryDef& _def, Scenery& _out) {
   _out.view->m_OrthographicSize = kScenery.viewHeight * 0.5f;
   _out.view->m_ClearToColor = true;
   _out.view->m_BackgroundColor = Color::Hex(0x06030a);
+  // The stage is 540 wide: from 9:16 down to the longest phone the camera grows so that the
+  // machines at both sides stay in the picture (the straight line between the two ends lies
+  // above the size each ratio needs); wider screens see the whole height and more backdrop.
+  auto* sizing = camNode->AddComponent<CameraSizeController>();
+  sizing->m_Camera = _out.view;
+  sizing->m_OwnData = {.minRatio = Screen::kMinAspect,
+                       .maxRatio = 0.5625f,
+                       .minSize = std::ceil(kScenery.width * 0.5f / Screen::kMinAspect),
+                       .maxSize = kScenery.viewHeight * 0.5f,
+                       .invertRelation = false};
+  _out.sizing = sizing;
+  _out.camera->m_FrameCamera = _out.view;
+  _out.camera->m_GroundHalfHeight = kScenery.viewHeight * 0.5f;
 }
 
 /// Sky and far layers of every world (behind the volcano).

@@ -213,6 +213,7 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
 
   // Screen-space canvases: the outermost ones; a canvas inside another draws with it (or is
   // hidden with it), whatever the inner one's mode.
+  Canvas::FitAllToScreen();
   std::vector<const Canvas*>& canvases = m_Canvases;
   canvases.clear();
   Scene::FindAllOfKind(ComponentKind::Canvas, m_Found);

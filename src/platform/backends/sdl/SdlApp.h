@@ -23,6 +23,9 @@ struct SdlAppConfig {
   int width = 540;   ///< window size in screen points
   int height = 960;
   std::string title = "Dark Flock";
+  /// Open at the size and in the full-screen choice stored in the preferences (when there are
+  /// any) and keep them there as the player changes them.
+  bool rememberWindow = false;
 };
 
 class SdlApp : public App {
@@ -49,6 +52,8 @@ class SdlApp : public App {
   /// Reads the window's events into Input (pointer y flipped to y-up screen points).
   void PollEvents();
   void UpdateScreenSize();
+  /// Follows the full-screen choice (F11 or the game's option) when it changed.
+  void ApplyFullScreen();
 
   std::unique_ptr<SdlLibraries> m_Libraries;
   SDL_Window* m_Window = nullptr;
@@ -60,6 +65,9 @@ class SdlApp : public App {
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;
+  bool m_Focused = true;
+  bool m_AppliedFullScreen = false;
+  bool m_RememberWindow = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
   float m_PointScaleY = 1.0f;
 };
