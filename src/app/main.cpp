@@ -19,6 +19,7 @@
 #include "platform/base/PrefStore.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "text/AccessibilityOptions.h"
 #include "text/LanguageManager.h"
 
 namespace {
@@ -34,6 +35,7 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 /// system language), then with --stage the stage scene, set up and started at once, else the
 /// demo. False when the text table or the stage's content is broken (the errors are logged).
 bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+  df::AccessibilityOptions::Load();
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return false;

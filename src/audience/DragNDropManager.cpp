@@ -10,6 +10,8 @@
 #include "platform/scene/Node.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
+#include "text/AccessibilityOptions.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -34,7 +36,47 @@ void DragNDropManager::OnDestroy() {
 }
 
 void DragNDropManager::OnClick(int _minionID) {
-  if (AudienceManager* audience = AudienceManager::Instance()) audience->SelectMinion(_minionID, false);
+  AudienceManager* audience = AudienceManager::Instance();
+  if (audience == nullptr) return;
+  if (AccessibilityOptions::TapToCarry() && m_CarryFrame != Time::FrameCount()) {
+    if (m_OnDrag && m_TapCarry) {
+      // A tap on a slot is a tap away from the machines: the carried minion goes back.
+      PutBack();
+    } else if (!m_OnDrag && !audience->NotAvailable(_minionID)) {
+      InitDrag(_minionID);
+      if (m_OnDrag) {
+        m_TapCarry = true;
+        m_CarryFrame = Time::FrameCount();
+        // No finger hovers a machine while a tap carry waits: every machine shows its info.
+        for (int id = 0; id < DropTarget::kCount; ++id) {
+          if (DragInfoUnit* info = InfoOf(id); info != nullptr && InfoAvailable(id)) info->Show(true);
+        }
+      }
+      return;
+    }
+  }
+  audience->SelectMinion(_minionID, false);
+}
+
+void DragNDropManager::TapZone(int _servantID) {
+  if (!m_OnDrag || !m_TapCarry || m_CarryFrame == Time::FrameCount()) return;
+  const AudienceManager* audience = AudienceManager::Instance();
+  if (audience != nullptr && audience->MinionSelected() != m_CurMinion) {
+    // The machine's own press already acted on the minion (a machine for sale takes the tap).
+    ClearDrag();
+    m_OnDrag = false;
+    return;
+  }
+  EndDrag(_servantID);
+}
+
+void DragNDropManager::PutBack() {
+  if (AudienceManager* audience = AudienceManager::Instance(); audience != nullptr && audience->MinionSelected() == m_CurMinion) {
+    audience->ReleaseMinionSelection(true);
+  }
+  ClearDrag();
+  PlayDragEnd();
+  m_OnDrag = false;
 }
 
 void DragNDropManager::InitDrag(int _minionID) {
@@ -121,6 +163,7 @@ void DragNDropManager::PointerEnter(int _servantID) {
 void DragNDropManager::PointerExit(int _servantID) {
   if (!m_OnDrag || _servantID < 0 || _servantID >= DropTarget::kCount) return;
   if (DropTarget* servant = DropTarget::Servant(_servantID)) servant->OnPointerExit();
+  if (m_TapCarry) return;  // a tap carry keeps every machine's info up
   if (DragInfoUnit* info = InfoOf(_servantID)) info->Show(false);
 }
 
@@ -151,15 +194,19 @@ void DragNDropManager::Update() {
     m_OnDrag = false;
     return;
   }
+  if (m_TapCarry) {
+    PlaceCursor();
+    // Released this frame, and neither a machine nor a slot took the tap: a tap elsewhere.
+    const bool released = Input::TouchCount() > 0 && !Input::AnyPointerHeld();
+    if (released && m_CarryFrame != Time::FrameCount()) PutBack();
+    return;
+  }
   if (Input::TouchCount() > 0) {
     PlaceCursor();
     return;
   }
   // The finger came up outside every machine: the minion goes back.
-  audience->ReleaseMinionSelection(true);
-  ClearDrag();
-  PlayDragEnd();
-  m_OnDrag = false;
+  PutBack();
 }
 
 void DragNDropManager::PlaceCursor() {
@@ -174,6 +221,7 @@ void DragNDropManager::PlaceCursor() {
 }
 
 void DragNDropManager::ClearDrag() {
+  m_TapCarry = false;
   if (m_MinionCursor != nullptr) m_MinionCursor->SetEnabled(false);
   if (m_CursorParticles != nullptr) m_CursorParticles->Stop(true);
   ShowAllInfo(false);

@@ -82,6 +82,7 @@ std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropMa
     bindings->Add(PointerEventKind::Enter, Bind<&DragNDropManager::PointerEnter>(&_drag), id);
     bindings->Add(PointerEventKind::Exit, Bind<&DragNDropManager::PointerExit>(&_drag), id);
     bindings->Add(PointerEventKind::Drop, Bind<&DragNDropManager::EndDrag>(&_drag), id);
+    bindings->Add(PointerEventKind::Tap, Bind<&DragNDropManager::TapZone>(&_drag), id);
     zones[static_cast<size_t>(id)] = zone;
   }
   _drag.m_FortuneInfo = MakeInfo(zones[0], "FortuneInfo", _art, _art.Mark(MarkKind::Coin, 30.0f), Color(1.0f, 0.85f, 0.3f));

@@ -15,6 +15,7 @@ namespace df {
 App::App(const AppConfig& _config) {
   Time::Reset();
   Input::Reset();
+  Renderer::SetTextScale(1.0f);
   AudioMixer::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);

@@ -350,6 +350,8 @@ void Renderer::DrawImage(const Image& _image, const Matrix& _toPixels, const Rec
   EndTriangles(cmd);
 }
 
+void Renderer::SetTextScale(float _scale) { s_TextScale = std::clamp(_scale, 0.5f, 3.0f); }
+
 void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect& _clip, int _order) {
   if (_text.m_Text.empty()) return;
   const Color color = GraphicColor(_text);
@@ -364,7 +366,7 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
   t.corners[2] = Project(_toPixels, {r.x + r.width, r.y + r.height, 0});
   t.corners[3] = Project(_toPixels, {r.x + r.width, r.y, 0});
   t.size = {(t.corners[2] - t.corners[1]).Length(), (t.corners[0] - t.corners[1]).Length()};
-  const float scale = t.size.y / r.height;
+  const float scale = t.size.y / r.height * s_TextScale;
   t.fontPixels = static_cast<float>(_text.m_FontSize) * scale;
   t.minFontPixels = static_cast<float>(_text.m_MinFontSize) * scale;
   t.style = _text.m_FontStyle;

@@ -45,6 +45,11 @@ class Renderer {
   /// The list of the last Render.
   const DrawList& LastList() const { return m_List; }
 
+  /// Factor on every label's font size and minimum size (the player's larger text: 1, 1.25,
+  /// 1.5); values below 0.5 or above 3 are clamped. A new app puts it back to 1.
+  static void SetTextScale(float _scale);
+  static float TextScale() { return s_TextScale; }
+
  private:
   struct Pass {
     Matrix toPixels;  ///< world → target pixels (y down)
@@ -65,6 +70,7 @@ class Renderer {
   void DrawParticles(const ParticleEmitter& _emitter, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   void DrawLine(const LineRenderer& _line, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   Color GraphicColor(const Graphic& _graphic) const;
+  static inline float s_TextScale = 1.0f;
   /// Starts a triangle command; its vertices and indices follow in m_Out.
   DrawCommand& BeginTriangles(DrawSource _source, const Node* _node, const Texture* _texture, const Rect& _clip,
                               int _order);
