@@ -45,8 +45,9 @@ class Renderer {
   /// The list of the last Render.
   const DrawList& LastList() const { return m_List; }
 
-  /// Factor on every label's font size and minimum size (the player's larger text: 1, 1.25,
-  /// 1.5); values below 0.5 or above 3 are clamped. A new app puts it back to 1.
+  /// Factor on every label's font size (the player's larger text: 1, 1.25, 1.5). Above 1 each
+  /// label is drawn best fit between its normal size and the scaled one, so a label that fits
+  /// without the factor still fits. Clamped to 1 .. 3; a new app puts it back to 1.
   static void SetTextScale(float _scale);
   static float TextScale() { return s_TextScale; }
 
