@@ -157,11 +157,11 @@ ServantPurchaseBtn* MakePriceTag(Node* _machine, ArtLibrary& _art, Vector2 _at) 
   bg->m_RaycastTarget = false;
   bg->m_Color = Color::White();
   btn->m_ActiveBG = _art.Draw("PriceTagOn", {96.0f, 40.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x2f7d32), Color::Hex(0x66bb6a)),
+    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x1b5e20), Color::Hex(0x2e7d32)),
                     Color::Hex(0x10300f), 2.0f);
   });
   btn->m_InactiveBG = _art.Draw("PriceTagOff", {96.0f, 40.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x4a4a4a), Color::Hex(0x777777)),
+    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x383838), Color::Hex(0x555555)),
                     Color::Hex(0x1a1a1a), 2.0f);
   });
   bg->m_Sprite = btn->m_InactiveBG;
