@@ -376,7 +376,7 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
     const float normal = t.fontPixels;
     const float normalMin = t.bestFit ? t.minFontPixels : normal;
     t.fontPixels = normal * s_TextScale;
-    t.minFontPixels = std::min(normalMin * s_TextScale, normal);
+    t.minFontPixels = normalMin;
     t.bestFit = true;
   }
   t.style = _text.m_FontStyle;
