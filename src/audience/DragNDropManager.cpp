@@ -29,6 +29,7 @@ const Sprite* KindPicture(const UISpriteContainer::Sprites& _table, int _kind) {
 void DragNDropManager::Awake() {
   s_Instance.Set(this);
   if (m_MinionCursor != nullptr) m_MinionCursor->SetEnabled(false);
+  if (m_RefusedMark != nullptr) m_RefusedMark->SetEnabled(false);
 }
 
 void DragNDropManager::OnDestroy() {
@@ -180,11 +181,23 @@ void DragNDropManager::EndDrag(int _servantID) {
     audience->ReleaseMinionSelection(true);
   }
   ClearDrag();
-  if (!m_SuccessfulDrop) PlayDragEnd();
+  if (!m_SuccessfulDrop) {
+    PlayDragEnd();
+    ShowRefused();
+  }
   m_OnDrag = false;
 }
 
+void DragNDropManager::ShowRefused() {
+  if (m_RefusedMark == nullptr) return;
+  PlaceCursor();  // the hidden cursor goes to the pointer, where the drop was refused
+  if (m_MinionCursor != nullptr) m_RefusedMark->GetNode()->SetPosition(m_MinionCursor->GetNode()->Position());
+  m_RefusedMark->SetEnabled(true);
+  m_RefusedUntil = Time::Now() + m_RefusedShowTime;
+}
+
 void DragNDropManager::Update() {
+  if (m_RefusedMark != nullptr && m_RefusedMark->IsEnabled() && Time::Now() >= m_RefusedUntil) m_RefusedMark->SetEnabled(false);
   if (!m_OnDrag) return;
   AudienceManager* audience = AudienceManager::Instance();
   // The carried minion left the hand without a drop (it died, or the stage ended): the drag ends.

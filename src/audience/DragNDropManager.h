@@ -42,6 +42,11 @@ class DragNDropManager : public Component {
   DragInfoUnit* m_FaithPtsInfo = nullptr;
   /// World depth at which the cursor is placed.
   float m_CursorDepth = 10.0f;
+  /// The mark shown where a drop was refused, at the same moment as the refusal's sound (the
+  /// refusal is seen as well as heard); hidden otherwise.
+  Image* m_RefusedMark = nullptr;
+  /// How long the refused mark shows, in scaled seconds.
+  float m_RefusedShowTime = 0.7f;
 
   // --- run-time ------------------------------------------------------------------------------
   /// Slot index of the minion being dragged.
@@ -102,6 +107,10 @@ class DragNDropManager : public Component {
   void PlayDragEnd();
   /// The carry ends without a drop: the minion goes back to idle.
   void PutBack();
+  /// The refused mark shows where the cursor was.
+  void ShowRefused();
+  /// Scaled time until which the refused mark shows.
+  double m_RefusedUntil = -1.0;
   static inline InstanceRef<DragNDropManager> s_Instance;
 };
 

@@ -101,6 +101,27 @@ TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
 }
 
+// The refusal is seen as well as heard: a cross shows over the machine with the sound, for a
+// moment; an accepted drop shows none.
+TEST_F(DragNDrop, ARefusedDropShowsItsMarkWithItsSound) {
+  PlayAndArrive(Stage({MinionType::Generic, MinionType::Obstacle}));
+  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  ASSERT_NE(drag->m_RefusedMark, nullptr);
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
+  DragTo(1, DropTarget::kFortune);  // the vault refuses obstacles
+  EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
+  EXPECT_TRUE(drag->m_RefusedMark->IsEnabled());
+  const Vector3 mark = drag->m_RefusedMark->GetNode()->Position();
+  const Vector2 zone = Screen::ScreenToCanvas(At(Zone(DropTarget::kFortune)));
+  EXPECT_NEAR(mark.x, zone.x, 2.0f);
+  EXPECT_NEAR(mark.y, zone.y, 2.0f);
+  app.RunFor(drag->m_RefusedShowTime + 0.1);
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
+  DragTo(0, DropTarget::kFortune);
+  app.Step();
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
+}
+
 TEST_F(DragNDrop, DragDoesNotStartOnAMinionThatIsBusy) {
   Play(Stage({MinionType::Generic, MinionType::Generic, MinionType::Generic}));
   // Still walking in, once it has come into the camera's view (the altar stands in the world).
