@@ -168,7 +168,8 @@ TEST_P(Contrast, EveryLabelStandsOutFromWhatIsDrawnBehindItInEachLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Contrast,
-                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor),
+                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::StageShort, GameScreen::Pause,
+                                           GameScreen::Contractor),
                          [](const auto& _info) {
                            std::string name = ScreenName(_info.param);
                            std::replace(name.begin(), name.end(), ' ', '_');

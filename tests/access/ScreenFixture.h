@@ -26,7 +26,8 @@
 
 namespace df::test {
 
-enum class GameScreen { Map, Stage, Pause, Contractor, MAX };
+/// StageShort: the stage with no money, every price out of reach.
+enum class GameScreen { Map, Stage, StageShort, Pause, Contractor, MAX };
 
 inline const char* ScreenName(GameScreen _screen) {
   switch (_screen) {
@@ -34,6 +35,8 @@ inline const char* ScreenName(GameScreen _screen) {
       return "map";
     case GameScreen::Stage:
       return "stage";
+    case GameScreen::StageShort:
+      return "stage short of money";
     case GameScreen::Pause:
       return "pause popup";
     case GameScreen::Contractor:
@@ -80,7 +83,7 @@ class ScreenFixture : public SceneTest {
     data.m_StageTicks = 6000;
     data.m_SilverTick = 4000;
     data.m_BronzeTick = 5000;
-    data.m_InitialMoney = 300;
+    data.m_InitialMoney = _screen == GameScreen::StageShort ? 0 : 300;
     data.m_Requirements.push_back({.m_ReqType = RequirementType::Money, .m_Value = 1000});
     data.m_Requirements.push_back({.m_ReqType = RequirementType::BloodGeneric, .m_Value = 20});
     data.m_AvailableMinionsInStage.fill(true);
