@@ -15,6 +15,7 @@ const std::vector<TextListKey>& TextListKeys() {
       {TextKey::LanguageName, 3},
       {TextKey::OptionsTextSize, 3},
       {TextKey::TutorialTitle, static_cast<int>(TutorialHeading::MAX)},
+      {TextKey::TutorialText, static_cast<int>(TutorialHeading::MAX)},
   };
   return kLists;
 }
@@ -25,16 +26,17 @@ const std::vector<std::string_view>& TextSingleKeys() {
       Locked, Stage, AlreadySelected, Free, WorldSelect, GoldMedalsNeeded, FirstRunTitle, FirstRunStart,
       HudMoney, HudFaith, HudBlood, HudTime, HudRequirements, HudPause,
       PauseTitle, PauseResume, PauseRetry, PauseQuit,
-      BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack,
-      ResultsVictory, ResultsDefeat, ResultsMedalWon, ResultsNext, ResultsRetry, ResultsMap,
+      BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack, BriefingTimeLimit,
+      ResultsVictory, ResultsDefeat, ResultsMedalWon, ResultsNext, ResultsRetry, ResultsMap, ResultsTime,
       MachineFortune, MachineFaith, MachineFear, MachineLevel, MachinePrice, MachineBuy, MachineCooldown,
       StatueFortune, StatueFaith, StatueFear, StatueUpgrade, StatueMaxLevel,
       SeerTitle, SeerCrystalBall, SeerFreeRound, SeerNotEnoughMoney, SeerAltarFull, SeerFreeSlot, SeerChangeHint,
       SearchSearching, SearchFound, SearchTapSoul, SearchGone,
       BoostTitle, BoostHint, BoostHit, BoostMiss, BoostWon,
       ContractorTitle, ContractorSearchTime, ContractorDonations, ContractorPrayerCost, ContractorSummon, LevelHeader,
-      OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing, CreditsTitle, CreditsText,
-      CreditsClose,
+      OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing,
+      CreditsTitle, CreditsText,
+      CreditsClose, CreditsLibraries, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,
       TutorialContinue,
   };
