@@ -27,6 +27,7 @@
 #include "platform/base/PrefStore.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "text/AccessibilityOptions.h"
 #include "text/LanguageManager.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 /// stage's briefing opens after the first frame (OpenAskedStage). False when the text table or
 /// the game's content is broken (the errors are logged).
 std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine& _o) {
+  df::AccessibilityOptions::Load();
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return std::nullopt;

@@ -16,6 +16,7 @@ App::App(const AppConfig& _config) {
   Time::Reset();
   Input::Reset();
   Screen::SetFocus(true);
+  Renderer::SetTextScale(1.0f);
   AudioMixer::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);

@@ -394,6 +394,8 @@ void Renderer::DrawImage(const Image& _image, const Matrix& _toPixels, const Rec
   EndTriangles(cmd);
 }
 
+void Renderer::SetTextScale(float _scale) { s_TextScale = std::clamp(_scale, 1.0f, 3.0f); }
+
 void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect& _clip, int _order) {
   if (_text.m_Text.empty()) return;
   const Color color = GraphicColor(_text);
@@ -411,10 +413,19 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
   const float scale = t.size.y / r.height;
   t.fontPixels = static_cast<float>(_text.m_FontSize) * scale;
   t.minFontPixels = static_cast<float>(_text.m_MinFontSize) * scale;
+  t.bestFit = _text.m_BestFit;
+  if (s_TextScale > 1.0f) {
+    // Larger text grows every label by the factor as far as its rectangle lets it, and never
+    // below the size it has without the option: a label that fits at the normal size still fits.
+    const float normal = t.fontPixels;
+    const float normalMin = t.bestFit ? t.minFontPixels : normal;
+    t.fontPixels = normal * s_TextScale;
+    t.minFontPixels = normalMin;
+    t.bestFit = true;
+  }
   t.style = _text.m_FontStyle;
   t.alignment = _text.m_Alignment;
   t.wrap = _text.m_Wrap;
-  t.bestFit = _text.m_BestFit;
   t.lineSpacing = _text.m_LineSpacing;
   t.color = color;
   if (t.fontPixels < 1.0f) return;

@@ -47,6 +47,12 @@ class Renderer {
   /// The list of the last Render.
   const DrawList& LastList() const { return m_List; }
 
+  /// Factor on every label's font size (the player's larger text: 1, 1.25, 1.5). Above 1 each
+  /// label is drawn best fit between its normal size and the scaled one, so a label that fits
+  /// without the factor still fits. Clamped to 1 .. 3; a new app puts it back to 1.
+  static void SetTextScale(float _scale);
+  static float TextScale() { return s_TextScale; }
+
  private:
   struct Pass {
     Matrix toPixels;  ///< world → target pixels (y down)
@@ -67,6 +73,7 @@ class Renderer {
   void DrawParticles(const ParticleEmitter& _emitter, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   void DrawLine(const LineRenderer& _line, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   Color GraphicColor(const Graphic& _graphic) const;
+  static inline float s_TextScale = 1.0f;
   /// Starts a triangle command; its vertices and indices follow in m_Out.
   DrawCommand& BeginTriangles(DrawSource _source, const Node* _node, const Texture* _texture, const Rect& _clip,
                               int _order);
