@@ -1,0 +1,272 @@
+#include "monkey/Monkey.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
+#include "audience/MinionUI.h"
+#include "content/art/ArtLibrary.h"
+#include "content/data/JsonRecord.h"
+#include "content/scene/GameScene.h"
+#include "content/scene/LanguageBuilder.h"
+#include "core/GameManager.h"
+#include "core/StageManager.h"
+#include "platform/backends/InputTape.h"
+#include "platform/backends/headless/HeadlessApp.h"
+#include "platform/input/Input.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace df::monkey {
+namespace {
+
+/// Window sizes the monkey switches between: portrait phones, a landscape window, a tiny one.
+constexpr std::array<std::array<int, 2>, 5> kSizes{{{540, 960}, {720, 1280}, {1280, 720}, {320, 480}, {1080, 2400}}};
+
+/// The tap the app runs before every frame: the invariants are checked on the state the last
+/// frame left, then the frame's input is taped.
+class CheckingTap : public FrameTap {
+ public:
+  CheckingTap(const std::filesystem::path& _prefs) : m_Prefs(_prefs) {}
+
+  double OnFrameInput(double _step) override {
+    if (m_Failure.empty()) Check();
+    ++m_Frame;
+    return m_Recorder.OnFrameInput(_step);
+  }
+
+  const std::string& Failure() const { return m_Failure; }
+  const InputTape& Tape() const { return m_Recorder.Tape(); }
+  uint64_t Frame() const { return m_Frame; }
+  int started = 0;
+  int ended = 0;
+
+ private:
+  void Fail(const std::string& _what) {
+    if (m_Failure.empty()) m_Failure = "frame " + std::to_string(m_Frame) + ": " + _what;
+  }
+
+  void Check() {
+    const GameManager* game = GameManager::Instance();
+    if (game != nullptr) {
+      if (game->Money() < 0) Fail("money is negative: " + std::to_string(game->Money()));
+      if (game->FaithPoints() < 0) Fail("faith points are negative: " + std::to_string(game->FaithPoints()));
+      const bool inPlay = game->OnGame();
+      if (inPlay && !m_InPlay) {
+        ++started;
+        m_Run = game->m_SessionID;
+        m_Money = game->Money();
+        m_Faith = game->FaithPoints();
+      }
+      if (!inPlay && m_InPlay) {
+        ++ended;
+        m_EndedRun = m_Run;
+        m_Money = game->Money();
+        m_Faith = game->FaithPoints();
+      }
+      // After a stage's end nothing of that stage may pay or spend any more: the money and the
+      // faith stay as the end left them until the next set-up (a new run number).
+      if (!inPlay && m_EndedRun && *m_EndedRun == static_cast<uint8_t>(game->m_SessionID)) {
+        if (game->Money() != m_Money || game->FaithPoints() != m_Faith) {
+          Fail("stage run " + std::to_string(*m_EndedRun) + " changed money " + std::to_string(m_Money) + " -> " +
+               std::to_string(game->Money()) + " or faith " + std::to_string(m_Faith) + " -> " +
+               std::to_string(game->FaithPoints()) + " after its end");
+        }
+      }
+      m_InPlay = inPlay;
+    }
+    if (const StageManager* stage = StageManager::Instance()) {
+      for (const auto* list : {&stage->m_StageRequirements, &stage->m_StageData.m_Requirements}) {
+        for (const StageData::Requirement& r : *list) {
+          if (r.m_CurValue < 0 || r.m_CurValue > r.m_Value) {
+            Fail("requirement " + std::to_string(static_cast<int>(r.m_ReqType)) + " at " +
+                 std::to_string(r.m_CurValue) + " outside 0.." + std::to_string(r.m_Value));
+          }
+        }
+      }
+    }
+    if (const AudienceManager* audience = AudienceManager::Instance()) {
+      int highlighted = 0;
+      for (const Minion* m : audience->m_Minions) {
+        if (m != nullptr && m->m_UI != nullptr && m->m_UI->m_Highlight != nullptr &&
+            m->m_UI->m_Highlight->GetNode()->ActiveInHierarchy() && m->m_UI->m_Highlight->IsEnabled()) {
+          ++highlighted;
+        }
+      }
+      if (highlighted > 1) Fail(std::to_string(highlighted) + " minions show the selection highlight");
+      const int selected = audience->MinionSelected();
+      if (selected >= audience->SlotCount()) Fail("the selected minion " + std::to_string(selected) + " has no slot");
+    }
+    CheckSave();
+  }
+
+  /// The save file, whenever it has changed, is whole JSON.
+  void CheckSave() {
+    if (m_Frame % 15 != 0) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(m_Prefs, ec)) return;
+    std::ifstream in(m_Prefs, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str() == m_LastSave) return;
+    m_LastSave = text.str();
+    ContentErrors errors;
+    if (!ParseJson(m_LastSave, m_Prefs.string(), errors)) Fail("the save file is not JSON: " + m_LastSave.substr(0, 200));
+  }
+
+  std::filesystem::path m_Prefs;
+  InputRecorder m_Recorder;
+  std::string m_Failure;
+  uint64_t m_Frame = 0;
+  bool m_InPlay = false;
+  uint8_t m_Run = 0;
+  std::optional<uint8_t> m_EndedRun;
+  int32_t m_Money = 0;
+  int32_t m_Faith = 0;
+  std::string m_LastSave;
+};
+
+class Player {
+ public:
+  Player(HeadlessApp& _app, uint64_t _seed) : m_App(_app), m_Rng(_seed) {}
+
+  int Pick(int _n) { return std::uniform_int_distribution<int>(0, _n - 1)(m_Rng); }
+  float Uniform(float _a, float _b) { return std::uniform_real_distribution<float>(_a, _b)(m_Rng); }
+  /// A point of the game area, in screen points.
+  Vector2 AnyPoint() { return Screen::CanvasToScreen({Uniform(0, Screen::kReferenceWidth), Uniform(0, Screen::kReferenceHeight)}); }
+
+  /// The node's canvases are all drawn (a switched-off map keeps its buttons interactable).
+  static bool Shown(const Node* _node) {
+    for (const Node* n = _node; n != nullptr; n = n->Parent()) {
+      if (const Canvas* c = n->Get<Canvas>(); c != nullptr && !c->IsEnabled()) return false;
+    }
+    return true;
+  }
+
+  /// The centre of a button on the screen that can be pressed now, or a point anywhere.
+  Vector2 ButtonPoint() {
+    std::vector<Vector2> points;
+    for (Button* b : Scene::FindAll<Button>()) {
+      Vector2 p;
+      if (b->IsInteractable() && Shown(b->GetNode()) && m_App.ScreenPointOf(b->GetNode(), p)) points.push_back(p);
+    }
+    if (points.empty()) return AnyPoint();
+    return points[static_cast<size_t>(Pick(static_cast<int>(points.size())))];
+  }
+
+  /// The centre of a minion's slot on the screen, or a point anywhere.
+  Vector2 MinionPoint() {
+    std::vector<Vector2> points;
+    if (const AudienceManager* audience = AudienceManager::Instance()) {
+      for (const Minion* m : audience->m_Minions) {
+        Vector2 p;
+        if (m != nullptr && m_App.ScreenPointOf(m->GetNode(), p)) points.push_back(p);
+      }
+    }
+    if (points.empty()) return AnyPoint();
+    return points[static_cast<size_t>(Pick(static_cast<int>(points.size())))];
+  }
+
+  /// One move of the monkey: it runs the frames it takes.
+  void Act() {
+    const int roll = Pick(100);
+    if (roll < 40) {
+      m_App.Tap(ButtonPoint());
+    } else if (roll < 55) {
+      m_App.Tap(AnyPoint());
+    } else if (roll < 75) {
+      // A drag from a minion to a button (a machine) or anywhere, held for a while.
+      const Vector2 from = MinionPoint();
+      const Vector2 to = Pick(2) == 0 ? ButtonPoint() : AnyPoint();
+      m_App.Drag(from, to, 1 + Pick(20));
+    } else if (roll < 80) {
+      m_App.PressBack();
+    } else if (roll < 83) {
+      const auto& size = kSizes[static_cast<size_t>(Pick(static_cast<int>(kSizes.size())))];
+      Screen::SetSize(size[0], size[1]);
+      m_App.Step();
+    } else if (roll < 85) {
+      // Two fingers at once: one held down while the other taps.
+      const Vector2 held = MinionPoint();
+      m_App.PointerDown(held, 2);
+      m_App.Tap(ButtonPoint());
+      m_App.PointerUp(held, 2);
+    } else {
+      m_App.Step(1 + Pick(90));
+    }
+  }
+
+ private:
+  HeadlessApp& m_App;
+  std::mt19937_64 m_Rng;
+};
+
+}  // namespace
+
+MonkeyResult RunMonkey(const MonkeyRun& _run) {
+  MonkeyResult result;
+  HeadlessConfig config;
+  config.seed = _run.seed;
+  config.step = 1.0 / 30.0;  // half the frames for the same play: more minutes per second of testing
+  config.captureLog = true;
+  Screen::SetSize(540, 960);
+  HeadlessApp app(config);
+  CheckingTap tap(app.DataDir() / "prefs.json");
+  app.SetFrameTap(&tap);
+  if (BuildLanguageManager(app.GetScene()) == nullptr) {
+    result.failure = "the text table is broken";
+    return result;
+  }
+  // The pictures are painted once per process: they change nothing in play.
+  static ArtLibrary art(1.0f);
+  GameSceneDef def;
+  def.stage.sharedArt = &art;
+  std::optional<GameScene> game = BuildGame(app.GetScene(), def);
+  if (!game) {
+    result.failure = "the game's content is broken";
+    return result;
+  }
+  Player player(app, _run.seed ^ 0x6d6f6e6b6579ull);
+  const auto frames = static_cast<uint64_t>(_run.seconds / app.StepSeconds());
+  const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
+  uint64_t traced = 0;
+  while (tap.Frame() < frames && tap.Failure().empty()) {
+    player.Act();
+    if (trace && tap.Frame() >= traced + 300) {
+      traced = tap.Frame();
+      const GameManager* gm = GameManager::Instance();
+      std::printf("[%llu] in play %d money %d faith %d; buttons:", static_cast<unsigned long long>(traced),
+                  gm != nullptr && gm->OnGame(), gm ? gm->Money() : -1, gm ? gm->FaithPoints() : -1);
+      for (Button* b : Scene::FindAll<Button>()) {
+        Vector2 p;
+        if (b->IsInteractable() && app.ScreenPointOf(b->GetNode(), p)) std::printf(" %s", b->GetNode()->Path().c_str());
+      }
+      std::printf("\n");
+    }
+  }
+  app.Step();  // the last move's state is checked too
+  app.SetFrameTap(nullptr);
+  Screen::SetSize(540, 960);
+  result.failure = tap.Failure();
+  result.frames = tap.Frame();
+  result.stagesStarted = tap.started;
+  result.stagesEnded = tap.ended;
+  result.replay.seed = _run.seed;
+  result.replay.tape = tap.Tape();
+  if (!result.Ok() && !_run.replayOnFailure.empty()) {
+    std::string error;
+    if (!SaveReplay(_run.replayOnFailure, result.replay, error)) result.failure += " (the replay was not written: " + error + ")";
+  }
+  return result;
+}
+
+}  // namespace df::monkey
