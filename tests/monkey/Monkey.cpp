@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "content/data/JsonRecord.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
+#include "content/scene/StageOutcome.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "platform/backends/InputTape.h"
@@ -39,6 +41,7 @@ class CheckingTap : public FrameTap {
   CheckingTap(const std::filesystem::path& _prefs) : m_Prefs(_prefs) {}
 
   double OnFrameInput(double _step) override {
+    if (sabotage) sabotage(m_Frame);
     if (m_Failure.empty()) Check();
     ++m_Frame;
     return m_Recorder.OnFrameInput(_step);
@@ -49,6 +52,7 @@ class CheckingTap : public FrameTap {
   uint64_t Frame() const { return m_Frame; }
   int started = 0;
   int ended = 0;
+  std::function<void(uint64_t)> sabotage;
 
  private:
   void Fail(const std::string& _what) {
@@ -69,18 +73,25 @@ class CheckingTap : public FrameTap {
       }
       if (!inPlay && m_InPlay) {
         ++ended;
+        m_Ended = true;
         m_EndedRun = m_Run;
         m_Money = game->Money();
         m_Faith = game->FaithPoints();
       }
       // After a stage's end nothing of that stage may pay or spend any more: the money and the
-      // faith stay as the end left them until the next set-up (a new run number).
-      if (!inPlay && m_EndedRun && *m_EndedRun == static_cast<uint8_t>(game->m_SessionID)) {
-        if (game->Money() != m_Money || game->FaithPoints() != m_Faith) {
-          Fail("stage run " + std::to_string(*m_EndedRun) + " changed money " + std::to_string(m_Money) + " -> " +
-               std::to_string(game->Money()) + " or faith " + std::to_string(m_Faith) + " -> " +
-               std::to_string(game->FaithPoints()) + " after its end");
+      // faith stay as the end left them until the next stage's set-up gives its starting amounts.
+      if (!inPlay && m_Ended && (game->Money() != m_Money || game->FaithPoints() != m_Faith)) {
+        const StageManager* stage = StageManager::Instance();
+        const bool setUp = stage != nullptr && game->Money() == stage->m_StageData.m_InitialMoney &&
+                           game->FaithPoints() == stage->m_StageData.m_InitialFaith;
+        if (!setUp) {
+          Fail("after the end of stage run " + std::to_string(m_EndedRun) + " the money went " +
+               std::to_string(m_Money) + " -> " + std::to_string(game->Money()) + " and the faith " +
+               std::to_string(m_Faith) + " -> " + std::to_string(game->FaithPoints()) + " (run now " +
+               std::to_string(static_cast<int>(static_cast<uint8_t>(game->m_SessionID))) + ")");
         }
+        m_Money = game->Money();
+        m_Faith = game->FaithPoints();
       }
       m_InPlay = inPlay;
     }
@@ -129,7 +140,8 @@ class CheckingTap : public FrameTap {
   uint64_t m_Frame = 0;
   bool m_InPlay = false;
   uint8_t m_Run = 0;
-  std::optional<uint8_t> m_EndedRun;
+  bool m_Ended = false;
+  int m_EndedRun = 0;
   int32_t m_Money = 0;
   int32_t m_Faith = 0;
   std::string m_LastSave;
@@ -221,6 +233,7 @@ MonkeyResult RunMonkey(const MonkeyRun& _run) {
   Screen::SetSize(540, 960);
   HeadlessApp app(config);
   CheckingTap tap(app.DataDir() / "prefs.json");
+  tap.sabotage = _run.sabotage;
   app.SetFrameTap(&tap);
   if (BuildLanguageManager(app.GetScene()) == nullptr) {
     result.failure = "the text table is broken";
@@ -262,11 +275,28 @@ MonkeyResult RunMonkey(const MonkeyRun& _run) {
   result.stagesEnded = tap.ended;
   result.replay.seed = _run.seed;
   result.replay.tape = tap.Tape();
+  result.replay.hash = ReadStageOutcome().hash;
   if (!result.Ok() && !_run.replayOnFailure.empty()) {
     std::string error;
     if (!SaveReplay(_run.replayOnFailure, result.replay, error)) result.failure += " (the replay was not written: " + error + ")";
   }
   return result;
+}
+
+uint64_t PlayBack(const Replay& _replay) {
+  HeadlessConfig config;
+  config.seed = _replay.seed;
+  Screen::SetSize(540, 960);
+  HeadlessApp app(config);
+  InputPlayer player(_replay.tape);
+  app.SetFrameTap(&player);
+  static ArtLibrary art(1.0f);
+  GameSceneDef def;
+  def.stage.sharedArt = &art;
+  if (BuildLanguageManager(app.GetScene()) == nullptr || !BuildGame(app.GetScene(), def)) return 0;
+  while (!player.Finished()) app.Step();
+  app.SetFrameTap(nullptr);
+  return ReadStageOutcome().hash;
 }
 
 }  // namespace df::monkey

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ struct MonkeyRun {
   double seconds = 120.0;
   /// Where a failing run's replay is written (empty: nowhere).
   std::filesystem::path replayOnFailure;
+  /// Called before each frame's check with the frame number (the monkey's own test breaks the
+  /// game's state with it, to see the check fail).
+  std::function<void(uint64_t)> sabotage;
 };
 
 struct MonkeyResult {
@@ -36,5 +40,9 @@ struct MonkeyResult {
 
 /// Plays one seeded run of the whole game on a fresh headless app with a fresh save folder.
 MonkeyResult RunMonkey(const MonkeyRun& _run);
+
+/// Plays a monkey's replay back on a fresh app, as `darkflock --headless --replay` does, and
+/// answers the state hash it ends on (0 when the game cannot be built).
+uint64_t PlayBack(const Replay& _replay);
 
 }  // namespace df::monkey

@@ -65,16 +65,37 @@ TEST(Monkey, RandomPlayKeepsTheInvariants) {
   for (uint64_t seed : {1u, 2u, 3u, 4u}) Play(seed, 60.0);
 }
 
-// The monkey's failure report: a broken invariant is named with its frame and the replay of the
-// run is written.
+// The monkey's failure report: a broken invariant is named with its frame, and the run's replay
+// is written with its seed and every taped frame; a run that holds writes nothing.
 TEST(Monkey, AFailingRunWritesItsReplay) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "darkflock-monkey-selftest.dfr";
   std::filesystem::remove(file);
-  MonkeyResult r = RunMonkey({.seed = 9, .seconds = 2.0, .replayOnFailure = file});
-  ASSERT_TRUE(r.Ok()) << r.failure;
+  const MonkeyResult held = RunMonkey({.seed = 9, .seconds = 2.0, .replayOnFailure = file});
+  ASSERT_TRUE(held.Ok()) << held.failure;
   EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(r.replay.tape.frames, r.frames);
-  EXPECT_EQ(r.replay.seed, 9u);
+
+  const MonkeyResult broken = RunMonkey({.seed = 9, .seconds = 10.0, .replayOnFailure = file, .sabotage = [](uint64_t _frame) {
+                                           if (_frame == 40 && GameManager::Instance() != nullptr) {
+                                             GameManager::Instance()->m_Money = -3;
+                                           }
+                                         }});
+  ASSERT_FALSE(broken.Ok());
+  EXPECT_EQ(broken.failure, "frame 40: money is negative: -3");
+  const ReplayParse loaded = LoadReplay(file);
+  ASSERT_TRUE(loaded.Ok()) << loaded.error;
+  EXPECT_EQ(loaded.replay->seed, 9u);
+  EXPECT_EQ(loaded.replay->tape, broken.replay.tape);
+  EXPECT_GE(loaded.replay->tape.frames, 40u);
+  std::filesystem::remove(file);
+}
+
+// A monkey's run, window resizes and all, plays back from its tape to the state it ended on.
+TEST(Monkey, ARunReplaysToItsEndState) {
+  const MonkeyResult r = RunMonkey({.seed = 1, .seconds = 40.0});
+  ASSERT_TRUE(r.Ok()) << r.failure;
+  ASSERT_TRUE(r.replay.hash.has_value());
+  ASSERT_GE(r.stagesStarted, 1) << "the run should reach a stage in play";
+  EXPECT_EQ(PlayBack(r.replay), *r.replay.hash);
 }
 
 /// Bytes the allocator holds for the program now (0 where it cannot tell).
