@@ -27,6 +27,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "text/LanguageManager.h"
 
 namespace df::monkey {
 namespace {
@@ -52,6 +53,7 @@ class CheckingTap : public FrameTap {
   uint64_t Frame() const { return m_Frame; }
   int started = 0;
   int ended = 0;
+  int languageChanges = 0;
   std::function<void(uint64_t)> sabotage;
 
  private:
@@ -117,6 +119,11 @@ class CheckingTap : public FrameTap {
       const int selected = audience->MinionSelected();
       if (selected >= audience->SlotCount()) Fail("the selected minion " + std::to_string(selected) + " has no slot");
     }
+    if (const LanguageManager* texts = LanguageManager::Instance()) {
+      const int lang = static_cast<int>(texts->SelectedLang);
+      if (m_Lang >= 0 && lang != m_Lang) ++languageChanges;
+      m_Lang = lang;
+    }
     CheckSave();
   }
 
@@ -145,11 +152,23 @@ class CheckingTap : public FrameTap {
   int32_t m_Money = 0;
   int32_t m_Faith = 0;
   std::string m_LastSave;
+  int m_Lang = -1;
 };
 
 class Player {
  public:
-  Player(HeadlessApp& _app, uint64_t _seed) : m_App(_app), m_Rng(_seed) {}
+  Player(HeadlessApp& _app, const GameScene& _game, uint64_t _seed) : m_App(_app), m_Game(_game), m_Rng(_seed) {}
+
+  /// Taps the button when it is on the screen and can be pressed; answers whether it did.
+  bool Press(const Button* _button) {
+    Vector2 p;
+    if (_button == nullptr || !_button->IsInteractable() || !Shown(_button->GetNode()) ||
+        !m_App.ScreenPointOf(_button->GetNode(), p)) {
+      return false;
+    }
+    m_App.Tap(p);
+    return true;
+  }
 
   int Pick(int _n) { return std::uniform_int_distribution<int>(0, _n - 1)(m_Rng); }
   float Uniform(float _a, float _b) { return std::uniform_real_distribution<float>(_a, _b)(m_Rng); }
@@ -202,6 +221,16 @@ class Player {
       m_App.Drag(from, to, 1 + Pick(20));
     } else if (roll < 80) {
       m_App.PressBack();
+    } else if (roll < 81) {
+      // A language chosen in the options (on the map): the button, the popup's fade, a language.
+      if (Press(m_Game.screens.optionsBtn)) {
+        m_App.Step(20);
+        Press(m_Game.screens.languageBtns[Pick(3)]);
+        if (Pick(2) == 0) {
+          m_App.Step(10);
+          Press(m_Game.screens.optionsClose);
+        }
+      }
     } else if (roll < 83) {
       const auto& size = kSizes[static_cast<size_t>(Pick(static_cast<int>(kSizes.size())))];
       Screen::SetSize(size[0], size[1]);
@@ -219,6 +248,7 @@ class Player {
 
  private:
   HeadlessApp& m_App;
+  const GameScene& m_Game;
   std::mt19937_64 m_Rng;
 };
 
@@ -248,7 +278,7 @@ MonkeyResult RunMonkey(const MonkeyRun& _run) {
     result.failure = "the game's content is broken";
     return result;
   }
-  Player player(app, _run.seed ^ 0x6d6f6e6b6579ull);
+  Player player(app, *game, _run.seed ^ 0x6d6f6e6b6579ull);
   const auto frames = static_cast<uint64_t>(_run.seconds / app.StepSeconds());
   const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
   uint64_t traced = 0;
@@ -273,6 +303,7 @@ MonkeyResult RunMonkey(const MonkeyRun& _run) {
   result.frames = tap.Frame();
   result.stagesStarted = tap.started;
   result.stagesEnded = tap.ended;
+  result.languageChanges = tap.languageChanges;
   result.replay.seed = _run.seed;
   result.replay.tape = tap.Tape();
   result.replay.hash = ReadStageOutcome().hash;

@@ -33,6 +33,8 @@ struct MonkeyResult {
   /// Stages that were put in play during the run, and how many ended.
   int stagesStarted = 0;
   int stagesEnded = 0;
+  /// Times the texts' language changed.
+  int languageChanges = 0;
   /// The run's recording (seed, options and tape).
   Replay replay;
   bool Ok() const { return failure.empty(); }

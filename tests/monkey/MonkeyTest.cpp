@@ -52,8 +52,9 @@ void Play(uint64_t _seed, double _seconds) {
   EXPECT_TRUE(r.Ok()) << "monkey seed " << _seed << ": " << r.failure << "\nreplay: darkflock --headless --replay "
                       << replay.string();
   EXPECT_GE(r.frames, static_cast<uint64_t>(_seconds * 30.0)) << "seed " << _seed;
-  std::printf("monkey seed %llu: %llu frames, %d stages started, %d ended\n", static_cast<unsigned long long>(_seed),
-              static_cast<unsigned long long>(r.frames), r.stagesStarted, r.stagesEnded);
+  std::printf("monkey seed %llu: %llu frames, %d stages started, %d ended, %d language changes\n",
+              static_cast<unsigned long long>(_seed), static_cast<unsigned long long>(r.frames), r.stagesStarted,
+              r.stagesEnded, r.languageChanges);
 }
 
 // A few simulated minutes over several seeds; MONKEY_SEED and MONKEY_SECONDS pick one long run.
