@@ -18,7 +18,8 @@
 #define DF_ASAN 0
 #endif
 #if DF_ASAN
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's allocator statistics (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
