@@ -2,11 +2,16 @@
 // (for a few seconds, or to one frame written as a PNG screenshot).
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "bot/AutoPlayer.h"
+#include "core/GameManager.h"
+#include "core/StageControl.h"
+#include "core/StageManager.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
 #include "content/demo/DemoScene.h"
@@ -33,7 +38,8 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 /// The scene of a run: the language manager (with the texts of --lang, else the stored or the
 /// system language), then with --stage the stage scene, set up and started at once, else the
 /// demo. False when the text table or the stage's content is broken (the errors are logged).
-bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {},
+                std::optional<df::StageScene>* _built = nullptr) {
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return false;
@@ -48,7 +54,98 @@ bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoScen
     std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
     return false;
   }
+  if (_o.autoplay) {
+    df::AutoPlayer* bot = stage->root->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
+    bot->m_Stage = *stage;
+  }
+  if (_built != nullptr) *_built = stage;
   return true;
+}
+
+/// The stage's requirements, switches and plague as a person reads them.
+std::string DescribeStage(const df::StageData& _s) {
+  std::string reqs;
+  for (const df::StageData::Requirement& r : _s.m_Requirements) {
+    if (!reqs.empty()) reqs += ", ";
+    reqs += std::string(df::EnumName(r.m_ReqType)) + " " + std::to_string(r.m_Value);
+  }
+  std::string switches;
+  const auto flag = [&](bool _on, const char* _name) {
+    if (!_on) return;
+    if (!switches.empty()) switches += " ";
+    switches += _name;
+  };
+  flag(_s.m_BlockCharacterSelection, "no-selection");
+  flag(_s.m_BlockStatueUpgrade, "no-statues");
+  flag(_s.m_InitFreeMinions, "free-round");
+  flag(_s.m_CantPurchaseMinions, "no-buying");
+  flag(_s.m_InstaSpawn, "insta-spawn");
+  flag(_s.m_EnableSearchBoost, "boost");
+  flag(_s.m_SoulStay, "soul-stay");
+  if (switches.empty()) switches = "-";
+  std::string plague = _s.m_Plague == df::PlagueType::MAX ? "-" : std::string(df::EnumName(_s.m_Plague));
+  if (_s.m_Plague == df::PlagueType::Terminator) plague += " 1/" + std::to_string(_s.m_TerminatorFrequency);
+  char line[512];
+  std::snprintf(line, sizeof line, "%d.%-2d god %d  machines %d/%d/%d  money %4d  ticks %3d gold<%3d silver<%3d  %-22s %-40s %s  tutorial %s  | %s",
+                _s.m_WorldID + 1, _s.m_ID + 1, _s.m_GodID, _s.m_ServantFortuneLvl, _s.m_ServantFaithLvl,
+                _s.m_ServantFearLvl, _s.m_InitialMoney, _s.m_StageTicks, _s.m_SilverTick, _s.m_BronzeTick,
+                plague.c_str(), reqs.c_str(), switches.c_str(),
+                _s.m_TutoIndex < 0 ? "-" : std::to_string(_s.m_TutoIndex).c_str(), "");
+  std::string out = line;
+  out.resize(out.size() - 3);  // no trailing separator
+  return out;
+}
+
+int ListStages() {
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  std::printf("stage god machines(vault/truck/guillotine) money ticks(limit, gold before, silver before) plague requirements switches tutorial\n");
+  size_t count = 0;
+  for (const df::StageWorld& world : worlds) {
+    for (const df::StageData& s : world.m_Stages) {
+      std::printf("%s\n", DescribeStage(s).c_str());
+      ++count;
+    }
+  }
+  std::printf("%zu stages\n", count);
+  return 0;
+}
+
+/// Headless with the bot: plays the stage to its end and prints one line of how it went.
+int RunAutoplayHeadless(const df::CommandLine& _o) {
+  df::HeadlessConfig config;
+  config.captureLog = false;
+  config.seed = _o.seed.value_or(1);
+  config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
+  df::HeadlessApp app(config);
+  std::optional<df::StageScene> stage;
+  if (!BuildScene(app.GetScene(), _o, {}, &stage) || !stage) return 1;
+  const df::GameManager* game = stage->core.game;
+  const df::StageManager* rules = stage->core.rules;
+  // Past the descent and the whole time limit, with room to spare: the stage has ended by then.
+  const double limit = 30.0 + static_cast<double>(rules->m_StageData.m_StageTicks) * 2.0;
+  df::AutoPlayer* bot = stage->root->GetInChildren<df::AutoPlayer>();
+  std::string last;
+  app.RunUntil([&] {
+    if (std::getenv("DARKFLOCK_BOT_TRACE") != nullptr && bot != nullptr && bot->LastGesture() + std::to_string(bot->Gestures()) != last) {
+      last = bot->LastGesture() + std::to_string(bot->Gestures());
+      std::fprintf(stderr, "tick %d money %d faith %d: %s\n", rules->m_CurStageTicks, game->Money(), game->FaithPoints(), bot->LastGesture().c_str());
+    }
+    return game->IsGameOver();
+  }, limit);
+  bool won = game->IsGameOver();
+  for (const df::StageData::Requirement& r : rules->m_StageRequirements) won = won && r.m_Completed;
+  const char* how = !game->IsGameOver() ? "still playing" : won ? "won" : "lost on time";
+  static constexpr const char* kMedals[] = {"gold", "silver", "bronze"};
+  const int region = static_cast<int>(rules->m_Region);
+  const char* medal = won && region >= 0 && region < 3 ? kMedals[region] : "no";
+  std::printf("stage %d.%d: %s, %s medal, %d ticks\n", _o.stageWorld + 1, _o.stageIndex + 1, how, medal,
+              rules->m_CurStageTicks);
+  return 0;
 }
 
 /// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
@@ -160,12 +257,14 @@ int main(int argc, char** argv) {
   df::Log::Info("Content from " + data.dir.string());
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
+  if (o.listStages) return ListStages();
   if (const int refused = CheckStage(o); refused != 0) return refused;
   // Pending(flow): without --stage the program opens the engine demo until the application flow
   // is in. Say so rather than silently ignoring --autoplay.
-  if (o.autoplay) {
-    std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
+  if (o.autoplay && o.stageWorld < 0) {
+    std::fprintf(stderr, "darkflock: --autoplay without --stage takes effect once the game's flow is in; it is ignored.\n");
   }
+  if (o.autoplay && o.headless && o.stageWorld >= 0 && o.screenshot.empty()) return RunAutoplayHeadless(o);
   if (!o.screenshot.empty()) return RunScreenshot(o);
   if (o.headless) return RunHeadless(o);
   return RunWindow(o);
