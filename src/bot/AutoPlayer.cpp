@@ -122,7 +122,16 @@ bool AutoPlayer::Decide() {
     }
   }
 
-  // 2. The machines a stage needs are bought as soon as they can be paid.
+  // 2. A worshipper turned to stone is tapped free.
+  for (int i = 0; i < audience.SlotCount(); ++i) {
+    Minion* m = audience.GetMinion(i);
+    if (m != nullptr && m->State() == MinionState::Petrified && m->m_VisualAnim != nullptr &&
+        QueueTap(m->m_VisualAnim->GetNode(), "a stone worshipper")) {
+      return true;
+    }
+  }
+
+  // 3. The machines a stage needs are bought as soon as they can be paid.
   const auto buy = [&](Servant* _machine, int _zone, bool _wanted, const char* _what) {
     return _machine != nullptr && _wanted && _machine->Level() == 0 && money >= _machine->m_PurchaseCost &&
            QueueTap(machines.zones[static_cast<size_t>(_zone)], _what);
@@ -135,7 +144,7 @@ bool AutoPlayer::Decide() {
     return true;
   }
 
-  // 3. Worshippers at rest go to work.
+  // 4. Worshippers at rest go to work.
   int idle = 0;
   bool sacrificeLeft = false;
   for (int i = 0; i < audience.SlotCount(); ++i) {
@@ -145,10 +154,9 @@ bool AutoPlayer::Decide() {
     const Node* body = m->m_VisualAnim->GetNode();
     const MinionType type = m->GetMinionType();
     if (type == MinionType::Terminator) {
-      // A robot is disarmed on a machine for a fee: faith points if there are enough, else money.
-      const int zone = game.FaithPoints() >= audience.m_TerminatorFaithPtsFee && machines.faith->Level() > 0
-                           ? StageServant::kFaith
-                           : StageServant::kFortune;
+      // A robot is disarmed on the vault for a fee in money (the truck turns robots away today,
+      // and the guillotine would break its pool).
+      const int zone = StageServant::kFortune;
       if (QueueDrag(body, machines.zones[static_cast<size_t>(zone)], "a robot onto a machine")) return true;
       continue;
     }
@@ -196,7 +204,7 @@ bool AutoPlayer::Decide() {
     }
   }
 
-  // 4. The blade falls once the pool is full or nothing more is coming for it.
+  // 5. The blade falls once the pool is full or nothing more is coming for it.
   if (machines.fear != nullptr && machines.fear->m_Interactable && machines.fear->PoolCount() > 0 &&
       (machines.fear->IsFull() || !sacrificeLeft)) {
     for (Node* button : machines.meterButtons) {
@@ -204,7 +212,7 @@ bool AutoPlayer::Decide() {
     }
   }
 
-  // 5. A new search round when the altar has room and the money can spare it.
+  // 6. A new search round when the altar has room and the money can spare it.
   SeerContractor* contractor = seer.seer;
   if (contractor != nullptr && contractor->State() == SeerContractor::AnimState::Waiting && !data.m_CantPurchaseMinions &&
       audience.SlotsAvailable() >= 2) {
@@ -214,7 +222,7 @@ bool AutoPlayer::Decide() {
     if (spare && seer.dispenser != nullptr && QueueTap(seer.dispenser->GetNode(), "the dispenser")) return true;
   }
 
-  // 6. Statues. The vault's statue raises its coins a tick: worth it when the money target comes
+  // 7. Statues. The vault's statue raises its coins a tick: worth it when the money target comes
   // sooner with the upgrade paid than without. The guillotine's statue widens the pool while
   // blood is wanted and the money can spare it.
   if (!data.m_BlockStatueUpgrade && machines.statues != nullptr) {
