@@ -86,14 +86,12 @@ std::string DescribeStage(const df::StageData& _s) {
   std::string plague = _s.m_Plague == df::PlagueType::MAX ? "-" : std::string(df::EnumName(_s.m_Plague));
   if (_s.m_Plague == df::PlagueType::Terminator) plague += " 1/" + std::to_string(_s.m_TerminatorFrequency);
   char line[512];
-  std::snprintf(line, sizeof line, "%d.%-2d god %d  machines %d/%d/%d  money %4d  ticks %3d gold<%3d silver<%3d  %-22s %-40s %s  tutorial %s  | %s",
+  std::snprintf(line, sizeof line, "%d.%-2d god %d  machines %d/%d/%d  money %4d  ticks %3d gold<%3d silver<%3d  %-22s %-40s %s  tutorial %s",
                 _s.m_WorldID + 1, _s.m_ID + 1, _s.m_GodID, _s.m_ServantFortuneLvl, _s.m_ServantFaithLvl,
                 _s.m_ServantFearLvl, _s.m_InitialMoney, _s.m_StageTicks, _s.m_SilverTick, _s.m_BronzeTick,
                 plague.c_str(), reqs.c_str(), switches.c_str(),
-                _s.m_TutoIndex < 0 ? "-" : std::to_string(_s.m_TutoIndex).c_str(), "");
-  std::string out = line;
-  out.resize(out.size() - 3);  // no trailing separator
-  return out;
+                _s.m_TutoIndex < 0 ? "-" : std::to_string(_s.m_TutoIndex).c_str());
+  return line;
 }
 
 int ListStages() {
@@ -121,6 +119,8 @@ int RunAutoplayHeadless(const df::CommandLine& _o) {
   config.captureLog = false;
   config.seed = _o.seed.value_or(1);
   config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
+  // Thirty frames a second, a phone's pace: the game counts in ticks, so the stage plays the same.
+  config.step = 1.0 / 30.0;
   df::HeadlessApp app(config);
   std::optional<df::StageScene> stage;
   if (!BuildScene(app.GetScene(), _o, {}, &stage) || !stage) return 1;
@@ -129,6 +129,8 @@ int RunAutoplayHeadless(const df::CommandLine& _o) {
   // Past the descent and the whole time limit, with room to spare: the stage has ended by then.
   const double limit = 30.0 + static_cast<double>(rules->m_StageData.m_StageTicks) * 2.0;
   df::AutoPlayer* bot = stage->root->GetInChildren<df::AutoPlayer>();
+  // DARKFLOCK_BOT_TRACE set: each gesture of the bot on the error stream, with the clock, money
+  // and faith (for whoever tunes a stage).
   std::string last;
   app.RunUntil([&] {
     if (std::getenv("DARKFLOCK_BOT_TRACE") != nullptr && bot != nullptr && bot->LastGesture() + std::to_string(bot->Gestures()) != last) {
