@@ -19,6 +19,11 @@ bool ParseSeconds(const std::string& _s, double& _out) {
   return ec == std::errc() && ptr == end && !_s.empty();
 }
 
+/// Whether a word of the line is an option rather than a value: it starts with "--", or it is
+/// the one short option. A single dash with a digit ("-1") stays a value, so a negative number
+/// gets the option's own message.
+bool LooksLikeOption(const std::string& _s) { return _s.rfind("--", 0) == 0 || _s == "-h"; }
+
 }  // namespace
 
 std::string Usage() {
@@ -38,7 +43,10 @@ std::string Usage() {
          "  --autoplay              let a bot play (headless with --stage: one line of how it ended)\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
-         "  --at SECONDS            scene time of the screenshot (default 1)\n";
+         "  --at SECONDS            scene time of the screenshot (default 1)\n"
+         "  --record FILE           write the seed, the options and every input of the run to FILE\n"
+         "  --replay FILE           play a recorded run back from FILE (in the window, or with --headless)\n"
+         "                          and end on the recorded state\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
@@ -49,6 +57,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
     auto value = [&](std::string& _out) {
       if (i + 1 >= _args.size()) {
         r.error = "option " + a + " needs a value";
+        return false;
+      }
+      // "--data-dir --headless" forgot the folder: the next word is an option, not a value. A
+      // folder or file whose name starts with "--" is written with a path in front ("./--x").
+      if (LooksLikeOption(_args[i + 1])) {
+        r.error = "option " + a + " needs a value, but '" + _args[i + 1] +
+                  "' is an option (write ./" + _args[i + 1] + " for a file of that name)";
         return false;
       }
       _out = _args[++i];
@@ -96,6 +111,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       }
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
+      o.windowGiven = true;
     } else if (a == "--stage") {
       if (!value(v)) return r;
       const size_t dot = v.find('.');
@@ -122,11 +138,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
         return r;
       }
       o.screenshotAt = s;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = a + " needs a file name";
+        return r;
+      }
+      (a == "--record" ? o.record : o.replay) = v;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
   }
+  // A replay plays the recorded input alone: a second recording, the bot or a screenshot would
+  // each add or take frames of their own.
+  if (!o.replay.empty()) {
+    const char* clash = !o.record.empty() ? "--record" : o.autoplay ? "--autoplay" : !o.screenshot.empty() ? "--screenshot" : nullptr;
+    if (clash != nullptr) r.error = std::string("--replay cannot be used with ") + clash;
+  }
+  if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
   return r;
 }
 

@@ -1,13 +1,16 @@
 // darkflock: the program. Reads the command line and runs the game: in a window, or headless
-// (for a few seconds, or to one frame written as a PNG screenshot).
+// (for a few seconds, or to one frame written as a PNG screenshot); it records the run to a
+// replay file, or plays one back.
 
+#include <cinttypes>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineReplay.h"
 #include "bot/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
@@ -16,7 +19,9 @@
 #include "content/data/StageTableLoader.h"
 #include "content/demo/DemoScene.h"
 #include "content/scene/LanguageBuilder.h"
+#include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
+#include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
@@ -38,8 +43,7 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 /// The scene of a run: the language manager (with the texts of --lang, else the stored or the
 /// system language), then with --stage the stage scene, set up and started at once, else the
 /// demo. False when the text table or the stage's content is broken (the errors are logged).
-bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {},
-                std::optional<df::StageScene>* _built = nullptr) {
+bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return false;
@@ -54,12 +58,31 @@ bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoScen
     std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
     return false;
   }
-  if (_o.autoplay) {
+  // --autoplay: the bot's finger plays the stage (a replay brings its own input instead).
+  if (_o.autoplay && _o.replay.empty()) {
     df::AutoPlayer* bot = stage->root->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
     bot->m_Stage = *stage;
   }
-  if (_built != nullptr) *_built = stage;
   return true;
+}
+
+/// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
+int CheckStage(const df::CommandLine& _o) {
+  if (_o.stageWorld < 0) return 0;
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  const bool known = static_cast<size_t>(_o.stageWorld) < worlds.size() &&
+                     static_cast<size_t>(_o.stageIndex) < worlds[static_cast<size_t>(_o.stageWorld)].m_Stages.size();
+  if (!known) {
+    std::fprintf(stderr, "darkflock: unknown stage %d.%d: %s has no such stage\n", _o.stageWorld + 1, _o.stageIndex + 1,
+                 table.string().c_str());
+    return 2;
+  }
+  return 0;
 }
 
 /// The stage's requirements, switches and plague as a person reads them.
@@ -113,76 +136,115 @@ int ListStages() {
   return 0;
 }
 
-/// Headless with the bot: plays the stage to its end and prints one line of how it went.
-int RunAutoplayHeadless(const df::CommandLine& _o) {
-  df::HeadlessConfig config;
-  config.captureLog = false;
-  config.seed = _o.seed.value_or(1);
-  config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
-  // Thirty frames a second, a phone's pace: the game counts in ticks, so the stage plays the same.
-  config.step = 1.0 / 30.0;
-  df::HeadlessApp app(config);
-  std::optional<df::StageScene> stage;
-  if (!BuildScene(app.GetScene(), _o, {}, &stage) || !stage) return 1;
-  const df::GameManager* game = stage->core.game;
-  const df::StageManager* rules = stage->core.rules;
-  // Past the descent and the whole time limit, with room to spare: the stage has ended by then.
+/// The recording or the playback of one run: the frame tap the app goes through, and what is done
+/// with the run's end state.
+class RunTape {
+ public:
+  RunTape(const df::CommandLine& _o, const df::Replay* _replay) : m_Line(_o), m_Replay(_replay) {}
+
+  /// Sets the app's tap: the player of --replay (which quits a window at the tape's end), or the
+  /// recorder of --record, or none.
+  void Attach(df::App& _app, bool _quitAtEnd) {
+    if (m_Replay != nullptr) {
+      m_Player.emplace(m_Replay->tape, _quitAtEnd ? &_app : nullptr);
+      _app.SetFrameTap(&*m_Player);
+    } else if (!m_Line.record.empty()) {
+      _app.SetFrameTap(&m_Recorder);
+    }
+  }
+  bool Playing() const { return m_Player.has_value(); }
+  bool PlayerFinished() const { return m_Player && m_Player->Finished(); }
+
+  /// After the run: the result line (with a stage), the recording written, the replay's end
+  /// checked against its recorded hash. Answers the exit code.
+  int Finish(df::App& _app) {
+    _app.SetFrameTap(nullptr);
+    const df::StageOutcome outcome = df::ReadStageOutcome();
+    if (m_Line.stageWorld >= 0) std::printf("%s\n", df::FormatStageOutcome(outcome).c_str());
+    if (!m_Line.record.empty()) {
+      df::Replay replay{.seed = df::SeedOf(m_Line), .options = df::ReplayOptionsOf(m_Line), .tape = m_Recorder.Tape(),
+                        .hash = outcome.hash};
+      std::string error;
+      if (!df::SaveReplay(m_Line.record, replay, error)) {
+        std::fprintf(stderr, "darkflock: %s\n", error.c_str());
+        return 1;
+      }
+    }
+    if (m_Player) {
+      if (!m_Player->Finished()) {
+        std::fprintf(stderr, "darkflock: the replay was stopped at frame %" PRIu64 " of %" PRIu64 "\n",
+                     m_Player->FramesPlayed(), m_Replay->tape.frames);
+      } else if (m_Replay->hash && *m_Replay->hash != outcome.hash) {
+        std::fprintf(stderr,
+                     "darkflock: the replay %s ended on state hash %016" PRIx64 ", not on the recorded %016" PRIx64
+                     " (the game or its content has changed since it was recorded)\n",
+                     m_Line.replay.string().c_str(), outcome.hash, *m_Replay->hash);
+        return 3;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  const df::CommandLine& m_Line;
+  const df::Replay* m_Replay;
+  df::InputRecorder m_Recorder;
+  std::optional<df::InputPlayer> m_Player;
+};
+
+/// The bot plays the stage headless until it has ended (past the descent and the whole time limit
+/// it has, with room to spare).
+void PlayToTheEnd(df::HeadlessApp& _app) {
+  const df::GameManager* game = df::GameManager::Instance();
+  const df::StageManager* rules = df::StageManager::Instance();
+  if (game == nullptr || rules == nullptr) return;
   const double limit = 30.0 + static_cast<double>(rules->m_StageData.m_StageTicks) * 2.0;
-  df::AutoPlayer* bot = stage->root->GetInChildren<df::AutoPlayer>();
   // DARKFLOCK_BOT_TRACE set: each gesture of the bot on the error stream, with the clock, money
   // and faith (for whoever tunes a stage).
-  std::string last;
-  app.RunUntil([&] {
-    if (std::getenv("DARKFLOCK_BOT_TRACE") != nullptr && bot != nullptr && bot->LastGesture() + std::to_string(bot->Gestures()) != last) {
-      last = bot->LastGesture() + std::to_string(bot->Gestures());
-      std::fprintf(stderr, "tick %d money %d faith %d: %s\n", rules->m_CurStageTicks, game->Money(), game->FaithPoints(), bot->LastGesture().c_str());
+  const bool trace = std::getenv("DARKFLOCK_BOT_TRACE") != nullptr;
+  const df::AutoPlayer* bot = df::AutoPlayer::Instance();
+  int gestures = 0;
+  _app.RunUntil([&] {
+    if (trace && bot != nullptr && bot->Gestures() != gestures) {
+      gestures = bot->Gestures();
+      std::fprintf(stderr, "tick %d money %d faith %d: %s\n", rules->m_CurStageTicks, game->Money(), game->FaithPoints(),
+                   bot->LastGesture().c_str());
     }
     return game->IsGameOver();
   }, limit);
-  bool won = game->IsGameOver();
-  for (const df::StageData::Requirement& r : rules->m_StageRequirements) won = won && r.m_Completed;
-  const char* how = !game->IsGameOver() ? "still playing" : won ? "won" : "lost on time";
-  static constexpr const char* kMedals[] = {"gold", "silver", "bronze"};
-  const int region = static_cast<int>(rules->m_Region);
-  const char* medal = won && region >= 0 && region < 3 ? kMedals[region] : "no";
-  std::printf("stage %d.%d: %s, %s medal, %d ticks\n", _o.stageWorld + 1, _o.stageIndex + 1, how, medal,
-              rules->m_CurStageTicks);
-  return 0;
 }
 
-/// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
-int CheckStage(const df::CommandLine& _o) {
-  if (_o.stageWorld < 0) return 0;
-  std::vector<df::StageWorld> worlds;
-  const std::filesystem::path table = df::DataFile("stages.json");
-  if (!df::StageTableLoader::Load(table, worlds)) {
-    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
-    return 1;
-  }
-  const bool known = static_cast<size_t>(_o.stageWorld) < worlds.size() &&
-                     static_cast<size_t>(_o.stageIndex) < worlds[static_cast<size_t>(_o.stageWorld)].m_Stages.size();
-  if (!known) {
-    std::fprintf(stderr, "darkflock: unknown stage %d.%d: %s has no such stage\n", _o.stageWorld + 1, _o.stageIndex + 1,
-                 table.string().c_str());
-    return 2;
-  }
-  return 0;
-}
-
-int RunHeadless(const df::CommandLine& _o) {
+int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
-  config.seed = _o.seed.value_or(1);
+  config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
+  // The bot plays at thirty frames a second, a phone's pace: the game counts in ticks, and a
+  // recording keeps each frame's step.
+  if (_o.autoplay && _o.stageWorld >= 0) {
+    config.step = 1.0 / 30.0;
+    config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
+  }
   df::HeadlessApp app(config);
   if (!BuildScene(app.GetScene(), _o)) return 1;
-  app.RunFor(kHeadlessSeconds);
+  RunTape tape(_o, _replay);
+  tape.Attach(app, false);
+  if (tape.Playing()) {
+    while (!tape.PlayerFinished()) app.Step();
+  } else if (_o.autoplay && _o.stageWorld >= 0) {
+    PlayToTheEnd(app);
+  } else {
+    app.RunFor(kHeadlessSeconds);
+  }
+  const double seconds = df::Time::UnscaledNow();
+  const int code = tape.Finish(app);
+  if (_o.stageWorld >= 0) return code;
   const df::LanguageManager* texts = df::LanguageManager::Instance();
   const std::string language =
       texts != nullptr ? texts->GetText(df::TextKey::LanguageName, static_cast<int>(texts->SelectedLang)) : "?";
-  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", kHeadlessSeconds,
+  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", seconds,
               static_cast<unsigned long long>(df::Time::FrameCount()), language.c_str());
-  return 0;
+  return code;
 }
 
 int RunScreenshot(const df::CommandLine& _o) {
@@ -219,21 +281,34 @@ int RunScreenshot(const df::CommandLine& _o) {
   return 0;
 }
 
-int RunWindow(const df::CommandLine& _o) {
+int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   df::SdlAppConfig config;
   config.app.dataDir = DataDir(_o);
-  config.app.seed = _o.seed.value_or(1);
+  config.app.seed = df::SeedOf(_o);
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
-    return RunHeadless(_o);
+    return RunHeadless(_o, _replay);
   }
   if (!BuildScene(app->GetScene(), _o)) return 1;
+  RunTape tape(_o, _replay);
+  tape.Attach(*app, true);
   app->Run();
-  return 0;
+  return tape.Finish(*app);
+}
+
+/// --record: the file must be writable before the run starts, so no play is lost at its end.
+bool CheckRecordFile(const df::CommandLine& _o) {
+  if (_o.record.empty()) return true;
+  std::ofstream probe(_o.record, std::ios::binary | std::ios::app);
+  if (!probe) {
+    std::fprintf(stderr, "darkflock: cannot write the replay %s\n", _o.record.string().c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -245,7 +320,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "darkflock: %s\n\n%s", parsed.error.c_str(), df::Usage().c_str());
     return 2;
   }
-  const df::CommandLine& o = parsed.options;
+  df::CommandLine o = parsed.options;
   if (o.help) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
@@ -257,6 +332,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   df::Log::Info("Content from " + data.dir.string());
+  // --replay: the seed and the options come from the file.
+  std::optional<df::Replay> replay;
+  if (!o.replay.empty()) {
+    df::ReplayParse loaded = df::LoadReplay(o.replay);
+    if (!loaded.Ok()) {
+      std::fprintf(stderr, "darkflock: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    if (const std::string clash = df::TakeReplayOptions(*loaded.replay, o); !clash.empty()) {
+      std::fprintf(stderr, "darkflock: %s\n", clash.c_str());
+      return 2;
+    }
+    replay = std::move(loaded.replay);
+  }
+  if (!CheckRecordFile(o)) return 1;
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (o.listStages) return ListStages();
@@ -266,8 +356,8 @@ int main(int argc, char** argv) {
   if (o.autoplay && o.stageWorld < 0) {
     std::fprintf(stderr, "darkflock: --autoplay without --stage takes effect once the game's flow is in; it is ignored.\n");
   }
-  if (o.autoplay && o.headless && o.stageWorld >= 0 && o.screenshot.empty()) return RunAutoplayHeadless(o);
   if (!o.screenshot.empty()) return RunScreenshot(o);
-  if (o.headless) return RunHeadless(o);
-  return RunWindow(o);
+  const df::Replay* played = replay ? &*replay : nullptr;
+  if (o.headless) return RunHeadless(o, played);
+  return RunWindow(o, played);
 }

@@ -195,7 +195,7 @@ void AudioSources::SfxPlay(SFXID _toPlay, float _pitch) {
   }
   AudioClipPtr clip = unit.m_Clip;
   if (unit.m_MultipleClips && !unit.m_Clips.empty()) {
-    clip = unit.m_Clips[static_cast<size_t>(Random::Range(0, static_cast<int>(unit.m_Clips.size())))];
+    clip = unit.m_Clips[static_cast<size_t>(m_SfxRandom.Range(0, static_cast<int>(unit.m_Clips.size())))];
   }
   AudioSource* source = m_SFX_Source[slot];
   if (source == nullptr) return;

@@ -18,6 +18,7 @@
 
 #include "audio/AudioCore.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SingletonAsComponent.h"
 
@@ -205,6 +206,10 @@ class AudioSources : public AudioCore {
   Routine CheckIfMusicEnded(float _wait, uint8_t _token);
 
   bool m_MusicReady = false;
+  /// Picks the variant of an effect. Not the app's generator: whether an effect finds a free slot
+  /// depends on how far the sound device has played, which is real time, and a draw from the
+  /// app's generator there would make the game's own random numbers (and so a replay) depend on it.
+  RandomGenerator m_SfxRandom;
   static inline InstanceRef<AudioSources> s_Instance;
 };
 

@@ -55,6 +55,14 @@ bool NeedsBlood(const StageManager& _rules) {
 
 }  // namespace
 
+void AutoPlayer::Awake() {
+  if (s_Instance == nullptr) s_Instance = this;
+}
+
+void AutoPlayer::OnDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
 void AutoPlayer::Update() {
   if (!m_Pending.empty()) {
     Input::PushPointer(m_Pending.front());

@@ -25,12 +25,17 @@ class AutoPlayer : public Component {
   /// Pointer moves of a drag.
   int m_DragMoves = 6;
 
+  /// The bot of the scene, or nullptr.
+  static AutoPlayer* Instance() { return s_Instance; }
+
   /// Gestures given so far (taps and drags).
   int Gestures() const { return m_Gestures; }
   /// The last gesture, as words (for a log line).
   const std::string& LastGesture() const { return m_LastGesture; }
 
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -43,6 +48,7 @@ class AutoPlayer : public Component {
   int m_Rest = 0;
   int m_Gestures = 0;
   std::string m_LastGesture;
+  static inline AutoPlayer* s_Instance = nullptr;
 };
 
 }  // namespace df

@@ -12,7 +12,7 @@ for stage in $(seq 1 20); do
   if [ $code -ne 0 ]; then
     echo "stage $world.$stage: darkflock exited with $code"
     failed=1
-  elif ! echo "$line" | grep -q "^stage $world\.$stage: won, gold medal, [0-9]* ticks"; then
+  elif ! echo "$line" | grep -q "^stage $world\.$stage end won medal gold ticks [0-9]* hash [0-9a-f]*$"; then
     echo "stage $world.$stage: the bot did not win its gold"
     failed=1
   fi

@@ -7,6 +7,7 @@
 #include "audience/DragNDropManager.h"
 #include "audience/DropTarget.h"
 #include "plagues/PlagueTerminator.h"
+#include "platform/render/ParticleEmitter.h"
 #include "summoning/SearchMonitor.h"
 #include "summoning/SeerContractor.h"
 #include "platform/render/Text.h"

@@ -2,6 +2,11 @@
 // only: stage 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade
 // for its gold.
 
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "content/art/ArtLibrary.h"
@@ -9,7 +14,10 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageManager.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/base/PrefStore.h"
+#include "platform/backends/sdl/SdlImage.h"
+#include "platform/backends/sdl/SdlRenderDevice.h"
 #include "servants/ServantFaith.h"
 #include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"
@@ -75,9 +83,9 @@ TEST_F(StagePlayTest, Stage1_1IsWonThroughDragsAndCountsItsClear) {
   EXPECT_EQ(stage.core.save->GetMedal(0, 0), -1);
 }
 
-class Stage1_6 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};
+class Stage4_3 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(Stage1_6, GoldNeedsEveryMachineAndAStatueUpgrade) {
+TEST_P(Stage4_3, GoldNeedsEveryMachineAndAStatueUpgrade) {
   const bool upgrade = GetParam();
   Open(0, 5);
   ServantsScene& machines = stage.servants;
@@ -110,7 +118,78 @@ TEST_P(Stage1_6, GoldNeedsEveryMachineAndAStatueUpgrade) {
   EXPECT_GE(Sounds("FAITH_TRUCK_COMPLETE"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage1_6, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage4_3, ::testing::Bool());
+
+}  // namespace
+}  // namespace df::test
+
+namespace df::test {
+namespace {
+
+// The stage drawn headless with every machine at work: the truck's show after a prayer, the
+// guillotine's pool on its meter, the vault paying. DARKFLOCK_SHOT_DIR keeps the pictures there
+// for a look.
+class StageScreenshotTest : public StagePlayTest {
+ protected:
+  void TearDown() override { app.AttachRenderDevice(nullptr); }
+  std::filesystem::path File(const std::string& _name) const {
+    const char* dir = std::getenv("DARKFLOCK_SHOT_DIR");
+    return (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
+           ("darkflock-" + _name + "-" + std::to_string(::getpid()) + ".png");
+  }
+  std::shared_ptr<Texture> Shoot(const std::string& _name) {
+    std::string error;
+    if (!m_Device) m_Device = SdlRenderDevice::CreateOffscreen(540, 960, error);
+    EXPECT_TRUE(m_Device) << error;
+    if (!m_Device) return nullptr;
+    // Only the shot's frame is drawn: the frames between shots run undrawn, as in the other tests.
+    app.AttachRenderDevice(m_Device.get());
+    app.Step();
+    app.AttachRenderDevice(nullptr);
+    const std::filesystem::path file = File(_name);
+    EXPECT_TRUE(m_Device->SavePng(file, error)) << error;
+    std::shared_ptr<Texture> shot = LoadPng(file, error);
+    if (std::getenv("DARKFLOCK_SHOT_DIR") == nullptr) {
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+    }
+    return shot;
+  }
+  /// Pixels of a screen rectangle (y down) that differ between two shots.
+  static int Changed(const Texture& _a, const Texture& _b, int _x0, int _y0, int _x1, int _y1) {
+    int n = 0;
+    for (int y = _y0; y < _y1; ++y) {
+      for (int x = _x0; x < _x1; ++x) {
+        const Color a = _a.GetPixel(x, y);
+        const Color b = _b.GetPixel(x, y);
+        n += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f ? 1 : 0;
+      }
+    }
+    return n;
+  }
+  std::unique_ptr<SdlRenderDevice> m_Device;
+};
+
+TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
+  Open(0, 5);
+  stage.core.embers->GetNode()->SetActive(false);  // the embers drift all over the screen
+  std::shared_ptr<Texture> before = Shoot("stage-4-3-start");
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 10; }, 30.0));
+  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(1, StageServant::kFaith));
+  ASSERT_TRUE(app.RunUntil([&] { return Slot(0)->m_State == MinionState::Idle; }, 10.0));
+  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(2, StageServant::kFear));
+  ASSERT_TRUE(DragTo(3, StageServant::kFortune));
+  app.RunFor(0.5);
+  std::shared_ptr<Texture> working = Shoot("stage-4-3-working");
+  ASSERT_TRUE(working);
+  // The meter has come up beside the guillotine (its gauge stands right of the guillotine zone).
+  EXPECT_GT(Changed(*before, *working, 340, 620, 372, 850), 300);
+  // The truck plays its show: its beam and roaring flames change the picture above it.
+  EXPECT_GT(Changed(*before, *working, 380, 560, 520, 800), 300);
+}
 
 }  // namespace
 }  // namespace df::test

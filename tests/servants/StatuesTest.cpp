@@ -12,7 +12,7 @@ class StatuesTest : public ServantsFixture {
   bool PriceShown(int _i) const { return Display(_i)->m_TxtCtrl->IsEnabled(); }
   bool IconShown(int _i) const { return Display(_i)->m_IconAnim->m_Renderer->IsEnabled(); }
   const Sprite* Look(int _i) const { return statues->m_StatuesControlSprite[static_cast<size_t>(_i)].m_Image->m_Sprite; }
-  const Sprite* AffordableLook(int _i) const { return statues->m_StatuesControlSprite[static_cast<size_t>(_i)].m_Sprites[1]; }
+  const Sprite* AffordableLook(int _i) const { return statues->m_StatuesControlSprite[static_cast<size_t>(_i)].Picture(1); }
 };
 
 TEST_F(StatuesTest, APaidUpgradeRaisesTheMachineAndShowsTheNextPrice) {
