@@ -55,10 +55,11 @@ std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine
     std::fprintf(stderr, "darkflock: the game's content is broken (see the errors above)\n");
     return game;
   }
-  // --autoplay: the bot's finger plays the stage (a replay brings its own input instead).
+  // --autoplay: the bot's finger plays the game, its screens and its stages (a replay brings its
+  // own input instead).
   if (_o.autoplay && _o.replay.empty()) {
-    df::AutoPlayer* bot = game->stage.root->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
-    bot->m_Stage = game->stage;
+    df::AutoPlayer* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
+    bot->Play(*game);
   }
   return game;
 }
@@ -219,6 +220,37 @@ void PlayToTheEnd(df::HeadlessApp& _app) {
   }, limit);
 }
 
+/// Stages the bot plays from the map on, headless, before the run ends.
+constexpr int kHeadlessMapStages = 3;
+/// Scene seconds the bot is given for them (the intro, the first run, the map, the briefings).
+constexpr double kHeadlessMapSeconds = 1200.0;
+
+/// Headless --autoplay without --stage: the bot plays from the start on (the first run's screen,
+/// then the map), one result line for each stage that ends, until it has passed the results of
+/// kHeadlessMapStages stages, or the time is up.
+void PlayFromTheMap(df::HeadlessApp& _app) {
+  const df::AutoPlayer* bot = df::AutoPlayer::Instance();
+  if (bot == nullptr) return;
+  bool over = false;
+  int ended = 0;
+  const bool trace = std::getenv("DARKFLOCK_BOT_TRACE") != nullptr;
+  int gestures = 0;
+  _app.RunUntil([&] {
+    if (trace && bot->Gestures() != gestures) {
+      gestures = bot->Gestures();
+      std::fprintf(stderr, "%.1f s: %s\n", df::Time::UnscaledNow(), bot->LastGesture().c_str());
+    }
+    const df::GameManager* game = df::GameManager::Instance();
+    const bool nowOver = game != nullptr && game->IsGameOver();
+    if (nowOver && !over) {
+      std::printf("%s\n", df::FormatStageOutcome(df::ReadStageOutcome()).c_str());
+      ++ended;
+    }
+    over = nowOver;
+    return ended >= kHeadlessMapStages && bot->StagesPassed() >= kHeadlessMapStages;
+  }, kHeadlessMapSeconds);
+}
+
 int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
@@ -226,7 +258,7 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   config.dataDir = DataDir(_o);
   // The bot plays at thirty frames a second, a phone's pace: the game counts in ticks, and a
   // recording keeps each frame's step.
-  if (_o.autoplay && _o.stageWorld >= 0) {
+  if (_o.autoplay) {
     config.step = 1.0 / 30.0;
     config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
   }
@@ -243,6 +275,8 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
     while (!tape.PlayerFinished()) app.Step();
   } else if (_o.autoplay && _o.stageWorld >= 0) {
     PlayToTheEnd(app);
+  } else if (_o.autoplay && _o.replay.empty()) {
+    PlayFromTheMap(app);
   } else {
     app.RunFor(kHeadlessSeconds);
   }
@@ -375,8 +409,6 @@ int main(int argc, char** argv) {
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (o.listStages) return ListStages();
   if (const int refused = CheckStage(o); refused != 0) return refused;
-  // No bot plays the game yet: say so rather than silently ignoring --autoplay.
-  if (o.autoplay) std::fprintf(stderr, "darkflock: --autoplay has no bot to play the game yet; it is ignored.\n");
   if (!o.screenshot.empty()) return RunScreenshot(o);
   const df::Replay* played = replay ? &*replay : nullptr;
   if (o.headless) return RunHeadless(o, played);

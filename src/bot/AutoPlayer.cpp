@@ -6,8 +6,16 @@
 #include "audience/Minion.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
+#include "frontend/StageButton.h"
+#include "frontend/UIPopup_Results.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/Dimmer.h"
+#include "presentation/Popup.h"
+#include "text/TutorialController.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "presentation/ImageAnim.h"
 #include "servants/ServantFaith.h"
@@ -75,8 +83,81 @@ void AutoPlayer::Update() {
     return;
   }
   const GameManager* game = m_Stage.core.game;
-  if (game == nullptr || !game->OnGame()) return;
-  Decide();
+  if (game != nullptr && game->OnGame()) {
+    m_Screen = -1;
+    Decide();
+    return;
+  }
+  if (m_HasGame) DecideScreens();
+}
+
+bool AutoPlayer::Settled(int _which) {
+  if (m_Screen != _which) {
+    m_Screen = _which;
+    m_ScreenFrames = 0;
+  }
+  return ++m_ScreenFrames >= m_SettleFrames;
+}
+
+bool AutoPlayer::DecideScreens() {
+  // The tutorial's pages, while its dimmer catches the taps (not during its fades).
+  const TutorialController* tutorial = m_Game.tutorial;
+  if (tutorial != nullptr && tutorial->m_Page >= 0 && tutorial->m_Dimmer != nullptr &&
+      tutorial->m_Dimmer->m_Image != nullptr && tutorial->m_Dimmer->m_Image->m_RaycastTarget &&
+      tutorial->m_Dimmer->GetNode()->ActiveInHierarchy()) {
+    return Settled(0) && QueueTap(tutorial->m_Dimmer->GetNode(), "the tutorial's page");
+  }
+  // The briefing: its start button.
+  if (m_Game.briefing.popup != nullptr && m_Game.briefing.popup->m_CurrentlyOpen) {
+    return Settled(1) && m_Game.briefing.start != nullptr &&
+           QueueTap(m_Game.briefing.start->GetNode(), "the briefing's start");
+  }
+  // The results: the next stage after a victory, else the map.
+  const ResultsParts& results = m_Game.results;
+  if (results.popup != nullptr && results.popup->m_CurrentlyOpen) {
+    if (!Settled(2)) return false;
+    if (!m_ResultsSeen) {
+      m_ResultsSeen = true;
+      ++m_StagesPassed;
+    }
+    for (const Button* button : {results.next, results.mapVictory, results.mapDefeat}) {
+      if (button != nullptr && QueueTap(button->GetNode(), button == results.next ? "the next stage" : "the map")) {
+        return true;
+      }
+    }
+    return false;
+  }
+  m_ResultsSeen = false;
+  // The first run's screen: its start button.
+  if (m_Game.screens.firstGameBtn != nullptr && m_Game.screens.firstRun != nullptr &&
+      m_Game.screens.firstRun->ActiveInHierarchy() && Usable(m_Game.screens.firstGameBtn->GetNode())) {
+    return Settled(4) && QueueTap(m_Game.screens.firstGameBtn->GetNode(), "the first run's start");
+  }
+  // The map: the next stage's button (the one with the marker), else the last one open.
+  if (m_Game.map.canvas != nullptr && m_Game.map.canvas->IsEnabled()) {
+    if (!Settled(3)) return false;
+    const StageButton* next = nullptr;
+    for (const StageButton* button : m_Game.map.stageButtons) {
+      if (button == nullptr || !button->IsInteractable()) continue;
+      next = button;
+      if (button->m_MedalIcon == nullptr || !button->m_MedalIcon->IsEnabled()) break;  // not won yet
+    }
+    if (next == nullptr) return false;
+    // A button off the screen: the column is dragged to bring it nearer first.
+    Vector2 at;
+    if (!EventSystem::ScreenPointOf(next->GetNode(), at)) return false;
+    const float height = static_cast<float>(Screen::Height());
+    const float margin = height * 0.15f;
+    if (at.y < margin || at.y > height - margin) {
+      const float middle = height * 0.5f;
+      const float shift = std::clamp(middle - at.y, -height * 0.3f, height * 0.3f);
+      return QueueDragPoints({at.x, middle - shift * 0.5f}, {at.x, middle + shift * 0.5f}, "the map's column");
+    }
+    m_MapLabel = "stage " + std::to_string(next->m_WorldID + 1) + "." + std::to_string(next->m_StageID + 1) + " on the map";
+    return QueueTap(next->GetNode(), m_MapLabel.c_str());
+  }
+  m_Screen = -1;
+  return false;
 }
 
 bool AutoPlayer::QueueTap(const Node* _node, const char* _what) {
@@ -85,7 +166,8 @@ bool AutoPlayer::QueueTap(const Node* _node, const char* _what) {
   m_Pending.push_back({PointerEvent::Type::Down, kFinger, p});
   m_Pending.push_back({PointerEvent::Type::Up, kFinger, p});
   ++m_Gestures;
-  m_LastGesture = std::string("tap ") + _what;
+  m_LastGesture = std::string("tap ") + _what + " at " + std::to_string(static_cast<int>(p.x)) + "," +
+                  std::to_string(static_cast<int>(p.y));
   return true;
 }
 
@@ -95,6 +177,12 @@ bool AutoPlayer::QueueDrag(const Node* _from, const Node* _to, const char* _what
   if (_from == nullptr || _to == nullptr || !EventSystem::ScreenPointOf(_from, a) || !EventSystem::ScreenPointOf(_to, b)) {
     return false;
   }
+  return QueueDragPoints(a, b, _what);
+}
+
+bool AutoPlayer::QueueDragPoints(Vector2 _from, Vector2 _to, const char* _what) {
+  const Vector2 a = _from;
+  const Vector2 b = _to;
   m_Pending.push_back({PointerEvent::Type::Down, kFinger, a});
   const int moves = std::max(1, m_DragMoves);
   for (int i = 1; i <= moves; ++i) {
