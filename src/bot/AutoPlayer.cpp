@@ -120,12 +120,12 @@ bool AutoPlayer::DecideScreens() {
       m_ResultsSeen = true;
       ++m_StagesPassed;
     }
-    for (const Button* button : {results.next, results.mapVictory, results.mapDefeat}) {
-      if (button != nullptr && QueueTap(button->GetNode(), button == results.next ? "the next stage" : "the map")) {
-        return true;
-      }
+    // Content 0 is the victory (next stage, or the map after the last one), 1 the defeat.
+    if (results.popup->m_CurContent == 0) {
+      if (results.next != nullptr && QueueTap(results.next->GetNode(), "the next stage")) return true;
+      return results.mapVictory != nullptr && QueueTap(results.mapVictory->GetNode(), "the map");
     }
-    return false;
+    return results.mapDefeat != nullptr && QueueTap(results.mapDefeat->GetNode(), "the map");
   }
   m_ResultsSeen = false;
   // The first run's screen: its start button.
@@ -143,9 +143,14 @@ bool AutoPlayer::DecideScreens() {
       if (button->m_MedalIcon == nullptr || !button->m_MedalIcon->IsEnabled()) break;  // not won yet
     }
     if (next == nullptr) return false;
-    // A button off the screen: the column is dragged to bring it nearer first.
+    // A button off the screen is brought nearer first.
     Vector2 at;
     if (!EventSystem::ScreenPointOf(next->GetNode(), at)) return false;
+    // Another world's column: the side arrow towards it.
+    const float width = static_cast<float>(Screen::Width());
+    if (at.x < 0.0f || at.x > width) {
+      return QueueTap(at.x > width ? m_Game.map.arrowRight : m_Game.map.arrowLeft, "the map's side arrow");
+    }
     const float height = static_cast<float>(Screen::Height());
     const float margin = height * 0.15f;
     if (at.y < margin || at.y > height - margin) {

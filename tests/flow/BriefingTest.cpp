@@ -63,7 +63,7 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   Press(game.briefing.back);
   app.RunFor(0.5);
   stage.m_Plague = PlagueType::TheFlies;
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   Arrive();
   ASSERT_TRUE(BriefingOpen());
   EXPECT_EQ(game.briefing.popup->m_CurContent, 0);
