@@ -101,7 +101,7 @@ TEST_F(FlowTest, MapToBriefingToStageToVictoryToTheNextStage) {
 TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);  // a stage without tutorial
+  Flow().LoadGame(0, 5, false);  // a stage without tutorial
   BriefAndStart();
   const uint8_t run = Game().m_SessionID;
   Pause();
@@ -109,9 +109,9 @@ TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
   app.RunUntil([this] { return ResultsOpen(); }, 6.0);
   ASSERT_TRUE(ResultsOpen());
   EXPECT_EQ(game.results.popup->m_CurContent, 1);
-  EXPECT_EQ(StoredMedal(0, 4), -1);
+  EXPECT_EQ(StoredMedal(0, 5), -1);
   Press(game.results.retryDefeat);
-  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_EQ(Running().m_ID, 5);
   EXPECT_NE(Game().m_SessionID, run);
   Arrive();
   EXPECT_TRUE(BriefingOpen());
@@ -127,13 +127,13 @@ TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
 TEST_F(FlowTest, RetryFromThePausePopupLoadsTheSameStage) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   BriefAndStart();
   Pause();
   Game().EndNRetry();  // the pause popup's retry
   Arrive();
   EXPECT_TRUE(BriefingOpen());
-  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_EQ(Running().m_ID, 5);
   EXPECT_FALSE(Game().OnGame());
 }
 
@@ -179,7 +179,7 @@ TEST_F(FlowTest, BackKeyOnTheMapClosesCreditsThenOptionsThenAsksToLeave) {
 TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingOpen) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   Arrive();
   app.PressBack();  // the briefing ignores the back key
   EXPECT_TRUE(BriefingOpen());

@@ -373,7 +373,7 @@ TEST_F(StageMap, TheBriefingOpensWithThePlagueContentOnlyForAPlagueStage) {
     int stage;
     int openPanel;  ///< 1 without a plague, 0 with one
   };
-  for (const Case c : {Case{2, 1}, Case{3, 0}}) {
+  for (const Case c : {Case{2, 1}, Case{9, 0}}) {  // 1.3 the truck; 1.10 the flies, the first plague
     SCOPED_TRACE(c.stage);
     content->calls.clear();
     map.controller->ShowRequirementsPopup(c.stage, 0);
