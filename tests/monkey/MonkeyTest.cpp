@@ -26,6 +26,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/MinionArt.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
 #include "core/GameManager.h"
@@ -139,6 +140,18 @@ TEST(StageLoads, MemoryStaysFlat) {
   std::optional<GameScene> game = BuildGame(app.GetScene(), def);
   ASSERT_TRUE(game.has_value());
   app.Step();
+  // Worshippers are painted the first time one of a kind and look walks in, which depends on the
+  // searches' luck: paint every look once, so that a later picture can only be a leak.
+  for (int kind = 0; kind < kMinionKinds; ++kind) {
+    for (int look = 0; look < MinionLookCount(kind); ++look) {
+      for (int pose = 0; pose < static_cast<int>(MinionPose::MAX); ++pose) {
+        MinionPoseFrames(art, kind, look, static_cast<MinionPose>(pose));
+      }
+    }
+    MinionSoul(art, kind);
+    MiniMinion(art, kind);
+    ScaredMinion(art, kind);
+  }
   // Three stages in turn: 1.1, 1.2 and 2.3.
   constexpr int kStages[3][2] = {{0, 0}, {0, 1}, {1, 2}};
   struct Counts {

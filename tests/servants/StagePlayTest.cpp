@@ -23,6 +23,7 @@
 #include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"
 #include "audience/AudienceManager.h"
+#include "audience/DragNDropManager.h"
 #include "audience/Minion.h"
 #include "audio/AudioManager.h"
 #include "presentation/ImageAnim.h"
