@@ -99,7 +99,7 @@ const Sprite* ButtonPanel(ArtLibrary& _art, Vector2 _size, bool _danger, bool _g
     const Shape pill = Shape::RoundedRect({4, 6, s.x - 8, s.y - 10}, (s.y - 10) * 0.5f);
     _p.Shadow(pill, Color::Black().WithAlpha(0.5f), 5.0f, {0, -3});
     const Paint body = _danger ? Paint::Vertical(6, s.y - 4, Color::Hex(0x7a1620), Color::Hex(0xd8453a))
-                       : _go   ? Paint::Vertical(6, s.y - 4, Color::Hex(0x1e6a2a), Color::Hex(0x4cbf5a))
+                       : _go   ? Paint::Vertical(6, s.y - 4, Color::Hex(0x12501e), Color::Hex(0x287a34))
                                : Paint::Vertical(6, s.y - 4, Color::Hex(0x3c1a6a), Color::Hex(0x8e3fb0));
     _p.FillOutlined(pill, body, palette::kInk, 2.0f);
   });
