@@ -6,8 +6,10 @@
 // the results of a victory with each medal and of a defeat, the tutorial's first page and the
 // exit question. The accessibility checks walk or render each of them.
 
+#include <functional>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
@@ -128,9 +130,10 @@ class ScreenFixture : public SceneTest {
       app.RunFor(1.0);
       return true;
     }
-    std::optional<StageScene> built = BuildStageScene(scene(), {.audio = false, .sharedArt = &SharedArt()});
+    std::optional<StageScene> built = BuildStageScene(scene(), {.audio = withAudio, .sharedArt = &SharedArt()});
     if (!built) return false;
     stage = *built;
+    if (stage.audio != nullptr) stage.audio->m_AllowDebugOfTracksAndSounds = true;  // each sound is logged
     app.Step();
     StageData data;
     data.m_StageTicks = 6000;
@@ -143,6 +146,7 @@ class ScreenFixture : public SceneTest {
     data.m_InstaSpawn = true;
     data.m_MinionsToSpawnOnStart = {MinionType::Generic, MinionType::PremiumMonk, MinionType::Obstacle};
     data.m_InitialSetupForTV = {MinionType::Generic, MinionType::Generic, MinionType::Generic, MinionType::Generic};
+    if (adjustStage) adjustStage(data);
     stage.core.game->SetupStageData(data);
     stage.core.game->SmoothFinished();
     stage.core.game->StartGame();
@@ -239,6 +243,11 @@ class ScreenFixture : public SceneTest {
     app.RunFor(1.5);
     return true;
   }
+
+  /// Set before Open: the stage screens are built with the game's audio (every sound logged as
+  /// "Playing SFX: …"), and their stage definition is changed by adjustStage.
+  bool withAudio = false;
+  std::function<void(StageData&)> adjustStage;
 
   LanguageManager* texts = nullptr;
   StageScene stage;
