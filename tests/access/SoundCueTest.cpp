@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
 #include "servants/ServantFortune.h"
+#include "summoning/BoostGear.h"
+#include "summoning/SearchBoost.h"
 #include "summoning/SearchMonitor.h"
 
 namespace df::test {
@@ -91,6 +94,27 @@ void ShortStage(StageData& _data) {
   _data.m_BronzeTick = 7;
 }
 
+void WithBoost(StageData& _data) {
+  _data.m_InitFreeMinions = true;
+  _data.m_EnableSearchBoost = true;
+  _data.m_InitialSetupForTV = {MinionType::PremiumGasMask, MinionType::PremiumGasMask, MinionType::PremiumGasMask,
+                               MinionType::PremiumGasMask};
+}
+
+/// Waits for the boost game, then taps its button once the pointer is on the target (_hit) or
+/// well off it.
+bool TapBoost(SoundCue& _t, bool _hit) {
+  SearchBoost* boost = _t.stage.seer.boost;
+  if (!_t.app.RunUntil([&] { return boost->m_Interactable && _t.stage.seer.boostButton->m_Interactable; }, 10.0)) return false;
+  const BoostGear* gear = boost->m_Gear;
+  const auto off = [gear] { return std::fabs(gear->m_PointerPos - gear->m_TargetPos); };
+  if (!_t.app.RunUntil([&] { return _hit ? off() <= gear->m_TargetTolerance * 0.5f : off() > gear->m_TargetTolerance + 15.0f; },
+                       10.0)) {
+    return false;
+  }
+  return _t.app.TapNode(_t.stage.seer.boostButton->GetNode());
+}
+
 void WithRobot(StageData& _data) {
   _data.m_MinionsToSpawnOnStart = {MinionType::Terminator, MinionType::Generic};
   _data.m_ServantFortuneLvl = 1;
@@ -120,6 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SoundCue&) {
                   const std::string bar = Bar() != nullptr ? SoundCue::MedalStruck(Bar()->m_SilverPoint) : "no time bar";
                   return bar.empty() ? SoundCue::SkyFlashes() : bar;
+                }},
+        CueCase{"gold medal lost with reduced flashing", "GOLD_MEDAL_LOST",
+                [](StageData& _data) {
+                  ShortStage(_data);
+                  AccessibilityOptions::SetReduceFlashing(true);  // the calm glow still shows it
+                },
+                [](SoundCue&) { return true; },
+                [](SoundCue&) {
+                  const std::string bar = Bar() != nullptr ? SoundCue::MedalStruck(Bar()->m_GoldPoint) : "no time bar";
+                  if (!bar.empty()) return bar;
+                  const ImageAnim* sky = StageFXManager::Instance()->m_LightningAnim;
+                  return sky->CurAnimID() == 1 ? SoundCue::SkyFlashes() : std::string("the sky does not glow");
                 }},
         CueCase{"time out", "BRONZE_MEDAL_LOST", ShortStage, [](SoundCue&) { return true; },
                 [](SoundCue&) { return SoundCue::SkyFlashes(); }},
@@ -160,6 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
                   const SearchMonitor* screen = _t.stage.seer.screens[0];
                   if (screen->m_ScreenSoul == nullptr || screen->m_ScreenSoul->CurAnimID() != 4) return "the soul stays on its screen";
                   return "";
+                }},
+        CueCase{"boost hit", "BOOST_SUCCESS", WithBoost, [](SoundCue& _t) { return TapBoost(_t, true); },
+                [](SoundCue& _t) { return SoundCue::Shows(_t.stage.seer.boost->m_Gear->m_PositiveFX) ? "" : "no hit effect"; }},
+        CueCase{"boost missed", "BOOST_FAIL", WithBoost, [](SoundCue& _t) { return TapBoost(_t, false); },
+                [](SoundCue& _t) {
+                  const ImageAnim* miss = _t.stage.seer.boost->m_Gear->m_TargetErrorAnim;
+                  return miss != nullptr && miss->CurAnimID() == 1 && SoundCue::Shows(miss->GetNode()->Get<Image>())
+                             ? ""
+                             : "no miss marker";
                 }},
         CueCase{"stone tapped", "MINION_TAP_STONE",
                 [](StageData& _data) { _data.m_Plague = PlagueType::SodomNGomorrah; },
