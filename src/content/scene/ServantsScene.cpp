@@ -13,7 +13,6 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Text.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "presentation/FeedbackImage.h"
