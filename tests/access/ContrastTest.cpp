@@ -170,11 +170,7 @@ TEST_P(Contrast, EveryLabelStandsOutFromWhatIsDrawnBehindItInEachLanguage) {
 INSTANTIATE_TEST_SUITE_P(Screens, Contrast,
                          ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::StageShort, GameScreen::Pause,
                                            GameScreen::Contractor),
-                         [](const auto& _info) {
-                           std::string name = ScreenName(_info.param);
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace df::test

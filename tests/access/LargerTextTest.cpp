@@ -54,11 +54,7 @@ TEST_P(LargerText, EveryLabelStillFitsAtEachTextSizeInEachLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LargerText,
                          ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor),
-                         [](const auto& _info) {
-                           std::string name = ScreenName(_info.param);
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ScreenTestName);
 
 TEST_F(ScreenFixture, AccessibilityOptionsAreRememberedAndABadStoredValueIsReported) {
   EXPECT_FALSE(AccessibilityOptions::TapToCarry());

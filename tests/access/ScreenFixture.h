@@ -4,6 +4,7 @@
 // popup open over it and the contractor popup open over it. The accessibility checks walk or
 // render each of them.
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
@@ -44,6 +45,13 @@ inline const char* ScreenName(GameScreen _screen) {
     default:
       return "?";
   }
+}
+
+/// The name of a screen as a test's name: spaces become underscores.
+inline std::string ScreenTestName(const ::testing::TestParamInfo<GameScreen>& _info) {
+  std::string name = ScreenName(_info.param);
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
 }
 
 /// The pictures, painted once for the whole program.

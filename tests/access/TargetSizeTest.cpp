@@ -100,11 +100,7 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TargetSize,
                          ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor),
-                         [](const auto& _info) {
-                           std::string name = ScreenName(_info.param);
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace df::test
