@@ -85,6 +85,15 @@ void Servant::CooldownOver(uint8_t _sessionID) {
   m_OnCooldown = false;
 }
 
+bool Servant::TryPurchase() {
+  GameManager* game = GameManager::Instance();
+  if (m_Level != 0 || game == nullptr || !game->CanAffordIt(m_PurchaseCost)) return false;
+  game->TrySpendMoney(m_PurchaseCost);
+  PurchaseServant();
+  Upgrade();
+  return true;
+}
+
 void Servant::TurnDragZone(bool _on) {
   if (m_DragZoneBtn == nullptr) return;
   m_DragZoneBtn->m_Interactable = _on;

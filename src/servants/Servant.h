@@ -90,6 +90,9 @@ class Servant : public Component, public DropTarget, public StageServant {
 
   /// Opens or closes the drag zone (interactable and raycast target together).
   void TurnDragZone(bool _on);
+  /// Buys a machine that is not bought when the stage money allows: pays its price, makes it
+  /// appear (PurchaseServant) and raises it to level 1 (Upgrade). Answers whether it bought it.
+  bool TryPurchase();
   /// Shows or hides the price tag with the machine's price.
   void ShowBuyButton(bool _show);
   /// The price tag's background shows whether _money buys a machine that is not bought.

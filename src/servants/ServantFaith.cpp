@@ -71,13 +71,9 @@ void ServantFaith::OnClick(int _optionalID) {
   (void)_optionalID;
   // The cooldown does not hold drops back: it only spaces the active show.
   if (!InPlay()) return;
-  GameManager* game = GameManager::Instance();
   AudienceManager* audience = AudienceManager::Instance();
   if (!MinionIsCarried()) {
-    if (m_Level != 0 || !game->CanAffordIt(m_PurchaseCost)) return;
-    game->TrySpendMoney(m_PurchaseCost);
-    PurchaseServant();
-    Upgrade();
+    if (!TryPurchase()) return;
     if (ServantHud* hud = ServantHud::Registered()) hud->ShowFaithUI(true);
     return;
   }

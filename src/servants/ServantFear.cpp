@@ -104,7 +104,6 @@ void ServantFear::OnPointerExit() {
 
 void ServantFear::OnClick(int _optionalID) {
   if (!InPlay()) return;
-  GameManager* game = GameManager::Instance();
   AudienceManager* audience = AudienceManager::Instance();
   if (!m_Interactable) {
     // A sacrifice runs: the carried minion goes back.
@@ -116,10 +115,7 @@ void ServantFear::OnClick(int _optionalID) {
     return;
   }
   if (!MinionIsCarried()) {
-    if (m_Level != 0 || !game->CanAffordIt(m_PurchaseCost)) return;
-    game->TrySpendMoney(m_PurchaseCost);
-    PurchaseServant();
-    Upgrade();
+    TryPurchase();
     return;
   }
   if (IsFull() || m_Level < 1) {

@@ -62,13 +62,9 @@ void ServantFortune::OnClick(int _optionalID) {
   (void)_optionalID;
   // On cooldown or out of play the carried minion stays carried.
   if (m_OnCooldown || !InPlay()) return;
-  GameManager* game = GameManager::Instance();
   AudienceManager* audience = AudienceManager::Instance();
   if (!MinionIsCarried()) {
-    if (m_Level != 0 || !game->CanAffordIt(m_PurchaseCost)) return;
-    game->TrySpendMoney(m_PurchaseCost);
-    PurchaseServant();
-    Upgrade();
+    TryPurchase();
     return;
   }
   if (m_Level >= 1 && audience->RetrieveMinionID() != MinionType::Obstacle) {

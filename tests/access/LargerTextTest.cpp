@@ -58,11 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LargerText,
                                            GameScreen::BriefingPlague, GameScreen::VictoryGold, GameScreen::VictorySilver,
                                            GameScreen::VictoryBronze, GameScreen::Defeat, GameScreen::Tutorial,
                                            GameScreen::ExitQuestion),
-                         [](const auto& _info) {
-                           std::string name = ScreenName(_info.param);
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ScreenTestName);
 
 TEST_F(ScreenFixture, AccessibilityOptionsAreRememberedAndABadStoredValueIsReported) {
   EXPECT_FALSE(AccessibilityOptions::TapToCarry());

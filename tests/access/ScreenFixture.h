@@ -6,6 +6,7 @@
 // the results of a victory with each medal and of a defeat, the tutorial's first page and the
 // exit question. The accessibility checks walk or render each of them.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -94,6 +95,13 @@ inline const char* ScreenName(GameScreen _screen) {
     default:
       return "?";
   }
+}
+
+/// The name of a screen as a test's name: spaces become underscores.
+inline std::string ScreenTestName(const ::testing::TestParamInfo<GameScreen>& _info) {
+  std::string name = ScreenName(_info.param);
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
 }
 
 /// The text sizes of the larger-text option, each check runs at all three.

@@ -119,11 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TargetSize,
                                            GameScreen::BriefingPlague, GameScreen::VictoryGold, GameScreen::VictorySilver,
                                            GameScreen::VictoryBronze, GameScreen::Defeat, GameScreen::Tutorial,
                                            GameScreen::ExitQuestion),
-                         [](const auto& _info) {
-                           std::string name = ScreenName(_info.param);
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ScreenTestName);
 
 }  // namespace
 }  // namespace df::test

@@ -7,22 +7,7 @@
 set -u
 game=$1
 closer=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${game_pid:-} ]] && kill -9 "$game_pid" 2>/dev/null
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+. "$(dirname "$0")/../support/xvfb_session.sh"
 
 # Under the sanitizers, the X11 and D-Bus client libraries keep allocations to the end of the
 # process, which the leak checker would report as the game's: leaks are checked by the unit tests.
@@ -32,13 +17,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=x11 S
   "$game" --data-dir "$work/data" >"$work/out.log" 2>&1 &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Dark Flock$' 2>/dev/null | head -1)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "no window opened"; cat "$work/out.log"; exit 1; }
+window=$(find_window) || { echo "no window opened"; cat "$work/out.log"; exit 1; }
 # The window opens before the scene is built; the scene runs once its picture keeps changing.
 if command -v xwd >/dev/null; then
   last=""

@@ -15,6 +15,7 @@
 #include "presentation/UISpriteContainer.h"
 #include "presentation/ToggleGO.h"
 #include "vocabulary/StringFormatter.h"
+#include "support/OffscreenShot.h"
 
 namespace df::test {
 
@@ -100,14 +101,6 @@ class FlowScreenshot : public FlowTest, public ::testing::WithParamInterface<int
     app.AttachRenderDevice(nullptr);  // only the shots are drawn
     return png;
   }
-  static Color Average(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
-    Color sum{0, 0, 0, 0};
-    int n = 0;
-    for (int y = _y0; y < _y1; ++y) {
-      for (int x = _x0; x < _x1; ++x, ++n) sum = sum + _t.GetPixel(x, y);
-    }
-    return sum * (1.0f / static_cast<float>(n));
-  }
   std::unique_ptr<SdlRenderDevice> m_Device;
 };
 
@@ -121,7 +114,7 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   auto briefing = Shoot("briefing");
   ASSERT_TRUE(briefing);
   // The window's violet panel covers the middle of the screen.
-  const Color panel = Average(*briefing, 200, 400, 340, 440);
+  const Color panel = MeanColor(*briefing, 200, 400, 340, 440);
   EXPECT_GT(panel.b, panel.g);
   EXPECT_GT(panel.r + panel.g + panel.b, 0.15f);
 
@@ -131,7 +124,7 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   auto victory = Shoot("results-victory");
   ASSERT_TRUE(victory);
   // The gold banner at the top of the window.
-  const Color banner = Average(*victory, 110, 130, 140, 150);
+  const Color banner = MeanColor(*victory, 110, 130, 140, 150);
   EXPECT_GT(banner.r, banner.b);
 
   Press(game.results.retryVictory);
@@ -145,7 +138,7 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   app.RunFor(1.0);
   auto defeat = Shoot("results-defeat");
   ASSERT_TRUE(defeat);
-  const Color blood = Average(*defeat, 150, 250, 390, 280);
+  const Color blood = MeanColor(*defeat, 150, 250, 390, 280);
   EXPECT_GT(blood.r, blood.g + 0.1f);
 
   Press(game.results.mapDefeat);
@@ -155,8 +148,8 @@ TEST_P(FlowScreenshot, BriefingResultsAndTutorialInEachLanguage) {
   auto tutorial = Shoot("tutorial");
   ASSERT_TRUE(tutorial);
   // The vignette's frame sits in the upper middle, brighter than the dimmed stage around it.
-  const Color vignette = Average(*tutorial, 200, 260, 340, 300);
-  const Color dimmed = Average(*tutorial, 0, 620, 60, 700);
+  const Color vignette = MeanColor(*tutorial, 200, 260, 340, 300);
+  const Color dimmed = MeanColor(*tutorial, 0, 620, 60, 700);
   EXPECT_GT(vignette.r + vignette.g + vignette.b, dimmed.r + dimmed.g + dimmed.b);
 }
 

@@ -13,6 +13,7 @@
 #include "navigation/SnapControlHorizontal.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "support/OffscreenShot.h"
 
 namespace df::test {
 namespace {
@@ -45,14 +46,6 @@ class MapScreenshot : public MapTest {
     EXPECT_TRUE(png) << error;
     return png;
   }
-  static Color Average(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
-    Color sum{0, 0, 0, 0};
-    int n = 0;
-    for (int y = _y0; y < _y1; ++y) {
-      for (int x = _x0; x < _x1; ++x, ++n) sum = sum + _t.GetPixel(x, y);
-    }
-    return sum * (1.0f / static_cast<float>(n));
-  }
   std::unique_ptr<SdlRenderDevice> m_Device;
 };
 
@@ -70,7 +63,7 @@ TEST_F(MapScreenshot, EachWorldShowsItsBackdropHeaderAndStages) {
     auto shot = Shoot("map-world" + std::to_string(w) + ".png");
     ASSERT_TRUE(shot);
     // The sky of the header band, between the title and the first stage.
-    skies[w] = Average(*shot, 20, 300, 120, 360);
+    skies[w] = MeanColor(*shot, 20, 300, 120, 360);
   }
   for (int a = 0; a < 4; ++a) {
     for (int b = a + 1; b < 4; ++b) {

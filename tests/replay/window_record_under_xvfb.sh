@@ -7,34 +7,15 @@
 set -u
 game=$1
 closer=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${game_pid:-} ]] && kill -9 "$game_pid" 2>/dev/null
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/xvfb_session.sh"
 fail() { echo "FAIL: $*"; cat "$work/out.log" 2>/dev/null; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
 # See tests/app/window_under_xvfb.sh: the X11 client libraries' allocations are not the game's.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy
 
 SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/data" --stage 1.1 --seed 5 --record "$work/run.dfr" >"$work/recorded.txt" 2>"$work/out.log" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Dark Flock$' 2>/dev/null | head -1)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no window opened"
+window=$(find_window) || fail "no window opened"
 # The camera glides down to the altar and the worshippers walk in; then the first one is dragged
 # onto the fortune vault, and a second drag goes from the next one to the faith truck's place.
 sleep 9

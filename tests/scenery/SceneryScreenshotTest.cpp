@@ -7,6 +7,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "support/OffscreenShot.h"
 
 namespace df::test {
 namespace {
@@ -47,14 +48,6 @@ class SceneryScreenshot : public SceneryFixture {
     if (std::getenv("DARKFLOCK_SHOTS") == nullptr) std::filesystem::remove(file);
     return png;
   }
-  /// Mean colour of a block of pixels (y down).
-  static Color Mean(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
-    Color sum = Color::Clear();
-    for (int y = _y0; y < _y1; ++y) {
-      for (int x = _x0; x < _x1; ++x) sum = sum + _t.GetPixel(x, y);
-    }
-    return sum * (1.0f / static_cast<float>((_x1 - _x0) * (_y1 - _y0)));
-  }
   static float Distance(Color _a, Color _b) {
     return std::fabs(_a.r - _b.r) + std::fabs(_a.g - _b.g) + std::fabs(_a.b - _b.b);
   }
@@ -78,17 +71,17 @@ TEST_F(SceneryScreenshot, EachWorldHasItsOwnLookAndTheGodAppearsInTheSky) {
     auto ground = Shoot(w + "-ground");
     ASSERT_TRUE(sky && ground);
     // The backdrop fills the ground view: nothing of the camera's black shows through.
-    EXPECT_GT(Distance(Mean(*ground, 0, 0, 540, 960), Color::Hex(0x06030a)), 0.1f);
-    skies.push_back(Mean(*ground, 0, 250, 540, 450));
+    EXPECT_GT(Distance(MeanColor(*ground, 0, 0, 540, 960), Color::Hex(0x06030a)), 0.1f);
+    skies.push_back(MeanColor(*ground, 0, 250, 540, 450));
 
     game->EndGame(EndType::TimeOut);
     app.RunFor(2.4);
     auto god = Shoot(w + "-god");
     ASSERT_TRUE(god);
     // The god's eye glows at the middle of the sky view once the clouds have parted.
-    const Color eye = Mean(*god, 255, 300, 285, 320);
+    const Color eye = MeanColor(*god, 255, 300, 285, 320);
     EXPECT_GT(eye.r + eye.g + eye.b, 1.2f);
-    EXPECT_LT(Mean(*sky, 255, 300, 285, 320).r + Mean(*sky, 255, 300, 285, 320).g, eye.r + eye.g);
+    EXPECT_LT(MeanColor(*sky, 255, 300, 285, 320).r + MeanColor(*sky, 255, 300, 285, 320).g, eye.r + eye.g);
     app.RunFor(1.0);
   }
   // Four moods: every world's sky differs from the others'.
@@ -117,8 +110,8 @@ TEST_F(SceneryScreenshot, LightningAndVictoryLightTheStage) {
   ASSERT_TRUE(calm && strike && flash && sparkles);
   auto brightness = [](Color _c) { return _c.r + _c.g + _c.b; };
   // The sky between the far hills and the head-up display.
-  EXPECT_GT(brightness(Mean(*strike, 0, 80, 540, 380)), brightness(Mean(*calm, 0, 80, 540, 380)) + 0.15f);
-  EXPECT_GT(brightness(Mean(*flash, 0, 0, 540, 960)), brightness(Mean(*calm, 0, 0, 540, 960)) + 0.8f);
+  EXPECT_GT(brightness(MeanColor(*strike, 0, 80, 540, 380)), brightness(MeanColor(*calm, 0, 80, 540, 380)) + 0.15f);
+  EXPECT_GT(brightness(MeanColor(*flash, 0, 0, 540, 960)), brightness(MeanColor(*calm, 0, 0, 540, 960)) + 0.8f);
   int brighter = 0;
   for (int y = 0; y < 960; ++y) {
     for (int x = 0; x < 540; ++x) brighter += brightness(sparkles->GetPixel(x, y)) > brightness(calm->GetPixel(x, y)) + 0.3f ? 1 : 0;

@@ -81,4 +81,13 @@ inline int ChangedPixels(const Texture& _a, const Texture& _b, int _x0, int _y0,
   return n;
 }
 
+/// The mean colour of a rectangle (y down) of a shot.
+inline Color MeanColor(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
+  Color sum{0, 0, 0, 0};
+  for (int y = _y0; y < _y1; ++y) {
+    for (int x = _x0; x < _x1; ++x) sum = sum + _t.GetPixel(x, y);
+  }
+  return sum * (1.0f / static_cast<float>((_x1 - _x0) * (_y1 - _y0)));
+}
+
 }  // namespace df::test

@@ -4,17 +4,17 @@
 
 #include "audience/DragNDropManager.h"
 #include "audio/AudioCore.h"
-#include "content/scene/AnimTable.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/MachineArt.h"
+#include "content/scene/AnimTable.h"
+#include "content/scene/SceneParts.h"
+#include "platform/input/PointerBinding.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/render/Image.h"
-#include "platform/scene/Node.h"
-#include "platform/render/ParticleEmitter.h"
-#include "platform/input/PointerBinding.h"
-#include "platform/scene/Scene.h"
-#include "platform/render/Text.h"
 #include "presentation/FeedbackImage.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImagePulse.h"
@@ -33,36 +33,6 @@ namespace {
 
 // --- small shapes of this builder (names unique to this file: sources are batched) -------------
 
-Node* MachineElement(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size) {
-  Node* n = Scene::Current()->CreateNode(_name, _parent, true);
-  n->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-  n->SetPivot({0.5f, 0.5f});
-  n->SetAnchoredPosition(_centre);
-  n->SetSizeDelta(_size);
-  return n;
-}
-
-Image* MachinePicture(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, const Sprite* _sprite,
-                      Color _color = Color::White()) {
-  Node* n = MachineElement(_parent, _name, _centre, _size);
-  auto* image = n->AddComponent<Image>();
-  image->m_Sprite = _sprite;
-  image->m_Color = _color;
-  image->m_RaycastTarget = false;
-  return image;
-}
-
-Text* MachineLabel(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, int _fontSize,
-                   Color _color) {
-  Node* n = MachineElement(_parent, _name, _centre, _size);
-  auto* text = n->AddComponent<Text>();
-  text->m_FontSize = _fontSize;
-  text->m_Color = _color;
-  text->m_Alignment = TextAnchor::MiddleCenter;
-  text->m_FontStyle = FontStyle::Bold;
-  return text;
-}
-
 struct MachineBurstDef {
   Color color = Color::White();
   const Sprite* sprite = nullptr;
@@ -79,25 +49,20 @@ struct MachineBurstDef {
 };
 
 ParticleEmitter* MachineBurst(Node* _parent, const std::string& _name, Vector2 _at, const MachineBurstDef& _def) {
-  Node* n = MachineElement(_parent, _name, _at, {0.0f, 0.0f});
-  auto* e = n->AddComponent<ParticleEmitter>();
-  e->m_Sprite = _def.sprite;
-  e->m_StartColor = _def.color;
-  e->m_ColorOverLifeStart = Color::White();
-  e->m_ColorOverLifeEnd = Color(1.0f, 1.0f, 1.0f, 0.0f);
-  e->m_Looping = _def.rate > 0.0f;
-  e->m_Duration = _def.rate > 0.0f ? 1.0f : 0.1f;
-  e->m_Rate = _def.rate;
-  e->m_Burst = _def.rate > 0.0f ? 0 : _def.count;
-  e->m_SpeedMin = _def.speedMin;
-  e->m_SpeedMax = _def.speedMax;
-  e->m_LifetimeMin = _def.lifetime * 0.7f;
-  e->m_LifetimeMax = _def.lifetime;
+  ParticleEmitter* e = MakeBurst(_parent, _name, _at,
+                                 {.sprite = _def.sprite,
+                                  .color = _def.color,
+                                  .count = _def.count,
+                                  .speedMin = _def.speedMin,
+                                  .speedMax = _def.speedMax,
+                                  .lifetime = _def.lifetime,
+                                  .size = _def.size,
+                                  .direction = _def.direction,
+                                  .spread = _def.spread,
+                                  .gravity = _def.gravity,
+                                  .rate = _def.rate});
+  // The machines' sparks vary more in size than the stage's bursts.
   e->m_StartSizeMin = _def.size * 0.6f;
-  e->m_StartSizeMax = _def.size;
-  e->m_Direction = _def.direction;
-  e->m_Spread = _def.spread;
-  e->m_Gravity = _def.gravity;
   return e;
 }
 
@@ -107,7 +72,7 @@ const Color kGold = Color::Hex(0xffd23f);
 /// An image that is only seen through its animations: the same picture, tinted per state.
 ImageAnim* MachineAnimated(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size,
                            const Sprite* _sprite, const std::vector<AnimDef>& _anims, Color _color = Color::White()) {
-  Node* n = MachineElement(_parent, _name, _centre, _size);
+  Node* n = MakeElement(_parent, {.name = _name, .centre = _centre, .size = _size});
   ImageAnim* anim = AddAnimatedImage(n, _anims, {.sprite = _sprite, .color = _color});
   anim->m_Renderer = n->Get<Image>();
   anim->m_Renderer->m_RaycastTarget = false;
@@ -149,7 +114,11 @@ ImageAnim* MakeDropIcon(Node* _machine, ArtLibrary& _art, int _servantID, Vector
 
 /// The pulse flash of a machine: its glowing outline, shown only while it pulses.
 ImagePulse* MakeMachinePulse(Node* _machine, ArtLibrary& _art, int _servantID, Vector2 _at, Vector2 _size) {
-  Image* glow = MachinePicture(_machine, "Pulse", _at, _size, MachineOutline(_art, _servantID), Color::White().WithAlpha(0.6f));
+  Image* glow = MakePicture(_machine, {.name = "Pulse",
+                                       .centre = _at,
+                                       .sprite = MachineOutline(_art, _servantID),
+                                       .size = _size,
+                                       .color = Color::White().WithAlpha(0.6f)});
   glow->SetEnabled(false);
   auto* pulse = glow->GetNode()->AddComponent<ImagePulse>();
   pulse->m_Image = glow;
@@ -163,7 +132,7 @@ ImagePulse* MakeMachinePulse(Node* _machine, ArtLibrary& _art, int _servantID, V
 /// The price tag: its plate (bright when affordable, dark with a padlock when not) and the price.
 ServantPurchaseBtn* MakePriceTag(Node* _machine, ArtLibrary& _art, Vector2 _at) {
   const Vector2 size{110.0f, 40.0f};
-  Node* tag = MachineElement(_machine, "PurchaseBtn", _at, size);
+  Node* tag = MakeElement(_machine, {.name = "PurchaseBtn", .centre = _at, .size = size});
   auto* btn = tag->AddComponent<ServantPurchaseBtn>();
   Image* bg = tag->AddComponent<Image>();
   bg->m_RaycastTarget = false;
@@ -171,8 +140,12 @@ ServantPurchaseBtn* MakePriceTag(Node* _machine, ArtLibrary& _art, Vector2 _at) 
   btn->m_InactiveBG = PriceTag(_art, false);
   bg->m_Sprite = btn->m_InactiveBG;
   btn->m_Images = {bg};
-  btn->m_Text = MachineLabel(tag, "Price", {size.x * 0.64f, size.y * 0.5f}, {size.x * 0.62f, size.y - 6.0f}, 20,
-                             Color::Hex(0xfff6e0));
+  btn->m_Text = MakeLabel(tag, {.name = "Price",
+                                .centre = {size.x * 0.64f, size.y * 0.5f},
+                                .size = {size.x * 0.62f, size.y - 6.0f},
+                                .fontSize = 20,
+                                .color = Color::Hex(0xfff6e0),
+                                .style = FontStyle::Bold});
   btn->Show(false, -1);
   return btn;
 }
@@ -210,10 +183,13 @@ Button* MakeDropZone(Node* _zone, Servant* _servant, int _servantID) {
 
 /// A radial countdown over a machine: the dark track and the bright ring filling over it.
 Timer* MakeMachineTimer(Node* _machine, ArtLibrary& _art, Vector2 _at) {
-  Node* n = MachineElement(_machine, "Timer", _at, {54.0f, 54.0f});
-  Image* shade = MachinePicture(n, "Overlay", {27.0f, 27.0f}, {54.0f, 54.0f}, CooldownOverlay(_art));
-  Image* back = MachinePicture(n, "Track", {27.0f, 27.0f}, {50.0f, 50.0f}, CooldownRing(_art, false));
-  Image* fill = MachinePicture(n, "Fill", {27.0f, 27.0f}, {50.0f, 50.0f}, CooldownRing(_art, true));
+  Node* n = MakeElement(_machine, {.name = "Timer", .centre = _at, .size = {54.0f, 54.0f}});
+  Image* shade = MakePicture(
+      n, {.name = "Overlay", .centre = {27.0f, 27.0f}, .sprite = CooldownOverlay(_art), .size = {54.0f, 54.0f}});
+  Image* back = MakePicture(
+      n, {.name = "Track", .centre = {27.0f, 27.0f}, .sprite = CooldownRing(_art, false), .size = {50.0f, 50.0f}});
+  Image* fill = MakePicture(
+      n, {.name = "Fill", .centre = {27.0f, 27.0f}, .sprite = CooldownRing(_art, true), .size = {50.0f, 50.0f}});
   fill->m_Type = ImageType::Filled;
   fill->m_FillMethod = FillMethod::Radial360;
   auto* timer = n->AddComponent<Timer>();
@@ -247,9 +223,12 @@ ServantFortune* BuildVault(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
       {{.name = "Standing", .frames = standing, .loop = true, .rounds = -1},
        {.name = "Destroyed", .frames = Pictures(VaultFrames(_art, VaultPose::Destroyed), 0.5f)},
        Still("EmptySite", MachineSite(_art, 0))});
-  vault->m_Vault = MachinePicture(node, "CoinHeap", {c.x + 8.0f, c.y - area.y * 0.5f + 16.0f}, {80.0f, 32.0f},
-                                  VaultCoinHeap(_art));
-  vault->m_VaultOutline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 0));
+  vault->m_Vault = MakePicture(node, {.name = "CoinHeap",
+                                      .centre = {c.x + 8.0f, c.y - area.y * 0.5f + 16.0f},
+                                      .sprite = VaultCoinHeap(_art),
+                                      .size = {80.0f, 32.0f}});
+  vault->m_VaultOutline =
+      MakePicture(node, {.name = "Outline", .centre = c, .sprite = MachineOutline(_art, 0), .size = area});
   vault->m_VaultOutline->SetEnabled(false);
   vault->m_InteractableIcon = MakeDropIcon(node, _art, 0, {c.x, size.y + 14.0f});
   vault->m_Pulse = MakeMachinePulse(node, _art, 0, c, area);
@@ -288,7 +267,7 @@ ServantFaith* BuildTruck(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
                                      {.name = "Dead", .frames = Pictures(TruckFrames(_art, TruckPose::Dead), 0.5f)}});
   truck->m_TruckAnimParts = {body};
   truck->m_TruckParts = {body->m_Renderer};
-  Image* outline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 1));
+  Image* outline = MakePicture(node, {.name = "Outline", .centre = c, .sprite = MachineOutline(_art, 1), .size = area});
   outline->SetEnabled(false);
   truck->m_Outline = {outline};
   const std::vector<const Sprite*> small = TruckFlameFrames(_art, false);
@@ -319,7 +298,7 @@ ServantFaith* BuildTruck(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
   truck->m_PurchaseFX = MachineBurst(node, "PurchaseFX", c, {.color = Color::Hex(0xfff4b0), .count = 26, .size = 12.0f});
   truck->m_EMP_FX = MachineBurst(node, "EMP_FX", c, {.color = Color::Hex(0x66ccff), .count = 30, .speedMin = 120.0f,
                                                      .speedMax = 260.0f, .lifetime = 0.4f, .size = 6.0f});
-  Node* warning = MachineElement(node, "NotEnoughFaith", {c.x, c.y + 20.0f}, {64.0f, 64.0f});
+  Node* warning = MakeElement(node, {.name = "NotEnoughFaith", .centre = {c.x, c.y + 20.0f}, .size = {64.0f, 64.0f}});
   truck->m_NotEnoughFaithGroup = warning->AddComponent<CanvasGroup>();
   truck->m_NotEnoughFaithGroup->m_Alpha = 0.0f;
   truck->m_NotEnoughFaithGroup->m_BlocksRaycasts = false;
@@ -346,8 +325,11 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
   auto* fear = node->AddComponent<ServantFear>();
   const Vector2 area = MachineArea(2);
   const Vector2 c{size.x * 0.5f + 8.0f, size.y - area.y * 0.5f - 4.0f};
-  fear->m_GuillotineBG = MachinePicture(node, "Shadow", {c.x, c.y - area.y * 0.5f + 10.0f}, {area.x * 0.8f, 18.0f}, nullptr,
-                                        Color::Black().WithAlpha(0.35f));
+  fear->m_GuillotineBG = MakePicture(node, {.name = "Shadow",
+                                            .centre = {c.x, c.y - area.y * 0.5f + 10.0f},
+                                            .sprite = nullptr,
+                                            .size = {area.x * 0.8f, 18.0f},
+                                            .color = Color::Black().WithAlpha(0.35f)});
   const std::vector<const Sprite*> falling = GuillotineFrames(_art, GuillotinePose::Falling);
   std::vector<SAnimGoal> filled = Pictures(falling, 0.04f);
   for (const SAnimGoal& g : Pictures(GuillotineFrames(_art, GuillotinePose::Bloody), 0.1f)) filled.push_back(g);
@@ -363,7 +345,8 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
        {.name = "StrikeFilled", .frames = filled},
        {.name = "StrikeEmpty", .frames = empty},
        Still("BladeReleased", falling[0], 0.1f)});
-  fear->m_Outline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 2));
+  fear->m_Outline =
+      MakePicture(node, {.name = "Outline", .centre = c, .sprite = MachineOutline(_art, 2), .size = area});
   fear->m_Outline->SetEnabled(false);
   const Vector2 axeSize{54.0f, 81.0f};
   const Vector2 axeman{c.x - area.x * 0.5f + 2.0f, c.y - area.y * 0.5f + axeSize.y * 0.5f + 6.0f};
@@ -388,7 +371,7 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
   fear->m_DragZoneBtn = MakeDropZone(node, fear, StageServant::kFear);
 
   // The souls: one flight per requirement row (ids 0..4) and one for the waste (id 5).
-  Node* souls = MachineElement(_root, "FeedbackSoul", {0.0f, 0.0f}, {0.0f, 0.0f});
+  Node* souls = MakeElement(_root, {.name = "FeedbackSoul", .centre = {0.0f, 0.0f}, .size = {0.0f, 0.0f}});
   souls->SetPivot({0.0f, 0.0f});
   auto* feedback = souls->AddComponent<FeedbackImage>();
   feedback->m_Frequency = 0.12f;
@@ -414,7 +397,7 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
   }
   flights.push_back({.name = "Waste", .frames = {waste}});
   for (int i = 0; i < 12; ++i) {
-    Node* soul = MachineElement(souls, "Soul", from, {34.0f, 34.0f});
+    Node* soul = MakeElement(souls, {.name = "Soul", .centre = from, .size = {34.0f, 34.0f}});
     ImageAnim* particle = AddAnimatedImage(soul, flights,
                                            {.sprite = soulFrames[0], .color = kHidden, .disposable = true,
                                             .anchoredMoves = true});
@@ -439,15 +422,19 @@ SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, Se
   const Node* zone = _fear->GetNode();
   const Vector2 at{zone->AnchoredPosition().x + zone->SizeDelta().x * 0.5f + 20.0f,
                    zone->AnchoredPosition().y - zone->SizeDelta().y * 0.5f + height * 0.5f + 40.0f};
-  Node* node = MachineElement(_root, "SacrificeMeter", at, {w, height});
+  Node* node = MakeElement(_root, {.name = "SacrificeMeter", .centre = at, .size = {w, height}});
   auto* meter = node->AddComponent<SacrificeMeter>();
   meter->m_Target = _fear;
-  Node* group = MachineElement(node, "Gauge", {w * 0.5f, height * 0.5f}, {w, height});
+  Node* group = MakeElement(node, {.name = "Gauge", .centre = {w * 0.5f, height * 0.5f}, .size = {w, height}});
   meter->m_CanvasGroup = group->AddComponent<CanvasGroup>();
   meter->m_CanvasGroup->m_Alpha = 0.0f;
-  meter->m_BackgroundBottom = MachinePicture(group, "Bottom", {w * 0.5f, 5.0f}, {w, 16.0f}, MeterGaugeBottom(_art));
+  meter->m_BackgroundBottom = MakePicture(
+      group, {.name = "Bottom", .centre = {w * 0.5f, 5.0f}, .sprite = MeterGaugeBottom(_art), .size = {w, 16.0f}});
   // The gauge body grows upwards from the bottom with the capacity.
-  Image* body = MachinePicture(group, "Body", {w * 0.5f, 0.0f}, {w - 4.0f, 11.0f + 22.0f * 3.0f}, MeterGauge(_art));
+  Image* body = MakePicture(group, {.name = "Body",
+                                    .centre = {w * 0.5f, 0.0f},
+                                    .sprite = MeterGauge(_art),
+                                    .size = {w - 4.0f, 11.0f + 22.0f * 3.0f}});
   body->GetNode()->SetPivot({0.5f, 0.0f});
   meter->m_Background = body;
   meter->m_BackgroundRecT = body->GetNode();
@@ -461,18 +448,25 @@ SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, Se
       Still("Broken", MeterSlotFace(_art, MeterFace::Broken), 0.1f)};
   for (int i = 0; i < slots; ++i) {
     const Vector2 slotAt{w * 0.5f, 11.0f + 22.0f * (static_cast<float>(i) + 0.5f)};
-    meter->m_Slots.push_back(MachinePicture(group, "Slot" + std::to_string(i), slotAt, {32.0f, 20.0f}, MeterSlot(_art, false)));
+    meter->m_Slots.push_back(MakePicture(group, {.name = "Slot" + std::to_string(i),
+                                                 .centre = slotAt,
+                                                 .sprite = MeterSlot(_art, false),
+                                                 .size = {32.0f, 20.0f}}));
     meter->m_Faces.push_back(MachineAnimated(group, "Face" + std::to_string(i), slotAt, {18.0f, 18.0f},
                                              MeterSlotFace(_art, MeterFace::Face), faceAnims, kHidden));
   }
-  meter->m_MarkerRectT = MachinePicture(group, "Marker", {0.0f, 0.0f}, {46.0f, 14.0f}, MeterMarker(_art))->GetNode();
+  meter->m_MarkerRectT =
+      MakePicture(group,
+                  {.name = "Marker", .centre = {0.0f, 0.0f}, .sprite = MeterMarker(_art), .size = {46.0f, 14.0f}})
+          ->GetNode();
   meter->m_MarkerRectT->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   meter->m_MarkerRectT->SetAnchoredPosition({0.0f, 11.0f + 22.0f * 3.0f + 7.0f});
   meter->m_IconAnim = MachineAnimated(group, "Icon", {w * 0.5f, gauge + 30.0f}, {30.0f, 30.0f}, MeterIcon(_art, true),
                                       {Still("Filled", MeterIcon(_art, false)), Still("Empty", MeterIcon(_art, true))});
   meter->m_Icon = meter->m_IconAnim->m_Renderer;
   // The trigger: a lever knob below the gauge.
-  Node* trigger = MachineElement(_root, "SacrificeTrigger", {at.x, at.y - height * 0.5f - 18.0f}, {44.0f, 44.0f});
+  Node* trigger = MakeElement(
+      _root, {.name = "SacrificeTrigger", .centre = {at.x, at.y - height * 0.5f - 18.0f}, .size = {44.0f, 44.0f}});
   Image* knob = trigger->AddComponent<Image>();
   knob->m_Sprite = MeterButton(_art, false);
   knob->m_RaycastTarget = false;
@@ -492,20 +486,26 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   static constexpr SFXID kSounds[3] = {SFXID::FORTUNE_LEVELUP, SFXID::FAITH_LEVELUP, SFXID::FEAR_LEVELUP};
   const Color kTint[3] = {kGold, Color::Hex(0xfff4b0), Color::Hex(0xff5c5c)};
   const Vector2 size{46.0f, 66.0f};
-  Node* node = MachineElement(_root, kNames[_index], _at, size);
+  Node* node = MakeElement(_root, {.name = kNames[_index], .centre = _at, .size = size});
   auto* statue = node->AddComponent<Statue>();
   statue->m_SliderEnum = kSounds[_index];
   statue->m_Servant = _servant;
   statue->m_StatueData = _data;
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
-  Image* glow = MachinePicture(node, "Glow", c, {62.0f, 80.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
+  Image* glow = MakePicture(
+      node,
+      {.name = "Glow", .centre = c, .sprite = nullptr, .size = {62.0f, 80.0f}, .color = kTint[_index].WithAlpha(0.0f)});
   glow->SetEnabled(false);
-  statue->m_BrightAnim = {AddAnimatedImage(
-      MachineElement(node, "Flash", c, {90.0f, 90.0f}),
-      {{.name = "Flash",
-        .frames = {Frame(nullptr, 0.15f).Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f)).Scale({1, 1}, {1.6f, 1.6f}),
-                   Frame(nullptr, 0.35f).Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f)).Scale({1.6f, 1.6f}, {1, 1})}}},
-      {.sprite = StatueFlash(_art), .color = kTint[_index].WithAlpha(0.0f)})};
+  statue->m_BrightAnim = {
+      AddAnimatedImage(MakeElement(node, {.name = "Flash", .centre = c, .size = {90.0f, 90.0f}}),
+                       {{.name = "Flash",
+                         .frames = {Frame(nullptr, 0.15f)
+                                        .Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f))
+                                        .Scale({1, 1}, {1.6f, 1.6f}),
+                                    Frame(nullptr, 0.35f)
+                                        .Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f))
+                                        .Scale({1.6f, 1.6f}, {1, 1})}}},
+                       {.sprite = StatueFlash(_art), .color = kTint[_index].WithAlpha(0.0f)})};
   std::vector<AnimDef> levels;
   for (int level = 0; level <= 3; ++level) {
     levels.push_back(Still("Level" + std::to_string(level), StatuePicture(_art, _index, level, false)));
@@ -536,11 +536,17 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
        }});
 
   // The price display beside the statue: the level badge, the price plate and the price.
-  Node* display = MachineElement(node, "Display", {size.x + 52.0f, c.y}, {96.0f, 34.0f});
+  Node* display = MakeElement(node, {.name = "Display", .centre = {size.x + 52.0f, c.y}, .size = {96.0f, 34.0f}});
   auto* ui = display->AddComponent<StatueUI>();
-  Image* plate = MachinePicture(display, "Plate", {56.0f, 17.0f}, {80.0f, 30.0f}, PriceTag(_art, false));
+  Image* plate = MakePicture(
+      display, {.name = "Plate", .centre = {56.0f, 17.0f}, .sprite = PriceTag(_art, false), .size = {80.0f, 30.0f}});
   ui->m_DataContainers = {plate};
-  ui->m_TxtCtrl = MachineLabel(display, "Price", {68.0f, 17.0f}, {50.0f, 26.0f}, 16, Color::Hex(0xfff6e0));
+  ui->m_TxtCtrl = MakeLabel(display, {.name = "Price",
+                                      .centre = {68.0f, 17.0f},
+                                      .size = {50.0f, 26.0f},
+                                      .fontSize = 16,
+                                      .color = Color::Hex(0xfff6e0),
+                                      .style = FontStyle::Bold});
   std::vector<AnimDef> badges = {{.name = "Level0", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}}};
   for (int level = 1; level <= 3; ++level) {
     badges.push_back(Still("Level" + std::to_string(level), ServantLevelIcon(_art, _index, level), 0.1f));
@@ -555,7 +561,7 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
 
 ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneDef& _def) {
   ServantsScene out;
-  Node* root = MachineElement(_stage, "Servants", {270.0f, 480.0f}, {540.0f, 960.0f});
+  Node* root = MakeElement(_stage, {.name = "Servants", .centre = {270.0f, 480.0f}, .size = {540.0f, 960.0f}});
   out.root = root;
   // Without the stage's drop zones the machines stand in zones of their own, where the stage
   // would put them.
@@ -564,7 +570,8 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   std::array<Node*, 3> zones = _def.zones;
   for (int i = 0; i < 3; ++i) {
     if (zones[static_cast<size_t>(i)] == nullptr) {
-      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 190.0f});
+      zones[static_cast<size_t>(i)] =
+          MakeElement(root, {.name = kZoneNames[i], .centre = kCentres[i], .size = {160.0f, 190.0f}});
     }
   }
   // The zones' own name labels give way to the machines.
