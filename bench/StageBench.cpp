@@ -81,8 +81,19 @@ int Run() {
   if (!built) return 1;
   StageScene& stage = *built;
   app.Step();
-  // Stage 1.7: the flies plague, four worshippers at the altar from the start.
-  if (!OpenStage(stage, 0, 6)) return 1;
+  // Stage 1.10: every machine and the flies plague; four worshippers stand at the altar from the
+  // start (the table's stage has them bought by the player).
+  const StageData* table = FindStage(stage, 0, 9);
+  if (table == nullptr || table->m_Plague != PlagueType::TheFlies) {
+    std::fprintf(stderr, "stage_bench: stage 1.10 is no longer the flies stage\n");
+    return 1;
+  }
+  StageData busy = *table;
+  busy.m_InstaSpawn = true;
+  busy.m_MinionsToSpawnOnStart.assign(4, MinionType::Generic);
+  stage.core.game->SetupStageData(busy);
+  stage.core.game->SmoothFinished();
+  stage.core.game->StartGame();
   AudienceManager* audience = stage.audience;
   auto arrived = [&] {
     for (int i = 0; i < audience->SlotCount(); ++i) {
@@ -114,12 +125,20 @@ int Run() {
     app.RunUntil(searching, 1.0);
   }
 
+  // The altar filled again behind the machines' work: every slot holds a worshipper.
+  while (audience->SpawnMinion(MinionType::Generic)) {
+  }
+  app.RunUntil(arrived, 20.0);
+
   int working = 0;
   for (int i = 0; i < audience->SlotCount(); ++i) {
     const MinionState s = audience->GetMinion(i)->m_State;
     working += s == MinionState::Pray || s == MinionState::GiveMoney ? 1 : 0;
   }
   std::printf("seer_state=%d\n", static_cast<int>(stage.seer.seer->State()));
+  std::printf("busy_states=");
+  for (int i = 0; i < audience->SlotCount(); ++i) std::printf("%d,", static_cast<int>(audience->GetMinion(i)->m_State));
+  std::printf("\nfaith=%d money=%d\n", game->FaithPoints(), static_cast<int>(game->Money()));
   std::printf("busy_working=%d\nbusy_pool=%d\nbusy_seer_searching=%d\nbusy_plague=%d\nbusy_slots=%d\n", working,
               stage.servants.fear->PoolCount(),
               stage.seer.seer->State() == SeerContractor::AnimState::Searching ? 1 : 0,
