@@ -7,6 +7,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,7 +33,8 @@
 
 namespace {
 std::atomic<long long> g_HeapCalls{0};
-// STAGE_BENCH_WHO=1 prints the call stack of every allocation of one steady frame (built with
+// STAGE_BENCH_WHO=1 prints the call stack of every allocation of ten seconds of steady frames and
+// of the draw lists of as many frames (built with
 // -rdynamic, so the game's functions have names): the list of what still allocates.
 std::atomic<bool> g_Who{false};
 void Who() {
@@ -91,6 +93,8 @@ int Run() {
   StageData busy = *table;
   busy.m_InstaSpawn = true;
   busy.m_MinionsToSpawnOnStart.assign(4, MinionType::Generic);
+  // A long run for a profiler keeps the stage going throughout.
+  if (std::getenv("STAGE_BENCH_SIM_FRAMES") != nullptr) busy.m_StageTicks = 1 << 20;
   stage.core.game->SetupStageData(busy);
   stage.core.game->SmoothFinished();
   stage.core.game->StartGame();
@@ -151,13 +155,17 @@ int Run() {
     renderer.Build(app.GetScene(), list);
   }
   if (std::getenv("STAGE_BENCH_WHO") != nullptr) {
+    // The logic of ten seconds (game ticks come once a second), the draw lists of two.
     g_Who = true;
-    app.Step();
+    app.Step(600);
     g_Who = false;
     std::fputs("-- draw list\n", stderr);
-    g_Who = true;
-    renderer.Build(app.GetScene(), list);
-    g_Who = false;
+    for (int i = 0; i < 120; ++i) {
+      app.Step();
+      g_Who = true;
+      renderer.Build(app.GetScene(), list);
+      g_Who = false;
+    }
   }
   constexpr int kFrames = 600;
   double logic = 0.0, draw = 0.0;
@@ -177,7 +185,9 @@ int Run() {
     commands += list.commands.size();
   }
   // Logic alone, many frames: the headless simulation's speed against real time.
-  constexpr int kSimFrames = 1200;
+  // STAGE_BENCH_SIM_FRAMES=N runs N frames instead (a long run for a profiler).
+  const char* simFrames = std::getenv("STAGE_BENCH_SIM_FRAMES");
+  const int kSimFrames = simFrames != nullptr ? std::max(1, std::atoi(simFrames)) : 1200;
   const Clock::time_point t = Clock::now();
   app.Step(kSimFrames);
   const double sim = Seconds(t);

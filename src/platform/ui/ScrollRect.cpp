@@ -257,19 +257,25 @@ void ScrollRect::SettleFrame() {
 void ScrollRect::SettleScene() {
   Scene* scene = Scene::Current();
   if (scene == nullptr) return;
-  // The list's room is kept from frame to frame (a settle inside this one gets a fresh list).
-  static std::vector<ScrollRect*> s_Room;
-  std::vector<ScrollRect*> views;
-  views.swap(s_Room);
-  views.clear();
-  {
+  // The scroll views are gathered again only after the tree changed; a settle inside this one
+  // walks for a list of its own.
+  static std::vector<ScrollRect*> s_Views;
+  static uint64_t s_Version = 0;
+  static bool s_Busy = false;
+  std::vector<ScrollRect*> fresh;
+  const bool nested = s_Busy;
+  std::vector<ScrollRect*>& views = nested ? fresh : s_Views;
+  if (nested || s_Version != Scene::TreeVersion()) {
+    views.clear();
     Scene::WalkGuard guard(scene);
     for (int i = 0; i < scene->RootCount(); ++i) Collect(scene->Root(i), views);
+    if (!nested) s_Version = Scene::TreeVersion();
   }
-  for (ScrollRect* s : views) {
-    if (!s->IsDestroyed()) s->SettleFrame();
+  s_Busy = true;
+  for (size_t i = 0; i < views.size(); ++i) {
+    if (!views[i]->IsDestroyed()) views[i]->SettleFrame();
   }
-  s_Room.swap(views);
+  s_Busy = nested;
 }
 
 // --- dragging -------------------------------------------------------------------------------------
