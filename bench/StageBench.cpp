@@ -150,7 +150,9 @@ int Run() {
 
   Renderer renderer;
   DrawList list;
-  for (int i = 0; i < 60; ++i) {  // warm the buffers and caches
+  // Ten seconds to warm the buffers and caches: every emitter has made its first burst and the
+  // draw list has grown to its size.
+  for (int i = 0; i < 600; ++i) {
     app.Step();
     renderer.Build(app.GetScene(), list);
   }

@@ -268,7 +268,11 @@ void Node::SetOffsetMax(Vector2 _v) {
 
 Vector2 Node::Size() const {
   if (!m_Rect) return {};
-  return ParentSize().Scale(m_Rect->anchorMax - m_Rect->anchorMin) + m_Rect->sizeDelta;
+  const Vector2 span = m_Rect->anchorMax - m_Rect->anchorMin;
+  // Anchors that meet stretch nothing: the size is the node's own, whatever the parent's (which
+  // would take a walk up the tree to find).
+  if (span.x == 0.0f && span.y == 0.0f) return m_Rect->sizeDelta;
+  return ParentSize().Scale(span) + m_Rect->sizeDelta;
 }
 
 void Node::SetSize(Vector2 _size) {
