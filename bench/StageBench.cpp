@@ -25,6 +25,7 @@
 #include "platform/base/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "plagues/PlagueControl.h"
 #include "presentation/ImageAnim.h"
@@ -148,6 +149,15 @@ int Run() {
               stage.seer.seer->State() == SeerContractor::AnimState::Searching ? 1 : 0,
               stage.plagues.control->RunningPlague() != PlagueType::MAX ? 1 : 0, audience->SlotCount());
 
+  {
+    std::vector<Component*> found;
+    Scene::FindAllOfKind(ComponentKind::LayoutGroup, found);
+    std::printf("layout_groups=%zu\n", found.size());
+    Scene::FindAllOfKind(ComponentKind::ScrollRect, found);
+    std::printf("scroll_views=%zu\n", found.size());
+    for (Component* c : found) std::fprintf(stderr, "scroll view %s\n", c->GetNode()->Path().c_str());
+    std::printf("components=%d\n", app.GetScene().ComponentCount());
+  }
   Renderer renderer;
   DrawList list;
   // Ten seconds to warm the buffers and caches: every emitter has made its first burst and the

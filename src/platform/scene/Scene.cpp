@@ -140,8 +140,9 @@ void Scene::RunUpdates() {
   bool dropped = false;
   for (size_t i = 0; i < count; ++i) {
     Component* c = m_Updating[i];
-    if (c->m_NoUpdate) continue;
-    if (c->m_Started && c->IsActiveAndEnabled()) {
+    if (c->m_NoUpdate || !c->m_Started) continue;
+    // IsActiveAndEnabled, read in place: this loop runs over every updating component each frame.
+    if (c->m_Enabled && !c->m_PendingDestroy && c->m_Node != nullptr && c->m_Node->m_InHierarchy) {
       c->Update();
       dropped |= c->m_NoUpdate;
     }
