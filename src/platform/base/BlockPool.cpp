@@ -9,6 +9,9 @@
 #define DF_POOL_PASS_THROUGH 1
 #endif
 #endif
+#ifndef DF_POOL_PASS_THROUGH
+#define DF_POOL_PASS_THROUGH 0
+#endif
 
 namespace df::pool {
 
@@ -36,8 +39,7 @@ std::size_t ClassOf(std::size_t _bytes) { return (_bytes + kGrain - 1) / kGrain 
 }  // namespace
 
 void* Take(std::size_t _bytes) {
-#ifndef DF_POOL_PASS_THROUGH
-  if (_bytes != 0 && _bytes <= kLargest) {
+  if (!DF_POOL_PASS_THROUGH && _bytes != 0 && _bytes <= kLargest) {
     const std::size_t c = ClassOf(_bytes);
     FreeBlock*& head = ThreadLists().heads[c];
     if (head != nullptr) {
@@ -47,21 +49,18 @@ void* Take(std::size_t _bytes) {
     }
     return ::operator new((c + 1) * kGrain);
   }
-#endif
   return ::operator new(_bytes == 0 ? 1 : _bytes);
 }
 
 void Give(void* _block, std::size_t _bytes) noexcept {
   if (_block == nullptr) return;
-#ifndef DF_POOL_PASS_THROUGH
-  if (_bytes != 0 && _bytes <= kLargest) {
+  if (!DF_POOL_PASS_THROUGH && _bytes != 0 && _bytes <= kLargest) {
     FreeBlock*& head = ThreadLists().heads[ClassOf(_bytes)];
     auto* block = static_cast<FreeBlock*>(_block);
     block->next = head;
     head = block;
     return;
   }
-#endif
   ::operator delete(_block);
 }
 
