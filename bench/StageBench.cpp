@@ -155,7 +155,6 @@ int Run() {
     std::printf("layout_groups=%zu\n", found.size());
     Scene::FindAllOfKind(ComponentKind::ScrollRect, found);
     std::printf("scroll_views=%zu\n", found.size());
-    for (Component* c : found) std::fprintf(stderr, "scroll view %s\n", c->GetNode()->Path().c_str());
     std::printf("components=%d\n", app.GetScene().ComponentCount());
   }
   Renderer renderer;
