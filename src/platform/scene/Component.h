@@ -90,7 +90,7 @@ class Component : public Trackable {
   virtual void Start() {}
   /// Every frame while enabled on an active node. A component that does not override it is
   /// dropped from the scene's update list the first time it is called, so idle components cost
-  /// the frame nothing.
+  /// the frame nothing (an override never calls this one: it would drop its component too).
   virtual void Update() { m_NoUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
