@@ -7,6 +7,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "platform/base/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "plagues/PlagueControl.h"
 #include "presentation/ImageAnim.h"
@@ -32,7 +34,8 @@
 
 namespace {
 std::atomic<long long> g_HeapCalls{0};
-// STAGE_BENCH_WHO=1 prints the call stack of every allocation of one steady frame (built with
+// STAGE_BENCH_WHO=1 prints the call stack of every allocation of ten seconds of steady frames and
+// of the draw lists of as many frames (built with
 // -rdynamic, so the game's functions have names): the list of what still allocates.
 std::atomic<bool> g_Who{false};
 void Who() {
@@ -81,8 +84,21 @@ int Run() {
   if (!built) return 1;
   StageScene& stage = *built;
   app.Step();
-  // Stage 1.7: the flies plague, four worshippers at the altar from the start.
-  if (!OpenStage(stage, 0, 6)) return 1;
+  // Stage 1.10: every machine and the flies plague; four worshippers stand at the altar from the
+  // start (the table's stage has them bought by the player).
+  const StageData* table = FindStage(stage, 0, 9);
+  if (table == nullptr || table->m_Plague != PlagueType::TheFlies) {
+    std::fprintf(stderr, "stage_bench: stage 1.10 is no longer the flies stage\n");
+    return 1;
+  }
+  StageData busy = *table;
+  busy.m_InstaSpawn = true;
+  busy.m_MinionsToSpawnOnStart.assign(4, MinionType::Generic);
+  // A long run for a profiler keeps the stage going throughout.
+  if (std::getenv("STAGE_BENCH_SIM_FRAMES") != nullptr) busy.m_StageTicks = 1 << 20;
+  stage.core.game->SetupStageData(busy);
+  stage.core.game->SmoothFinished();
+  stage.core.game->StartGame();
   AudienceManager* audience = stage.audience;
   auto arrived = [&] {
     for (int i = 0; i < audience->SlotCount(); ++i) {
@@ -114,31 +130,53 @@ int Run() {
     app.RunUntil(searching, 1.0);
   }
 
+  // The altar filled again behind the machines' work: every slot holds a worshipper.
+  while (audience->SpawnMinion(MinionType::Generic)) {
+  }
+  app.RunUntil(arrived, 20.0);
+
   int working = 0;
   for (int i = 0; i < audience->SlotCount(); ++i) {
     const MinionState s = audience->GetMinion(i)->m_State;
     working += s == MinionState::Pray || s == MinionState::GiveMoney ? 1 : 0;
   }
   std::printf("seer_state=%d\n", static_cast<int>(stage.seer.seer->State()));
+  std::printf("busy_states=");
+  for (int i = 0; i < audience->SlotCount(); ++i) std::printf("%d,", static_cast<int>(audience->GetMinion(i)->m_State));
+  std::printf("\nfaith=%d money=%d\n", game->FaithPoints(), static_cast<int>(game->Money()));
   std::printf("busy_working=%d\nbusy_pool=%d\nbusy_seer_searching=%d\nbusy_plague=%d\nbusy_slots=%d\n", working,
               stage.servants.fear->PoolCount(),
               stage.seer.seer->State() == SeerContractor::AnimState::Searching ? 1 : 0,
               stage.plagues.control->RunningPlague() != PlagueType::MAX ? 1 : 0, audience->SlotCount());
 
+  {
+    std::vector<Component*> found;
+    Scene::FindAllOfKind(ComponentKind::LayoutGroup, found);
+    std::printf("layout_groups=%zu\n", found.size());
+    Scene::FindAllOfKind(ComponentKind::ScrollRect, found);
+    std::printf("scroll_views=%zu\n", found.size());
+    std::printf("components=%d\n", app.GetScene().ComponentCount());
+  }
   Renderer renderer;
   DrawList list;
-  for (int i = 0; i < 60; ++i) {  // warm the buffers and caches
+  // Ten seconds to warm the buffers and caches: every emitter has made its first burst and the
+  // draw list has grown to its size.
+  for (int i = 0; i < 600; ++i) {
     app.Step();
     renderer.Build(app.GetScene(), list);
   }
   if (std::getenv("STAGE_BENCH_WHO") != nullptr) {
+    // The logic of ten seconds (game ticks come once a second), the draw lists of two.
     g_Who = true;
-    app.Step();
+    app.Step(600);
     g_Who = false;
     std::fputs("-- draw list\n", stderr);
-    g_Who = true;
-    renderer.Build(app.GetScene(), list);
-    g_Who = false;
+    for (int i = 0; i < 120; ++i) {
+      app.Step();
+      g_Who = true;
+      renderer.Build(app.GetScene(), list);
+      g_Who = false;
+    }
   }
   constexpr int kFrames = 600;
   double logic = 0.0, draw = 0.0;
@@ -158,7 +196,9 @@ int Run() {
     commands += list.commands.size();
   }
   // Logic alone, many frames: the headless simulation's speed against real time.
-  constexpr int kSimFrames = 1200;
+  // STAGE_BENCH_SIM_FRAMES=N runs N frames instead (a long run for a profiler).
+  const char* simFrames = std::getenv("STAGE_BENCH_SIM_FRAMES");
+  const int kSimFrames = simFrames != nullptr ? std::max(1, std::atoi(simFrames)) : 1200;
   const Clock::time_point t = Clock::now();
   app.Step(kSimFrames);
   const double sim = Seconds(t);

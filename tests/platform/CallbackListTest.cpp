@@ -71,6 +71,30 @@ TEST_F(CallbackListTest, RaiseCallsTheSubscribersPresentWhenItBegan) {
   EXPECT_EQ(heard, (std::vector<std::string>{"a:2", "late"}));
 }
 
+// A subscriber that raises the list again: the inner raise calls everyone present then, and the
+// outer one goes on with its own subscribers, the one removed inside included.
+TEST_F(CallbackListTest, ARaiseFromOneOfItsOwnCallbacksKeepsBothRounds) {
+  Listener* a = MakeListener("a");
+  Listener* c = MakeListener("c");
+  Listener* b = MakeListener("b");
+  b->victim = c;
+  bool again = true;
+  list.Add(Bind<&Listener::Hear>(a));
+  list.Add([&](int _v) {
+    if (!again) return;
+    again = false;
+    list.Add(Bind<&Listener::Hear>(b));
+    list.Raise(_v + 10);
+    list.Remove(Bind<&Listener::Hear>(c));
+  });
+  list.Add(Bind<&Listener::Hear>(c));
+  list.Raise(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:1", "a:11", "c:11", "b:11", "c:1"}));
+  heard.clear();
+  list.Raise(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:2", "b:2"}));
+}
+
 TEST_F(CallbackListTest, DoubleSubscriptionIsCalledTwiceAndRemoveTakesTheLastMatch) {
   Listener* a = MakeListener("a");
   list.Add(Bind<&Listener::Hear>(a));

@@ -6,7 +6,18 @@ void DrawList::Reset() {
   vertices.clear();
   indices.clear();
   commands.clear();
+  for (DrawText& t : texts) {
+    t.text.clear();
+    m_TextRoom.push_back(std::move(t.text));
+  }
   texts.clear();
+}
+
+std::string DrawList::TakeTextRoom() {
+  if (m_TextRoom.empty()) return {};
+  std::string room = std::move(m_TextRoom.back());
+  m_TextRoom.pop_back();
+  return room;
 }
 
 float DrawList::CoveredArea(const DrawCommand& _command) const {

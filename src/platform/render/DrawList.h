@@ -79,12 +79,18 @@ class DrawList {
   std::vector<DrawCommand> commands;
   std::vector<DrawText> texts;
 
-  /// Empties the list, keeping its memory for the next frame.
+  /// Empties the list, keeping its memory for the next frame (the labels' text buffers too).
   void Reset();
+  /// An empty string with the room of a label text of an earlier frame, when one is left: a
+  /// frame that copies its labels' texts in asks the heap for nothing.
+  std::string TakeTextRoom();
   /// Area in pixels covered by the triangles of a command (overlaps counted twice).
   float CoveredArea(const DrawCommand& _command) const;
   /// The commands drawn for one node, in drawing order.
   std::vector<const DrawCommand*> CommandsOf(const Node* _node) const;
+
+ private:
+  std::vector<std::string> m_TextRoom;  ///< emptied label texts of earlier frames, with their room
 };
 
 }  // namespace df

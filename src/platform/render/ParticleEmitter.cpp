@@ -1,5 +1,7 @@
 #include "platform/render/ParticleEmitter.h"
 
+#include <algorithm>
+
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
@@ -11,7 +13,7 @@ void ParticleEmitter::ForEach(bool _withChildren, F&& _f) {
     _f(*this);
     return;
   }
-  for (ParticleEmitter* e : GetNode()->GetAllInChildren<ParticleEmitter>(true)) _f(*e);
+  GetNode()->ForEachInChildren<ParticleEmitter>(true, _f);
 }
 
 void ParticleEmitter::Awake() {
@@ -118,6 +120,10 @@ void ParticleEmitter::Advance(float _dt) {
 void ParticleEmitter::Emit(int _count) {
   if (_count <= 0) return;
   const Matrix world = GetNode()->WorldMatrix();
+  // Room for the most particles at the first burst, so a running emitter never grows its list.
+  if (_count > 0 && m_Particles.capacity() < static_cast<size_t>(std::max(m_MaxParticles, 0))) {
+    m_Particles.reserve(static_cast<size_t>(m_MaxParticles));
+  }
   for (int i = 0; i < _count && static_cast<int>(m_Particles.size()) < m_MaxParticles; ++i) {
     Particle p;
     const float angle = (m_Direction + m_Rng.Range(-0.5f, 0.5f) * m_Spread) * kDeg2Rad;

@@ -224,8 +224,14 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
     for (const Node* n = c->GetNode()->Parent(); n != nullptr && !inner; n = n->Parent()) inner = Canvas::On(n) != nullptr;
     if (!inner) canvases.push_back(c);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* _a, const Canvas* _b) { return _a->m_SortingOrder < _b->m_SortingOrder; });
+  // By sorting order, equal orders kept in scene order: an insertion sort of the few canvases
+  // (a stable sort would ask the heap for room every frame).
+  for (size_t i = 1; i < canvases.size(); ++i) {
+    const Canvas* c = canvases[i];
+    size_t j = i;
+    for (; j > 0 && c->m_SortingOrder < canvases[j - 1]->m_SortingOrder; --j) canvases[j] = canvases[j - 1];
+    canvases[j] = c;
+  }
   const Rect area = Screen::GameArea();
   const float scale = Screen::CanvasScale();
   for (const Canvas* c : canvases) {
@@ -259,9 +265,13 @@ void Renderer::Render(const Scene& _scene, RenderDevice& _device) {
 }
 
 void Renderer::FlushPass() {
-  std::stable_sort(m_Pending.begin(), m_Pending.end(),
-                   [](const Pending& _a, const Pending& _b) { return _a.order < _b.order; });
-  for (const Pending& p : m_Pending) m_Out->commands.push_back(p.command);
+  // By order, equal orders in the order they were asked: the position breaks ties, so a plain
+  // sort of (order, position) pairs in a list kept from frame to frame is stable and asks the
+  // heap for nothing.
+  m_PendingOrder.clear();
+  for (size_t i = 0; i < m_Pending.size(); ++i) m_PendingOrder.emplace_back(m_Pending[i].order, static_cast<int>(i));
+  std::sort(m_PendingOrder.begin(), m_PendingOrder.end());
+  for (const auto& [order, at] : m_PendingOrder) m_Out->commands.push_back(m_Pending[static_cast<size_t>(at)].command);
   m_Pending.clear();
 }
 
@@ -404,7 +414,8 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
   const Rect r = node->GetRect();
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   DrawText t;
-  t.text = _text.m_Text;
+  t.text = m_Out->TakeTextRoom();
+  t.text.assign(_text.m_Text);
   t.corners[0] = Project(_toPixels, {r.x, r.y, 0});
   t.corners[1] = Project(_toPixels, {r.x, r.y + r.height, 0});
   t.corners[2] = Project(_toPixels, {r.x + r.width, r.y + r.height, 0});

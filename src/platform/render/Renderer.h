@@ -85,6 +85,7 @@ class Renderer {
   DrawList m_List;
   DrawList* m_Out = nullptr;
   std::vector<Pending> m_Pending;
+  std::vector<std::pair<int, int>> m_PendingOrder;  ///< FlushPass's (order, position) pairs
   /// The pressed and disabled buttons' tints by graphic: a handful a frame, looked up in order.
   std::vector<std::pair<const Graphic*, Color>> m_Tints;
   /// Buffers each frame reuses: the components a search found, the outermost screen canvases,

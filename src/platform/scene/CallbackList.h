@@ -174,9 +174,26 @@ class CallbackList {
   /// Calls the subscribers present now, in subscription order.
   void Raise(Args... _args) {
     if (m_Entries.empty()) return;
-    const std::vector<DelegateType> snapshot = m_Entries;
-    for (const DelegateType& d : snapshot) {
-      if (d.Alive()) d(_args...);
+    // The subscribers present now are copied into a buffer kept from raise to raise (one per
+    // depth, for a raise of this list from one of its own callbacks), so raising allocates
+    // nothing once the buffers have grown.
+    const size_t depth = m_RaiseDepth;
+    if (m_Snapshots.size() <= depth) m_Snapshots.resize(depth + 1);
+    m_Snapshots[depth].assign(m_Entries.begin(), m_Entries.end());
+    {
+      struct Depth {
+        CallbackList* list;
+        size_t depth;
+        ~Depth() {
+          list->m_RaiseDepth = depth;
+          list->m_Snapshots[depth].clear();
+        }
+      } guard{this, depth};
+      ++m_RaiseDepth;
+      for (size_t i = 0; i < m_Snapshots[depth].size(); ++i) {
+        const DelegateType& d = m_Snapshots[depth][i];
+        if (d.Alive()) d(_args...);
+      }
     }
     Purge();
   }
@@ -196,6 +213,8 @@ class CallbackList {
   }
 
   std::vector<DelegateType> m_Entries;
+  std::vector<std::vector<DelegateType>> m_Snapshots;  ///< the raises' copies, by depth
+  size_t m_RaiseDepth = 0;
 };
 
 namespace detail {

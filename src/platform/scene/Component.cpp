@@ -12,6 +12,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool _enabled) {
   if (m_Enabled == _enabled) return;
   m_Enabled = _enabled;
+  if (Scene* scene = Scene::Current()) scene->TreeChanged();
   if (m_Node == nullptr || m_PendingDestroy || !m_Node->ActiveInHierarchy()) return;
   if (_enabled && !m_EnableState) {
     if (!m_Awoken) {

@@ -88,7 +88,10 @@ class Component : public Trackable {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  /// Every frame while enabled on an active node. A component that does not override it is
+  /// dropped from the scene's update list the first time it is called, so idle components cost
+  /// the frame nothing (an override never calls this one: it would drop its component too).
+  virtual void Update() { m_NoUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -105,6 +108,7 @@ class Component : public Trackable {
   bool m_Started = false;
   bool m_EnableState = false;  ///< between OnEnable and OnDisable
   bool m_PendingDestroy = false;
+  bool m_NoUpdate = false;  ///< Update is the base one: off the scene's update list
   ComponentKind m_Kind = ComponentKind::Other;
 };
 

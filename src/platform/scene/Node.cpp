@@ -26,6 +26,7 @@ void Node::SetParent(Node* _parent, bool _worldPositionStays) {
   float worldRotZ = m_LocalRotation.z;
   for (const Node* p = m_Parent; p != nullptr; p = p->m_Parent) worldRotZ += p->m_LocalRotation.z;
 
+  m_Scene->TreeChanged();
   std::unique_ptr<Node> self = m_Scene->Detach(this);
   if (_parent != nullptr) {
     m_Parent = _parent;
@@ -34,6 +35,7 @@ void Node::SetParent(Node* _parent, bool _worldPositionStays) {
     m_Parent = nullptr;
     m_Scene->m_Roots.push_back(std::move(self));
   }
+  RefreshActivity();
 
   if (_worldPositionStays) {
     Vector3 parentScale = Vector3::One();
@@ -86,6 +88,7 @@ void Node::SetSiblingIndex(int _index) {
   const int from = SiblingIndex();
   if (from < 0) return;
   const int to = std::clamp(_index, 0, static_cast<int>(list.size()) - 1);
+  if (to != from) m_Scene->TreeChanged();
   std::unique_ptr<Node> self = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
@@ -105,17 +108,19 @@ std::string Node::Path() const {
   return m_Parent != nullptr ? m_Parent->Path() + "/" + m_Name : m_Name;
 }
 
-bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n != nullptr; n = n->m_Parent) {
-    if (!n->m_Active) return false;
-  }
-  return true;
+void Node::RefreshActivity() {
+  const bool now = m_Active && (m_Parent == nullptr || m_Parent->m_InHierarchy);
+  if (now == m_InHierarchy) return;  // nothing below can change either
+  m_InHierarchy = now;
+  for (const auto& child : m_Children) child->RefreshActivity();
 }
 
 void Node::SetActive(bool _active) {
   if (m_Active == _active) return;
   const bool was = ActiveInHierarchy();
   m_Active = _active;
+  RefreshActivity();
+  m_Scene->TreeChanged();
   const bool now = ActiveInHierarchy();
   if (was != now) Activate(now);
 }
@@ -263,7 +268,11 @@ void Node::SetOffsetMax(Vector2 _v) {
 
 Vector2 Node::Size() const {
   if (!m_Rect) return {};
-  return ParentSize().Scale(m_Rect->anchorMax - m_Rect->anchorMin) + m_Rect->sizeDelta;
+  const Vector2 span = m_Rect->anchorMax - m_Rect->anchorMin;
+  // Anchors that meet stretch nothing: the size is the node's own, whatever the parent's (which
+  // would take a walk up the tree to find).
+  if (span.x == 0.0f && span.y == 0.0f) return m_Rect->sizeDelta;
+  return ParentSize().Scale(span) + m_Rect->sizeDelta;
 }
 
 void Node::SetSize(Vector2 _size) {

@@ -65,7 +65,7 @@ class Node {
   // --- activity -----------------------------------------------------------------------------
   bool ActiveSelf() const { return m_Active; }
   /// Active, and so are all its parents.
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return m_InHierarchy; }
   void SetActive(bool _active);
 
   // --- components ---------------------------------------------------------------------------
@@ -79,6 +79,9 @@ class Node {
   template <class T> T* GetInChildren(bool _includeInactive = false) const;
   /// Every T on this node and below, depth first.
   template <class T> std::vector<T*> GetAllInChildren(bool _includeInactive = false) const;
+  /// Calls _f on each of GetAllInChildren's components, in its order, without gathering them
+  /// in a list first; _f must leave the tree as it is.
+  template <class T, class F> void ForEachInChildren(bool _includeInactive, F&& _f) const;
   /// First T on this node or above.
   template <class T> T* GetInParent() const;
   int ComponentCount() const { return static_cast<int>(m_Components.size()); }
@@ -157,6 +160,10 @@ class Node {
   Vector3 m_LocalScale{1.0f, 1.0f, 1.0f};
   int m_Layer = 0;
   bool m_Active = true;
+  /// This node and every parent active: ActiveInHierarchy, kept up to date by every change of
+  /// activity or parent (RefreshActivity), so asking costs no walk up the tree.
+  bool m_InHierarchy = true;
+  void RefreshActivity();
   bool m_PendingDestroy = false;
   bool m_Persistent = false;  ///< kept across scene loads (roots only)
 
@@ -214,6 +221,23 @@ std::vector<T*> Node::GetAllInChildren(bool _includeInactive) const {
   };
   Walk::Run(this, _includeInactive, out);
   return out;
+}
+
+template <class T, class F>
+void Node::ForEachInChildren(bool _includeInactive, F&& _f) const {
+  if (!_includeInactive && !ActiveInHierarchy()) return;
+  struct Walk {
+    static void Run(const Node* _n, bool _inactive, F& _fn) {
+      for (const auto& c : _n->m_Components) {
+        if (T* t = dynamic_cast<T*>(c.get())) _fn(*t);
+      }
+      for (const auto& child : _n->m_Children) {
+        if (child->m_PendingDestroy || (!_inactive && !child->m_Active)) continue;
+        Run(child.get(), _inactive, _fn);
+      }
+    }
+  };
+  Walk::Run(this, _includeInactive, _f);
 }
 
 template <class T>

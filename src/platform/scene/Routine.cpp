@@ -12,7 +12,7 @@
 namespace df {
 
 Routine Routine::promise_type::get_return_object() {
-  state = std::make_shared<RoutineState>();
+  state = std::allocate_shared<RoutineState>(pool::Allocator<RoutineState>{});
   state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
   state->creator = creator;
   Scheduler* s = Scheduler::Current();
@@ -67,8 +67,9 @@ void Scheduler::ResumeWhere(bool _endOfFrame) {
   // Routines started during this pass are appended and wait for a later frame.
   const size_t count = m_Routines.size();
   for (size_t i = 0; i < count; ++i) {
-    // Copy: a resumed routine may start others and grow the vector.
-    const std::shared_ptr<RoutineState> st = m_Routines[i];
+    // By index: a resumed routine may start others and grow the vector (the states stay put;
+    // only the collection at the end of the pass frees them).
+    RoutineState* st = m_Routines[i].get();
     if (st->done || st->cancelled || st->running) continue;
     bool due = false;
     if (_endOfFrame) {
@@ -145,7 +146,7 @@ void Scheduler::StopRoutines(const Component* _owner) {
 }
 
 void Scheduler::Invoke(Component* _owner, std::function<void()> _fn, double _seconds) {
-  auto call = std::make_shared<DelayedCall>();
+  auto call = std::allocate_shared<DelayedCall>(pool::Allocator<DelayedCall>{});
   call->owner = _owner;
   call->fn = std::move(_fn);
   call->goal = Time::Now() + _seconds;

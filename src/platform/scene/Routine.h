@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/BlockPool.h"
+
 namespace df {
 
 class Component;
@@ -71,6 +73,9 @@ class Routine {
     }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+    // Routine frames come and go many times a frame: they live in recycled blocks.
+    static void* operator new(std::size_t _bytes) { return pool::Take(_bytes); }
+    static void operator delete(void* _frame, std::size_t _bytes) noexcept { pool::Give(_frame, _bytes); }
   };
 
   Routine() = default;

@@ -9,6 +9,7 @@
 namespace df {
 
 Scene::Scene() {
+  TreeChanged();
   s_Current = this;
   Scheduler::SetCurrent(&m_Scheduler);
 }
@@ -24,20 +25,24 @@ Scene::~Scene() {
   }
   m_Roots.clear();
   m_Components.clear();
+  m_Updating.clear();
   m_PendingStart.clear();
   m_Scheduler.Clear();
   ClearStaticCallbackLists();
   if (s_Current == this) s_Current = nullptr;
+  TreeChanged();
   if (Scheduler::Current() == &m_Scheduler) Scheduler::SetCurrent(nullptr);
 }
 
 Node* Scene::CreateNode(std::string _name, Node* _parent, bool _rect) {
   AssertNotWalking();
+  TreeChanged();
   std::unique_ptr<Node> node(new Node(this, std::move(_name)));
   if (_rect) node->EnableRect();
   Node* raw = node.get();
   if (_parent != nullptr) {
     raw->m_Parent = _parent;
+    raw->m_InHierarchy = _parent->m_InHierarchy;
     _parent->m_Children.push_back(std::move(node));
   } else {
     m_Roots.push_back(std::move(node));
@@ -62,10 +67,21 @@ void Scene::FindAllOfKind(ComponentKind _kind, std::vector<Component*>& _out) {
   _out.clear();
   Scene* s = s_Current;
   if (s == nullptr) return;
-  for (const auto& root : s->m_Roots) {
-    if (root->IsDestroyed() || !root->ActiveInHierarchy()) continue;
-    CollectKind(root.get(), _kind, _out);
+  const auto k = static_cast<size_t>(_kind);
+  if (s->m_KindLists.size() <= k) {
+    s->m_KindLists.resize(k + 1);
+    s->m_KindVersions.resize(k + 1, 0);
   }
+  std::vector<Component*>& found = s->m_KindLists[k];
+  if (s->m_KindVersions[k] != s_TreeVersion) {
+    found.clear();
+    for (const auto& root : s->m_Roots) {
+      if (root->IsDestroyed() || !root->ActiveInHierarchy()) continue;
+      CollectKind(root.get(), _kind, found);
+    }
+    s->m_KindVersions[k] = s_TreeVersion;
+  }
+  _out.assign(found.begin(), found.end());
 }
 
 Node* Scene::FindNode(const std::string& _name, bool _includeInactive) {
@@ -89,7 +105,9 @@ Node* Scene::FindNode(const std::string& _name, bool _includeInactive) {
 }
 
 void Scene::Register(Component* _c) {
+  TreeChanged();
   m_Components.push_back(_c);
+  m_Updating.push_back(_c);
   m_PendingStart.push_back(_c);
 }
 
@@ -118,11 +136,18 @@ void Scene::RunUpdates() {
   std::erase(m_PendingStart, nullptr);
 
   // Components created during this pass are appended and wait for the next frame.
-  const size_t count = m_Components.size();
+  const size_t count = m_Updating.size();
+  bool dropped = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = m_Components[i];
-    if (c->m_Started && c->IsActiveAndEnabled()) c->Update();
+    Component* c = m_Updating[i];
+    if (c->m_NoUpdate || !c->m_Started) continue;
+    // IsActiveAndEnabled, read in place: this loop runs over every updating component each frame.
+    if (c->m_Enabled && !c->m_PendingDestroy && c->m_Node != nullptr && c->m_Node->m_InHierarchy) {
+      c->Update();
+      dropped |= c->m_NoUpdate;
+    }
   }
+  if (dropped) std::erase_if(m_Updating, [](const Component* c) { return c->m_NoUpdate; });
 }
 
 void Scene::Destroy(Node* _node) {
@@ -136,6 +161,7 @@ void Scene::Destroy(Node* _node) {
     }
   };
   Mark::Run(_node);
+  s->TreeChanged();
   s->m_DestroyNodes.push_back(_node);
 }
 
@@ -143,6 +169,7 @@ void Scene::Destroy(Component* _component) {
   Scene* s = s_Current;
   if (_component == nullptr || s == nullptr || _component->m_PendingDestroy) return;
   _component->m_PendingDestroy = true;
+  s->TreeChanged();
   s->m_DestroyComponents.push_back(_component);
 }
 
@@ -253,8 +280,10 @@ void Scene::FlushDestroyed() {
   }
 
   if (!freed.empty()) {
+    TreeChanged();
     std::erase_if(m_Components, [&freed](const Component* c) { return freed.count(c) != 0; });
     std::erase_if(m_PendingStart, [&freed](const Component* c) { return freed.count(c) != 0; });
+    std::erase_if(m_Updating, [&freed](const Component* c) { return freed.count(c) != 0; });
   }
 }
 

@@ -39,6 +39,7 @@ class Scene {
   static Node* FindNode(const std::string& _name, bool _includeInactive = false);
   /// The components of one kind on active nodes, in FindAll's order, into _out (emptied first;
   /// its room is kept, so a frame that asks every time allocates nothing).
+  /// The answer is kept per kind and walked for again only after the tree changed.
   static void FindAllOfKind(ComponentKind _kind, std::vector<Component*>& _out);
 
   /// Requests destruction at the end of the frame (OnDisable, OnDestroy, then freed).
@@ -50,6 +51,14 @@ class Scene {
   void UnloadNonPersistent();
 
   Scheduler& GetScheduler() { return m_Scheduler; }
+
+  /// Grows whenever the tree changes in a way a walk over it can see: a node made, moved,
+  /// reordered, switched on or off or marked for destruction, a component added, switched on or
+  /// off or marked for destruction, anything freed. A list gathered by a walk stays right while
+  /// the number stays the same, so per-frame walks gather again only after a change.
+  /// One count for every scene, so a list gathered in an earlier scene never matches a new one.
+  static uint64_t TreeVersion() { return s_TreeVersion; }
+  void TreeChanged() { ++s_TreeVersion; }
 
   // --- frame phases, called by the app in order -------------------------------------------
   /// Start for components created before this frame, then Update for active enabled ones.
@@ -88,12 +97,17 @@ class Scene {
   std::vector<std::unique_ptr<Node>> m_Roots;
   std::vector<Component*> m_Components;  ///< every component, in creation order
   std::vector<Component*> m_PendingStart;
+  std::vector<Component*> m_Updating;  ///< m_Components less those without an Update of their own
+  /// FindAllOfKind's answers by kind, with the tree version each was gathered at.
+  std::vector<std::vector<Component*>> m_KindLists;
+  std::vector<uint64_t> m_KindVersions;
   std::vector<Node*> m_DestroyNodes;
   std::vector<Component*> m_DestroyComponents;
   Scheduler m_Scheduler;
   int m_WalkDepth = 0;
   bool m_TearingDown = false;
   static inline Scene* s_Current = nullptr;
+  static inline uint64_t s_TreeVersion = 1;
 };
 
 template <class T>

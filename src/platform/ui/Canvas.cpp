@@ -13,9 +13,22 @@ void Canvas::Update() {
 }
 
 void Canvas::FitAllToScreen() {
-  for (Canvas* c : Scene::FindAll<Canvas>(true)) {
-    if (c->m_FittedVersion != Screen::SizeVersion() && !c->IsDestroyed()) c->FitToScreen();
+  // After a pass every canvas fits the screen; only a new screen size or a change of the tree
+  // (a canvas added) can leave one unfitted, so the walk waits for either.
+  static int s_SizeVersion = -1;
+  static uint64_t s_TreeVersion = 0;
+  if (s_SizeVersion == Screen::SizeVersion() && s_TreeVersion == Scene::TreeVersion()) return;
+  Scene* scene = Scene::Current();
+  if (scene == nullptr) return;
+  auto fit = [](Canvas& _c) {
+    if (_c.m_FittedVersion != Screen::SizeVersion() && !_c.IsDestroyed()) _c.FitToScreen();
+  };
+  for (int i = 0; i < scene->RootCount(); ++i) {
+    const Node* root = scene->Root(i);
+    if (!root->IsDestroyed()) root->ForEachInChildren<Canvas>(true, fit);
   }
+  s_SizeVersion = Screen::SizeVersion();
+  s_TreeVersion = Scene::TreeVersion();
 }
 
 void Canvas::FitToScreen() {

@@ -141,17 +141,23 @@ void LayoutGroup::LayoutNow() {
 void LayoutGroup::LayoutScene() {
   Scene* scene = Scene::Current();
   if (scene == nullptr) return;
-  // The list's room is kept from frame to frame (a layout run inside this one gets a fresh list).
-  static std::vector<LayoutGroup*> s_Room;
-  std::vector<LayoutGroup*> groups;
-  groups.swap(s_Room);
-  groups.clear();
-  {
+  // The groups are gathered again only after the tree changed; a layout run inside this one
+  // walks for a list of its own.
+  static std::vector<LayoutGroup*> s_Groups;
+  static uint64_t s_Version = 0;
+  static bool s_Busy = false;
+  std::vector<LayoutGroup*> fresh;
+  const bool nested = s_Busy;
+  std::vector<LayoutGroup*>& groups = nested ? fresh : s_Groups;
+  if (nested || s_Version != Scene::TreeVersion()) {
+    groups.clear();
     Scene::WalkGuard guard(scene);
     for (int i = 0; i < scene->RootCount(); ++i) CollectGroups(scene->Root(i), groups);
+    if (!nested) s_Version = Scene::TreeVersion();
   }
-  for (LayoutGroup* g : groups) g->SetLayout();
-  s_Room.swap(groups);
+  s_Busy = true;
+  for (size_t i = 0; i < groups.size(); ++i) groups[i]->SetLayout();
+  s_Busy = nested;
 }
 
 }  // namespace df

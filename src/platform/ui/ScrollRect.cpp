@@ -71,11 +71,23 @@ void ScrollRect::UpdateBounds(Rect& _view, Rect& _content) const {
     _content = _view;
     return;
   }
-  Vector3 corners[4];
-  m_Content->GetWorldCorners(corners);
-  const Matrix toView = view->WorldMatrix().Inverse();
   Vector2 local[4];
-  for (int i = 0; i < 4; ++i) local[i] = toView.MultiplyPoint(corners[i]).XY();
+  // The content below the view (as it always is in the game): its corners reach the view's space
+  // through the local transforms in between, with no walk to the root and no inverse.
+  Matrix toView = m_Content->LocalMatrix();
+  const Node* up = m_Content->Parent();
+  for (; up != nullptr && up != view; up = up->Parent()) toView = up->LocalMatrix() * toView;
+  if (up == view) {
+    const Rect r = m_Content->GetRect();
+    const Vector3 rect[4] = {{r.x, r.y, 0.0f}, {r.x, r.y + r.height, 0.0f}, {r.x + r.width, r.y + r.height, 0.0f},
+                             {r.x + r.width, r.y, 0.0f}};
+    for (int i = 0; i < 4; ++i) local[i] = toView.MultiplyPoint(rect[i]).XY();
+  } else {
+    Vector3 corners[4];
+    m_Content->GetWorldCorners(corners);
+    const Matrix fromWorld = view->WorldMatrix().Inverse();
+    for (int i = 0; i < 4; ++i) local[i] = fromWorld.MultiplyPoint(corners[i]).XY();
+  }
   _content = Bounds(local, 4);
   // A content smaller than the view counts as large as the view, grown about its pivot, so
   // that it rests where its pivot says.
@@ -94,10 +106,17 @@ void ScrollRect::UpdateBounds(Rect& _view, Rect& _content) const {
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 _delta) const {
-  Vector2 offset;
-  if (m_MovementType == MovementType::Unrestricted) return offset;
+  if (m_MovementType == MovementType::Unrestricted) return {};
   Rect view, content;
   UpdateBounds(view, content);
+  return OffsetWithin(view, content, _delta);
+}
+
+Vector2 ScrollRect::OffsetWithin(const Rect& _view, const Rect& _content, Vector2 _delta) const {
+  Vector2 offset;
+  if (m_MovementType == MovementType::Unrestricted) return offset;
+  const Rect& view = _view;
+  const Rect& content = _content;
   const Vector2 min = content.Min() + _delta;
   const Vector2 max = content.Max() + _delta;
   if (m_Horizontal) {
@@ -217,7 +236,10 @@ void ScrollRect::SettleFrame() {
   LinkScrollbars();
   if (m_Content == nullptr) return;
   const float dt = Time::UnscaledDeltaTime();
-  const Vector2 offset = CalculateOffset({});
+  // The bounds are measured once, and again only after the content moved.
+  Rect view, content;
+  UpdateBounds(view, content);
+  const Vector2 offset = OffsetWithin(view, content, {});
   if (!m_Dragging && dt > 0.0f && (offset != Vector2{} || m_Velocity != Vector2{})) {
     Vector2 position = m_Content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
@@ -238,13 +260,12 @@ void ScrollRect::SettleFrame() {
       position += CalculateOffset(position - m_Content->AnchoredPosition());
     }
     SetContentAnchoredPosition(position);
+    UpdateBounds(view, content);
   }
   if (m_Dragging && m_Inertia && dt > 0.0f) {
     const Vector2 measured = (m_Content->AnchoredPosition() - m_PrevPosition) / dt;
     m_Velocity = m_Velocity + (measured - m_Velocity) * std::min(1.0f, dt * 10.0f);
   }
-  Rect view, content;
-  UpdateBounds(view, content);
   if (!m_HasPrev || view != m_PrevView || content != m_PrevContent || m_Content->AnchoredPosition() != m_PrevPosition) {
     UpdateScrollbars(CalculateOffset({}));
     onValueChanged.Raise(NormalizedPosition());
@@ -257,19 +278,25 @@ void ScrollRect::SettleFrame() {
 void ScrollRect::SettleScene() {
   Scene* scene = Scene::Current();
   if (scene == nullptr) return;
-  // The list's room is kept from frame to frame (a settle inside this one gets a fresh list).
-  static std::vector<ScrollRect*> s_Room;
-  std::vector<ScrollRect*> views;
-  views.swap(s_Room);
-  views.clear();
-  {
+  // The scroll views are gathered again only after the tree changed; a settle inside this one
+  // walks for a list of its own.
+  static std::vector<ScrollRect*> s_Views;
+  static uint64_t s_Version = 0;
+  static bool s_Busy = false;
+  std::vector<ScrollRect*> fresh;
+  const bool nested = s_Busy;
+  std::vector<ScrollRect*>& views = nested ? fresh : s_Views;
+  if (nested || s_Version != Scene::TreeVersion()) {
+    views.clear();
     Scene::WalkGuard guard(scene);
     for (int i = 0; i < scene->RootCount(); ++i) Collect(scene->Root(i), views);
+    if (!nested) s_Version = Scene::TreeVersion();
   }
-  for (ScrollRect* s : views) {
-    if (!s->IsDestroyed()) s->SettleFrame();
+  s_Busy = true;
+  for (size_t i = 0; i < views.size(); ++i) {
+    if (!views[i]->IsDestroyed()) views[i]->SettleFrame();
   }
-  s_Room.swap(views);
+  s_Busy = nested;
 }
 
 // --- dragging -------------------------------------------------------------------------------------

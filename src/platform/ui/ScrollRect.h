@@ -78,6 +78,8 @@ class ScrollRect : public Component, public IDragHandler {
   void UpdateBounds(Rect& _view, Rect& _content) const;
   /// How far the content would have to move to sit within its ends after moving by _delta.
   Vector2 CalculateOffset(Vector2 _delta) const;
+  /// CalculateOffset with the bounds already measured.
+  Vector2 OffsetWithin(const Rect& _view, const Rect& _content, Vector2 _delta) const;
   void SetContentAnchoredPosition(Vector2 _position);
   void SetNormalizedAxis(float _value, int _axis);
   float NormalizedAxis(int _axis) const;
