@@ -121,6 +121,8 @@ struct SdlRenderDevice::Impl {
     SDL_UpdateTexture(e.texture, nullptr, _t.Pixels().data(), _t.Width() * 4);
     e.version = _t.Version();
     ++uploads;
+    // The device holds the picture now; a painted one is painted again if it is ever evicted.
+    _t.ReleasePixels();
     return e.texture;
   }
 
