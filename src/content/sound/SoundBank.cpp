@@ -56,9 +56,8 @@ bool SoundBank::MusicReady(MusicID _id) const {
 }
 
 SoundBank GenerateSoundBank() {
-  // The clips are independent pure computations. The start-up waits for the effects (in a few
-  // shares), the loops and the MENU track (its layers in parallel); only then do the world
-  // tracks start, one background thread each, so that they do not slow down what is waited for.
+  // The clips are independent pure computations. The bank is handed out once the effects (in a
+  // few shares), the loops and the MENU track (its layers in parallel) are made.
   SoundBank bank;
   const auto menu = static_cast<size_t>(MusicID::MENU);
   bank.music[menu] = std::async(std::launch::async, [] { return MakeTrack(MusicID::MENU, true); }).share();
@@ -89,19 +88,27 @@ SoundBank GenerateSoundBank() {
     Samples& loop = loops[static_cast<size_t>(i)];
     if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
-  // The map plays MENU first thing: it is ready before the bank is handed out.
+  // The map plays MENU first thing: it is ready before the bank is handed out. A world's track
+  // is made the first time it is asked for (its layers side by side): a run that never enters a
+  // world neither spends the time nor keeps the minutes of samples.
   bank.music[menu].wait();
   for (int i = 0; i < kMusicCount; ++i) {
     if (static_cast<size_t>(i) == menu) continue;
     bank.music[static_cast<size_t>(i)] =
-        std::async(std::launch::async, [i] { return MakeTrack(static_cast<MusicID>(i), false); }).share();
+        std::async(std::launch::deferred, [i] { return MakeTrack(static_cast<MusicID>(i), true); }).share();
   }
   return bank;
 }
 
-const SoundBank& GameSoundBank() {
-  static const SoundBank bank = GenerateSoundBank();
-  return bank;
+namespace {
+std::shared_future<SoundBank>& GameBankInTheMaking() {
+  static std::shared_future<SoundBank> making = std::async(std::launch::async, GenerateSoundBank).share();
+  return making;
 }
+}  // namespace
+
+void StartGameSoundBank() { (void)GameBankInTheMaking(); }
+
+const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }
 
 }  // namespace df::sound

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace df {
 
@@ -71,6 +72,21 @@ void Texture::SetPixel(int _x, int _y, Color _c) {
   px[i + 1] = ToByte(_c.g);
   px[i + 2] = ToByte(_c.b);
   px[i + 3] = ToByte(_c.a);
+}
+
+void PaintTextures(const std::vector<const Texture*>& _textures) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < _textures.size(); i = next++) {
+      if (_textures[i] != nullptr) (void)_textures[i]->Pixels();
+    }
+  };
+  // A picture painted inside another waits on that one's lock, never on its own thread's.
+  const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 3);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers && t + 1 < _textures.size(); ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
 }
 
 Sprite Sprite::Whole(std::shared_ptr<Texture> _texture, std::string _name, Vector2 _nativeSize) {

@@ -70,6 +70,10 @@ class Texture {
   mutable std::atomic<bool> m_Held{true};
 };
 
+/// Paints the pixels of those _textures not yet held, side by side on a few threads (each as it
+/// would be alone, so the pictures are the same): for a device about to show many new pictures.
+void PaintTextures(const std::vector<const Texture*>& _textures);
+
 struct Sprite {
   std::shared_ptr<Texture> texture;
   /// Region of the texture in pixels, y counted from the top of the texture.

@@ -46,11 +46,15 @@ void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
 
 const SoundBank& Bank() { return GameSoundBank(); }
 
-// The map's music is ready when the bank is handed out; the worlds' follow in the background and
-// are waited for when asked.
+// The map's music is ready when the bank is handed out; a world's is made when first asked for,
+// and not before: a run that stays on the map keeps none of their minutes of samples.
 TEST(SoundBank, MenuIsReadyAtOnceAndTheWorldTracksFollow) {
   const SoundBank bank = GenerateSoundBank();
   EXPECT_TRUE(bank.MusicReady(MusicID::MENU));
+  EXPECT_EQ(bank.Music(MusicID::WORLD2).size(), static_cast<size_t>(kMusicLayers));
+  for (const MusicID world : {MusicID::WORLD1, MusicID::WORLD3, MusicID::WORLD4}) {
+    EXPECT_FALSE(bank.MusicReady(world)) << ToString(world);
+  }
   for (int i = 0; i < kMusicCount; ++i) {
     const auto id = static_cast<MusicID>(i);
     EXPECT_EQ(bank.Music(id).size(), static_cast<size_t>(kMusicLayers)) << ToString(id);
