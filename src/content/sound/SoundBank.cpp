@@ -57,10 +57,8 @@ bool SoundBank::MusicReady(MusicID _id) const {
 
 SoundBank GenerateSoundBank() {
   // The clips are independent pure computations. The bank is handed out once the effects (in a
-  // few shares), the loops and the MENU track (its layers in parallel) are made.
+  // few shares) and the loops are made.
   SoundBank bank;
-  const auto menu = static_cast<size_t>(MusicID::MENU);
-  bank.music[menu] = std::async(std::launch::async, [] { return MakeTrack(MusicID::MENU, true); }).share();
   constexpr int kEffectShares = 4;
   std::vector<std::future<std::vector<std::vector<Samples>>>> effectShares;
   for (int share = 0; share < kEffectShares; ++share) {
@@ -88,12 +86,10 @@ SoundBank GenerateSoundBank() {
     Samples& loop = loops[static_cast<size_t>(i)];
     if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
-  // The map plays MENU first thing: it is ready before the bank is handed out. A world's track
-  // is made the first time it is asked for (its layers side by side): a run that never enters a
-  // world neither spends the time nor keeps the minutes of samples.
-  bank.music[menu].wait();
+  // A track is made the first time it is asked for (its layers side by side): a run that never
+  // plays a world's music neither spends the time nor keeps its minutes of samples.
   for (int i = 0; i < kMusicCount; ++i) {
-    if (static_cast<size_t>(i) == menu) continue;
+    if (static_cast<MusicID>(i) == MusicID::None) continue;
     bank.music[static_cast<size_t>(i)] =
         std::async(std::launch::deferred, [i] { return MakeTrack(static_cast<MusicID>(i), true); }).share();
   }
@@ -107,7 +103,13 @@ std::shared_future<SoundBank>& GameBankInTheMaking() {
 }
 }  // namespace
 
-void StartGameSoundBank() { (void)GameBankInTheMaking(); }
+void StartGameSoundBank(bool _menuMusic) {
+  (void)GameBankInTheMaking();
+  if (!_menuMusic) return;
+  // The map's music, made beside the first frames; the first play waits for the rest of it.
+  static const std::future<void> menu =
+      std::async(std::launch::async, [] { (void)GameSoundBank().Music(MusicID::MENU); });
+}
 
 const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }
 

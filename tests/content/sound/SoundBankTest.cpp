@@ -46,14 +46,14 @@ void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
 
 const SoundBank& Bank() { return GameSoundBank(); }
 
-// The map's music is ready when the bank is handed out; a world's is made when first asked for,
-// and not before: a run that stays on the map keeps none of their minutes of samples.
-TEST(SoundBank, MenuIsReadyAtOnceAndTheWorldTracksFollow) {
+// A track is made when first asked for, and not before: a run that stays on the map keeps none
+// of the worlds' minutes of samples.
+TEST(SoundBank, EveryTrackIsMadeWhenFirstAskedFor) {
   const SoundBank bank = GenerateSoundBank();
-  EXPECT_TRUE(bank.MusicReady(MusicID::MENU));
   EXPECT_EQ(bank.Music(MusicID::WORLD2).size(), static_cast<size_t>(kMusicLayers));
-  for (const MusicID world : {MusicID::WORLD1, MusicID::WORLD3, MusicID::WORLD4}) {
-    EXPECT_FALSE(bank.MusicReady(world)) << ToString(world);
+  EXPECT_TRUE(bank.MusicReady(MusicID::WORLD2));
+  for (const MusicID other : {MusicID::MENU, MusicID::WORLD1, MusicID::WORLD3, MusicID::WORLD4}) {
+    EXPECT_FALSE(bank.MusicReady(other)) << ToString(other);
   }
   for (int i = 0; i < kMusicCount; ++i) {
     const auto id = static_cast<MusicID>(i);
