@@ -16,7 +16,7 @@ namespace {
 
 bool Reserved(int _sfx) { return _sfx == 38 || _sfx == 50; }
 
-float ClipPeak(const AudioClipPtr& _c) { return Peak(_c->Data()); }
+float ClipPeak(const AudioClipPtr& _c) { return Peak(_c->Floats()); }
 
 float Rms(const std::vector<float>& _s) {
   double sum = 0.0;
@@ -105,12 +105,14 @@ TEST(SoundBank, EveryPlayedEffectIsAShortCleanDistinctSound) {
       EXPECT_GT(clip->Length(), 0.03f);
       EXPECT_LT(clip->Length(), 2.5f);
       EXPECT_GT(ClipPeak(clip), 0.2f);
-      EXPECT_LE(ClipPeak(clip), 0.5f);
-      EXPECT_EQ(clip->Data().front(), 0.0f);  // starts and ends in silence: no click
-      EXPECT_EQ(clip->Data().back(), 0.0f);
-      EXPECT_NEAR(Mean(clip->Data()), 0.0f, 0.02f);
-      const size_t hash = std::hash<std::string_view>{}(std::string_view(
-          reinterpret_cast<const char*>(clip->Data().data()), clip->Data().size() * sizeof(float)));
+      EXPECT_LE(ClipPeak(clip), 0.5f + 1.0f / 32767.0f);  // within one 16-bit step
+      EXPECT_EQ(clip->SampleFormat(), AudioClip::Format::Int16);  // no float copy kept
+      const std::vector<float> samples = clip->Floats();
+      EXPECT_EQ(samples.front(), 0.0f);  // starts and ends in silence: no click
+      EXPECT_EQ(samples.back(), 0.0f);
+      EXPECT_NEAR(Mean(samples), 0.0f, 0.02f);
+      const size_t hash = std::hash<std::string_view>{}(
+          std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
       EXPECT_TRUE(seen.insert(hash).second) << "the same sound twice";
     }
   }
@@ -126,7 +128,8 @@ TEST(SoundBank, EveryLoopJoinsItsEndToItsStart) {
     ASSERT_NE(loop, nullptr) << ToString(static_cast<LoopSFXID>(i));
     EXPECT_GE(loop->Length(), 2.0f);
     EXPECT_LE(ClipPeak(loop), 0.31f);
-    EXPECT_NEAR(Mean(loop->Data()), 0.0f, 0.01f);
+    EXPECT_EQ(loop->SampleFormat(), AudioClip::Format::Int16);
+    EXPECT_NEAR(Mean(loop->Floats()), 0.0f, 0.01f);
     ExpectNoClickAtLoopPoint(*loop);
   }
 }
