@@ -22,6 +22,7 @@
 #include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
+#include "content/sound/SoundBank.h"
 #include "frontend/GlobalManager.h"
 #include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
@@ -390,6 +391,9 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
+  // The sounds are synthesised beside the window, the content and the first pictures (a
+  // screenshot is not heard: its music is made only if its scene plays some).
+  df::sound::StartGameSoundBank(o.screenshot.empty());
   // The game refuses to start without its content rather than play an empty scene.
   const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
   if (!data.Ok()) {

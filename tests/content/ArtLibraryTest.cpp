@@ -121,7 +121,11 @@ TEST(ArtLibrary, PicturesAreKeptByNameAtTheirNativeSize) {
   EXPECT_EQ(first->nativeSize, Vector2(30, 12.5f));
   EXPECT_EQ(first->texture->Width(), 60);
   EXPECT_EQ(first->texture->Height(), 25);
+  EXPECT_EQ(painted, 0);  // painted when its pixels are first read, not when it is named
+  EXPECT_FALSE(first->texture->PixelsHeld());
+  EXPECT_EQ(first->texture->Pixels().size(), 60u * 25u * 4u);
   EXPECT_EQ(art.Draw("Panel", {99, 99}, [&](Painter&) { ++painted; }), first);
+  (void)first->texture->Pixels();
   EXPECT_EQ(painted, 1);
   for (int i = 0; i < 100; ++i) art.Draw("P" + std::to_string(i), {4, 4}, nullptr);
   EXPECT_EQ(art.Find("Panel"), first);  // addresses survive the library growing

@@ -140,6 +140,34 @@ TEST_F(ScreenshotTest, ChangedPicturesAreUploadedAgainAndUnchangedLabelsReused) 
   EXPECT_TRUE(Near(png->GetPixel(270, 480), Color(0, 1, 0, 1)));
 }
 
+// A painted picture is painted when first shown, and its pixels are let go once the device holds
+// them; the frames after show it without painting again. A picture edited in place keeps its own.
+TEST_F(ScreenshotTest, PaintedPicturesArePaintedWhenShownAndNotKeptTwice) {
+  int painted = 0;
+  auto blue = std::make_shared<Texture>(4, 4, [&painted](Texture& _t) {
+    ++painted;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) _t.SetPixel(x, y, Color(0, 0, 1, 1));
+    }
+  });
+  const Sprite blueSprite = Sprite::Whole(blue, "Blue");
+  Element("Blue", {270, 300}, {100, 100})->AddComponent<Image>()->m_Sprite = &blueSprite;
+  EXPECT_EQ(painted, 0);
+  auto png = Shoot(540, 960);
+  ASSERT_TRUE(png);
+  EXPECT_TRUE(Near(png->GetPixel(270, 660), Color(0, 0, 1, 1)));  // canvas y 300: row 660
+  EXPECT_TRUE(Near(png->GetPixel(270, 480), Color::Red()));
+  EXPECT_EQ(painted, 1);
+  EXPECT_FALSE(blue->PixelsHeld());
+  EXPECT_TRUE(m_Picture->PixelsHeld());
+  const int uploads = m_Device->UploadCount();
+  app.Step(3);
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(m_Device->UploadCount(), uploads);
+  EXPECT_TRUE(Near(blue->GetPixel(1, 1), Color(0, 0, 1, 1)));  // read again: painted again, the same
+  EXPECT_EQ(painted, 2);
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedNotCrashed) {
   ASSERT_TRUE(Shoot(540, 960));
   std::string error;

@@ -7,18 +7,17 @@ namespace df {
 
 ArtLibrary::ArtLibrary(float _resolution) : m_Resolution(std::max(0.25f, _resolution)) {}
 
-const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint,
+const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, std::function<void(Painter&)> _paint,
                                float _resolution) {
   if (const Sprite* existing = Find(_name)) return existing;
   const float res = _resolution > 0.0f ? _resolution : m_Resolution;
   const int w = std::max(1, static_cast<int>(std::ceil(_size.x * res - 1e-3f)));
   const int h = std::max(1, static_cast<int>(std::ceil(_size.y * res - 1e-3f)));
-  auto texture = std::make_shared<Texture>(w, h);
-  {
-    Painter painter(*texture, res);
-    if (_paint) _paint(painter);
+  auto texture = std::make_shared<Texture>(w, h, [paint = std::move(_paint), res](Texture& _texture) {
+    Painter painter(_texture, res);
+    if (paint) paint(painter);
     painter.Finish();
-  }
+  });
   auto sprite = std::make_unique<Sprite>(Sprite::Whole(std::move(texture), _name, _size));
   const Sprite* raw = sprite.get();
   m_Sprites.push_back(std::move(sprite));
@@ -31,7 +30,11 @@ const Sprite* ArtLibrary::Mark(MarkKind _kind, float _size, Color _color) {
   std::snprintf(name, sizeof(name), "Mark%d@%g#%02x%02x%02x%02x", static_cast<int>(_kind), static_cast<double>(_size),
                 static_cast<int>(Clamp01(_color.r) * 255), static_cast<int>(Clamp01(_color.g) * 255),
                 static_cast<int>(Clamp01(_color.b) * 255), static_cast<int>(Clamp01(_color.a) * 255));
-  return Draw(name, {_size, _size}, [&](Painter& _p) { Marks::Draw(_p, _kind, {0, 0, _size, _size}, _color); });
+  return Draw(name, {_size, _size}, [=](Painter& _p) { Marks::Draw(_p, _kind, {0, 0, _size, _size}, _color); });
+}
+
+void ArtLibrary::PaintAll() {
+  for (const std::unique_ptr<Sprite>& sprite : m_Sprites) (void)sprite->texture->Pixels();
 }
 
 const Sprite* ArtLibrary::Find(const std::string& _name) const {

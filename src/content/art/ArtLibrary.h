@@ -1,8 +1,10 @@
 #pragma once
-// ArtLibrary: owns the game's pictures. Each picture is painted once, by name, into its own
-// texture at Resolution() pixels per layout unit (2 by default, so pictures stay crisp when the
-// window is larger than the reference canvas) and keeps its size in layout units as its native
-// size. Sprites keep their addresses for the library's life, so images may point at them.
+// ArtLibrary: owns the game's pictures. Each picture is kept by name in its own texture at
+// Resolution() pixels per layout unit (2 by default, so pictures stay crisp when the window is
+// larger than the reference canvas) and keeps its size in layout units as its native size. The
+// painting runs when the picture's pixels are first read (shown, or painted into another
+// picture), not when it is named: a scene names far more pictures than one frame shows. Sprites
+// keep their addresses for the library's life, so images may point at them.
 //
 //   ArtLibrary art;
 //   const Sprite* panel = art.Draw("Panel", {300, 120}, [](Painter& _p) {
@@ -30,12 +32,15 @@ class ArtLibrary {
   /// Pixels per layout unit of every picture painted from now on.
   float Resolution() const { return m_Resolution; }
 
-  /// Paints a picture of _size layout units with _paint (which gets a painter over the whole
-  /// picture, in layout units) and keeps it under _name. A name painted before answers its
-  /// first picture without painting again. _resolution overrides the library's (large soft
-  /// backdrops need fewer pixels).
-  const Sprite* Draw(const std::string& _name, Vector2 _size, const std::function<void(Painter&)>& _paint,
+  /// A picture of _size layout units painted by _paint (which gets a painter over the whole
+  /// picture, in layout units), kept under _name. _paint is kept and runs when the pixels are
+  /// first needed (and again if a device let them go), so it must own what it reads: capture by
+  /// value, never locals by reference. A name drawn before answers its first picture.
+  /// _resolution overrides the library's (large soft backdrops need fewer pixels).
+  const Sprite* Draw(const std::string& _name, Vector2 _size, std::function<void(Painter&)> _paint,
                      float _resolution = 0.0f);
+  /// Paints every picture not painted yet (for tools that want all of them at once).
+  void PaintAll();
   /// A square picture of one mark, _size units wide (named after the kind, size and colour).
   const Sprite* Mark(MarkKind _kind, float _size, Color _color = Color::White());
   /// The picture of that name, or nullptr.

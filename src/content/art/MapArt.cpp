@@ -174,7 +174,7 @@ const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColum
   // Large and soft: fewer pixels per unit.
   return _art.Draw(
       name, {w, h},
-      [&](Painter& _p) {
+      [=](Painter& _p) {
         const float horizon = h - MapColumnLayout::kHeaderHeight + 40.0f;
         _p.Fill(Shape::RoundedRect({0, 0, w, h}), Paint::Vertical(0.0f, horizon, c.groundBottom, c.groundTop));
         _p.Fill(Shape::RoundedRect({0, horizon, w, h - horizon}), Paint::Vertical(horizon, h, c.skyBottom, c.skyTop));
@@ -205,7 +205,7 @@ const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColum
 
 const Sprite* MapArt::StageMedallion(ArtLibrary& _art, int _world) {
   const WorldPalette& c = PaletteOf(_world);
-  return _art.Draw("MapMedallion" + std::to_string(_world), {100, 100}, [&](Painter& _p) {
+  return _art.Draw("MapMedallion" + std::to_string(_world), {100, 100}, [=](Painter& _p) {
     const Shape disc = Shape::Circle({50, 50}, 42);
     _p.Shadow(disc, Color::Black().WithAlpha(0.55f), 6.0f, {0, -4});
     _p.Fill(disc, Paint::Radial({42, 62}, 52, Lighter(c.silhouette, 0.35f), c.silhouette));

@@ -92,14 +92,14 @@ const Sprite* BodyFrame(ArtLibrary& _art, int _kind, int _look, MinionPose _pose
   if (_pose == MinionPose::IdleOutline || _pose == MinionPose::ScaredOutline) {
     const MinionPose plain = _pose == MinionPose::IdleOutline ? MinionPose::Idle : MinionPose::Scared;
     const Sprite* base = BodyFrame(_art, _kind, _look, plain, _frame);
-    return _art.Draw(name, size, [&](Painter& _p) {
+    return _art.Draw(name, size, [=](Painter& _p) {
       _p.Picture(*base->texture, {0.0f, 0.0f, size.x, size.y});
       _p.Glow(Color::Hex(0xfff3c4), 1.6f, 1.2f);
       _p.Glow(Color::Hex(0xffb84a, 0.7f), 2.5f, 4.0f);
     });
   }
   const Rig rig = RigOf(_pose, _frame);
-  return _art.Draw(name, size, [&](Painter& _p) { minion_art::PaintFigure(_p, _kind, _look, rig); });
+  return _art.Draw(name, size, [=](Painter& _p) { minion_art::PaintFigure(_p, _kind, _look, rig); });
 }
 
 /// A head cut out of a body frame, shrunk to an icon with a dark rim so it reads anywhere.
@@ -114,7 +114,7 @@ const Sprite* HeadIcon(ArtLibrary& _art, int _kind, MinionPose _pose, const char
   const float px = static_cast<float>(body->texture->Width()) / minion_art::kBodyW;
   const Rect source{(head.x - r) * px, (minion_art::kBodyH - head.y - r) * px, 2.0f * r * px, 2.0f * r * px};
   // A round badge: dark backdrop, the bust clipped to it, a rim; the head-gear may rise over the rim.
-  return _art.Draw(name, {48.0f, 48.0f}, [&](Painter& _p) {
+  return _art.Draw(name, {48.0f, 48.0f}, [=](Painter& _p) {
     const Vector2 c{24.0f, 24.0f};
     const Shape badge = Shape::Circle(c, 21.0f);
     const Color tint = minion_art::SoulColor(kind);
@@ -149,7 +149,7 @@ std::vector<const Sprite*> MinionPoseFrames(ArtLibrary& _art, int _kind, int _lo
 
 const Sprite* MinionSoul(ArtLibrary& _art, int _kind) {
   const int kind = KindIn(_kind);
-  return _art.Draw("MinionSoul" + std::to_string(kind), {64.0f, 64.0f}, [&](Painter& _p) {
+  return _art.Draw("MinionSoul" + std::to_string(kind), {64.0f, 64.0f}, [=](Painter& _p) {
     const Color tint = minion_art::SoulColor(kind);
     // A flame: a round belly and three tongues licking upwards.
     const Shape flame = Shape::Circle({32, 22}, 15.0f)

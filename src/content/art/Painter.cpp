@@ -12,6 +12,10 @@ float SmoothStep(float _e0, float _e1, float _x) {
   const float t = Clamp01((_x - _e0) / (_e1 - _e0));
   return t * t * (3.0f - 2.0f * t);
 }
+/// 1 + the whole pixels of _steps, at most _left.
+int RunLength(float _steps, int _left) {
+  return _steps >= static_cast<float>(_left) ? _left : 1 + static_cast<int>(_steps);
+}
 }  // namespace
 
 Painter::Painter(Texture& _texture, float _scale)
@@ -48,27 +52,38 @@ void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _
   const int rowBottom = static_cast<int>(std::floor(_bounds.y * m_Scale)) - 2;
   const int rowTop = static_cast<int>(std::ceil((_bounds.y + _bounds.height) * m_Scale)) + 2;
   const int y0 = std::max(0, m_Height - rowTop), y1 = std::min(m_Height, m_Height - rowBottom);
-  auto pixel = [&](int _x, int _y) {
-    return &m_Buffer[(static_cast<size_t>(_y) * static_cast<size_t>(m_Width) + static_cast<size_t>(_x)) * 4];
-  };
+  if (x0 >= x1 || y0 >= y1) return;
+  // A shape's distance never changes much faster than the place (ellipses, whose distance is
+  // only close to true near the edge, a little faster: the slack), so one distance bounds those
+  // near it. Blocks of pixels whose distances all lie beyond _hi are left alone, and those all at
+  // or below _lo shaded from the distance at their centre; inside the other blocks, a pixel
+  // beyond _hi also leaves alone the run of pixels after it that cannot reach _hi.
+  constexpr float kSlack = 1.5f;
+  const float inv = 1.0f / m_Scale;
+  const float perPixel = kSlack * inv;
   constexpr int kBlock = 8;
   for (int by = y0; by < y1; by += kBlock) {
     const int ey = std::min(by + kBlock, y1);
     for (int bx = x0; bx < x1; bx += kBlock) {
       const int ex = std::min(bx + kBlock, x1);
-      // The block's centre and how far its pixels may be from it, in units (half again the
-      // half-diagonal, for the ellipses whose distance is only close to true near the edge).
-      const Vector2 centre{static_cast<float>(bx + ex) * 0.5f / m_Scale,
-                           (static_cast<float>(m_Height) - static_cast<float>(by + ey) * 0.5f) / m_Scale};
-      const float reach = Vector2{static_cast<float>(ex - bx), static_cast<float>(ey - by)}.Length() * 0.75f / m_Scale;
+      const Vector2 centre{static_cast<float>(bx + ex) * 0.5f * inv,
+                           (static_cast<float>(m_Height) - static_cast<float>(by + ey) * 0.5f) * inv};
+      const float reach = Vector2{static_cast<float>(ex - bx), static_cast<float>(ey - by)}.Length() * 0.5f * perPixel;
       const float dc = _shape.Distance(centre);
-      const bool uniform = dc - reach >= _hi || dc + reach <= _lo;
-      if (uniform && dc - reach >= _hi) continue;
+      if (dc - reach >= _hi) continue;
+      const bool inside = dc + reach <= _lo;
       for (int y = by; y < ey; ++y) {
-        const float uy = (static_cast<float>(m_Height - y) - 0.5f) / m_Scale;
-        for (int x = bx; x < ex; ++x) {
-          const Vector2 p{(static_cast<float>(x) + 0.5f) / m_Scale, uy};
-          _shade(pixel(x, y), p, uniform ? dc : _shape.Distance(p));
+        const float uy = (static_cast<float>(m_Height - y) - 0.5f) * inv;
+        float* row = &m_Buffer[static_cast<size_t>(y) * static_cast<size_t>(m_Width) * 4];
+        for (int x = bx; x < ex;) {
+          const Vector2 p{(static_cast<float>(x) + 0.5f) * inv, uy};
+          const float d = inside ? dc : _shape.Distance(p);
+          if (d >= _hi) {
+            x += RunLength((d - _hi) / perPixel, ex - x);
+            continue;
+          }
+          _shade(row + static_cast<size_t>(x) * 4, p, d);
+          ++x;
         }
       }
     }

@@ -60,9 +60,9 @@ class Painter {
  private:
   /// Calls _shade(pixel, point, distance) for the pixels of _bounds that _shape's edge may touch.
   /// The shading must not change for distances at or below _lo nor at or above _hi, and must
-  /// leave a pixel alone at or above _hi: blocks of pixels whose distances all lie there are
-  /// shaded from one distance (a shape's distance never changes faster than the distance itself,
-  /// so one sample bounds a whole block).
+  /// leave a pixel alone at or above _hi: runs of pixels whose distances all lie there are
+  /// skipped or shaded from one distance (a shape's distance never changes much faster than the
+  /// place, so one sample bounds the run after it).
   template <class Shade>
   void Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade);
   /// Blends _c, straight alpha, times _cover into a premultiplied pixel.

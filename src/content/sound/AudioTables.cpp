@@ -86,7 +86,7 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
     const auto index = static_cast<size_t>(i);
     AudioSources::AudioUnit& unit = _sources.m_Music[index];
     unit.m_MultipleClips = true;
-    // A track still in the making is loaded when it first plays (the map's MENU never waits).
+    // A track not made yet is made (or waited for) when it first plays.
     const std::shared_future<std::vector<AudioClipPtr>>& clips = _bank.music[index];
     if (clips.valid() && clips.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       unit.m_Clips = clips.get();

@@ -19,8 +19,10 @@ std::string ClipName(std::string _id, const char* _separator, size_t _number) {
   return _id;
 }
 
-AudioClipPtr ToClip(std::string _name, Samples _samples, AudioClip::Format _format = AudioClip::Format::Float32) {
-  return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate, _format);
+/// Every clip is kept in 16 bits: the floats are let go as it is made (half the memory, and
+/// the rounding stays far below anything heard).
+AudioClipPtr ToClip(std::string _name, Samples _samples) {
+  return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate, AudioClip::Format::Int16);
 }
 
 /// The layers of a track, kept in 16 bits: minutes of music take half the memory, and the
@@ -28,8 +30,7 @@ AudioClipPtr ToClip(std::string _name, Samples _samples, AudioClip::Format _form
 /// _parallel makes each layer on a thread of its own.
 std::vector<AudioClipPtr> MakeTrack(MusicID _id, bool _parallel) {
   const auto layer = [_id](int _j) {
-    return ToClip(ClipName(ToString(_id), " layer ", static_cast<size_t>(_j)), MakeMusicLayer(_id, _j),
-                  AudioClip::Format::Int16);
+    return ToClip(ClipName(ToString(_id), " layer ", static_cast<size_t>(_j)), MakeMusicLayer(_id, _j));
   };
   std::vector<std::future<AudioClipPtr>> layers;
   for (int j = 0; j < kMusicLayers; ++j) {
@@ -56,52 +57,55 @@ bool SoundBank::MusicReady(MusicID _id) const {
 }
 
 SoundBank GenerateSoundBank() {
-  // The clips are independent pure computations. The start-up waits for the effects (in a few
-  // shares), the loops and the MENU track (its layers in parallel); only then do the world
-  // tracks start, one background thread each, so that they do not slow down what is waited for.
+  // The clips are independent pure computations. The bank is handed out once the effects (in a
+  // few shares) and the loops are made.
   SoundBank bank;
-  const auto menu = static_cast<size_t>(MusicID::MENU);
-  bank.music[menu] = std::async(std::launch::async, [] { return MakeTrack(MusicID::MENU, true); }).share();
+  // Each effect becomes its clips as soon as it is made, so its floats never wait for the rest.
   constexpr int kEffectShares = 4;
-  std::vector<std::future<std::vector<std::vector<Samples>>>> effectShares;
+  std::vector<std::future<void>> effectShares;
   for (int share = 0; share < kEffectShares; ++share) {
-    effectShares.push_back(std::async(std::launch::async, [share] {
-      std::vector<std::vector<Samples>> some;
-      for (int i = share; i < kSfxCount; i += kEffectShares) some.push_back(MakeEffect(static_cast<SFXID>(i)));
-      return some;
+    effectShares.push_back(std::async(std::launch::async, [share, &bank] {
+      for (int i = share; i < kSfxCount; i += kEffectShares) {
+        std::vector<Samples> variants = MakeEffect(static_cast<SFXID>(i));
+        std::vector<AudioClipPtr>& clips = bank.sfx[static_cast<size_t>(i)];
+        for (size_t j = 0; j < variants.size(); ++j) {
+          std::string name = ToString(static_cast<SFXID>(i));
+          if (variants.size() > 1) name = ClipName(std::move(name), " ", j + 1);
+          clips.push_back(ToClip(std::move(name), std::move(variants[j])));
+        }
+      }
     }));
   }
-  std::vector<Samples> loops;
-  for (int i = 0; i < kLoopSfxCount; ++i) loops.push_back(MakeLoop(static_cast<LoopSFXID>(i)));
-
-  std::vector<std::vector<std::vector<Samples>>> shares;
-  for (auto& share : effectShares) shares.push_back(share.get());
-  for (int i = 0; i < kSfxCount; ++i) {
-    std::vector<Samples>& variants =
-        shares[static_cast<size_t>(i % kEffectShares)][static_cast<size_t>(i / kEffectShares)];
-    for (size_t j = 0; j < variants.size(); ++j) {
-      std::string name = ToString(static_cast<SFXID>(i));
-      if (variants.size() > 1) name = ClipName(std::move(name), " ", j + 1);
-      bank.sfx[static_cast<size_t>(i)].push_back(ToClip(std::move(name), std::move(variants[j])));
-    }
-  }
   for (int i = 0; i < kLoopSfxCount; ++i) {
-    Samples& loop = loops[static_cast<size_t>(i)];
+    Samples loop = MakeLoop(static_cast<LoopSFXID>(i));
     if (!loop.empty()) bank.loops[static_cast<size_t>(i)] = ToClip(ToString(static_cast<LoopSFXID>(i)), std::move(loop));
   }
-  // The map plays MENU first thing: it is ready before the bank is handed out.
-  bank.music[menu].wait();
+  for (auto& share : effectShares) share.get();
+  // A track is made the first time it is asked for (its layers side by side): a run that never
+  // plays a world's music neither spends the time nor keeps its minutes of samples.
   for (int i = 0; i < kMusicCount; ++i) {
-    if (static_cast<size_t>(i) == menu) continue;
+    if (static_cast<MusicID>(i) == MusicID::None) continue;
     bank.music[static_cast<size_t>(i)] =
-        std::async(std::launch::async, [i] { return MakeTrack(static_cast<MusicID>(i), false); }).share();
+        std::async(std::launch::deferred, [i] { return MakeTrack(static_cast<MusicID>(i), true); }).share();
   }
   return bank;
 }
 
-const SoundBank& GameSoundBank() {
-  static const SoundBank bank = GenerateSoundBank();
-  return bank;
+namespace {
+std::shared_future<SoundBank>& GameBankInTheMaking() {
+  static std::shared_future<SoundBank> making = std::async(std::launch::async, GenerateSoundBank).share();
+  return making;
 }
+}  // namespace
+
+void StartGameSoundBank(bool _menuMusic) {
+  (void)GameBankInTheMaking();
+  if (!_menuMusic) return;
+  // The map's music, made beside the first frames; the first play waits for the rest of it.
+  static const std::future<void> menu =
+      std::async(std::launch::async, [] { (void)GameSoundBank().Music(MusicID::MENU); });
+}
+
+const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }
 
 }  // namespace df::sound

@@ -37,12 +37,9 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
     EXPECT_TRUE(track.m_IsLoop);
     EXPECT_EQ(track.m_ToPlayAtFinish, MusicID::None);
     ASSERT_GE(track.LayerCount(), 3);
-    // A world track still being made at start-up is given on demand and loads when it plays.
+    // A track not made yet when the tables are authored is given on demand, made when it plays.
     const AudioSources::AudioUnit& unit = sources->m_Music[static_cast<size_t>(i)];
     EXPECT_TRUE(unit.m_Clips.size() == static_cast<size_t>(track.LayerCount()) || unit.m_ClipsOnDemand) << i;
-    if (i == static_cast<int>(MusicID::MENU)) {
-      EXPECT_FALSE(unit.m_Clips.empty());  // the map never waits
-    }
     manager->PlayMusic(static_cast<MusicID>(i));
     for (const AudioSource* layer : track.m_MusicSource) {
       ASSERT_TRUE(layer->Clip());

@@ -16,7 +16,7 @@ namespace {
 
 bool Reserved(int _sfx) { return _sfx == 38 || _sfx == 50; }
 
-float ClipPeak(const AudioClipPtr& _c) { return Peak(_c->Data()); }
+float ClipPeak(const AudioClipPtr& _c) { return Peak(_c->Floats()); }
 
 float Rms(const std::vector<float>& _s) {
   double sum = 0.0;
@@ -46,11 +46,15 @@ void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
 
 const SoundBank& Bank() { return GameSoundBank(); }
 
-// The map's music is ready when the bank is handed out; the worlds' follow in the background and
-// are waited for when asked.
-TEST(SoundBank, MenuIsReadyAtOnceAndTheWorldTracksFollow) {
+// A track is made when first asked for, and not before: a run that stays on the map keeps none
+// of the worlds' minutes of samples.
+TEST(SoundBank, EveryTrackIsMadeWhenFirstAskedFor) {
   const SoundBank bank = GenerateSoundBank();
-  EXPECT_TRUE(bank.MusicReady(MusicID::MENU));
+  EXPECT_EQ(bank.Music(MusicID::WORLD2).size(), static_cast<size_t>(kMusicLayers));
+  EXPECT_TRUE(bank.MusicReady(MusicID::WORLD2));
+  for (const MusicID other : {MusicID::MENU, MusicID::WORLD1, MusicID::WORLD3, MusicID::WORLD4}) {
+    EXPECT_FALSE(bank.MusicReady(other)) << ToString(other);
+  }
   for (int i = 0; i < kMusicCount; ++i) {
     const auto id = static_cast<MusicID>(i);
     EXPECT_EQ(bank.Music(id).size(), static_cast<size_t>(kMusicLayers)) << ToString(id);
@@ -101,12 +105,14 @@ TEST(SoundBank, EveryPlayedEffectIsAShortCleanDistinctSound) {
       EXPECT_GT(clip->Length(), 0.03f);
       EXPECT_LT(clip->Length(), 2.5f);
       EXPECT_GT(ClipPeak(clip), 0.2f);
-      EXPECT_LE(ClipPeak(clip), 0.5f);
-      EXPECT_EQ(clip->Data().front(), 0.0f);  // starts and ends in silence: no click
-      EXPECT_EQ(clip->Data().back(), 0.0f);
-      EXPECT_NEAR(Mean(clip->Data()), 0.0f, 0.02f);
-      const size_t hash = std::hash<std::string_view>{}(std::string_view(
-          reinterpret_cast<const char*>(clip->Data().data()), clip->Data().size() * sizeof(float)));
+      EXPECT_LE(ClipPeak(clip), 0.5f + 1.0f / 32767.0f);  // within one 16-bit step
+      EXPECT_EQ(clip->SampleFormat(), AudioClip::Format::Int16);  // no float copy kept
+      const std::vector<float> samples = clip->Floats();
+      EXPECT_EQ(samples.front(), 0.0f);  // starts and ends in silence: no click
+      EXPECT_EQ(samples.back(), 0.0f);
+      EXPECT_NEAR(Mean(samples), 0.0f, 0.02f);
+      const size_t hash = std::hash<std::string_view>{}(
+          std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
       EXPECT_TRUE(seen.insert(hash).second) << "the same sound twice";
     }
   }
@@ -122,7 +128,8 @@ TEST(SoundBank, EveryLoopJoinsItsEndToItsStart) {
     ASSERT_NE(loop, nullptr) << ToString(static_cast<LoopSFXID>(i));
     EXPECT_GE(loop->Length(), 2.0f);
     EXPECT_LE(ClipPeak(loop), 0.31f);
-    EXPECT_NEAR(Mean(loop->Data()), 0.0f, 0.01f);
+    EXPECT_EQ(loop->SampleFormat(), AudioClip::Format::Int16);
+    EXPECT_NEAR(Mean(loop->Floats()), 0.0f, 0.01f);
     ExpectNoClickAtLoopPoint(*loop);
   }
 }

@@ -71,6 +71,7 @@ struct SdlRenderDevice::Impl {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const Texture* batchTexture = nullptr;
+  std::vector<const Texture*> toPaint;  ///< new pictures of the frame being submitted
   SDL_Rect batchClip{};
   SDL_Rect currentClip{-1, -1, -1, -1};
 
@@ -121,6 +122,8 @@ struct SdlRenderDevice::Impl {
     SDL_UpdateTexture(e.texture, nullptr, _t.Pixels().data(), _t.Width() * 4);
     e.version = _t.Version();
     ++uploads;
+    // The device holds the picture now; a painted one is painted again if it is ever evicted.
+    _t.ReleasePixels();
     return e.texture;
   }
 
@@ -408,6 +411,19 @@ void SdlRenderDevice::BeginFrame(Color _background) {
 
 void SdlRenderDevice::Submit(const DrawList& _list) {
   Impl& d = *m_Impl;
+  // Pictures shown for the first time (the first frame shows dozens) are painted side by side
+  // before they are uploaded one by one.
+  d.toPaint.clear();
+  for (const DrawCommand& c : _list.commands) {
+    if (c.kind == DrawKind::Triangles && c.texture != nullptr && !c.texture->PixelsHeld() &&
+        std::find(d.toPaint.begin(), d.toPaint.end(), c.texture) == d.toPaint.end()) {
+      auto known = d.textures.find(c.texture->Id());
+      if (known == d.textures.end() || known->second.texture == nullptr || known->second.version != c.texture->Version()) {
+        d.toPaint.push_back(c.texture);
+      }
+    }
+  }
+  if (d.toPaint.size() > 1) PaintTextures(d.toPaint);
   d.batchTexture = nullptr;
   d.batchClip = {};
   for (const DrawCommand& c : _list.commands) {
