@@ -18,6 +18,14 @@ std::string ClipName(std::string _id, const char* _separator, size_t _number) {
   return _id;
 }
 
+// The browser build runs on one thread: there the clips are synthesised one after another, when
+// gathered.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kSynthesis = std::launch::deferred;
+#else
+constexpr std::launch kSynthesis = std::launch::async;
+#endif
+
 AudioClipPtr ToClip(std::string _name, Samples _samples) {
   return AudioClip::Create(std::move(_name), std::move(_samples), 1, kRate);
 }
@@ -28,9 +36,9 @@ SoundBank GenerateSoundBank() {
   // are synthesised on their own thread and gathered before the bank is handed out.
   std::vector<std::future<std::vector<Samples>>> tracks;
   for (int i = 0; i < kMusicCount; ++i) {
-    tracks.push_back(std::async(std::launch::async, [i] { return MakeMusicLayers(static_cast<MusicID>(i)); }));
+    tracks.push_back(std::async(kSynthesis, [i] { return MakeMusicLayers(static_cast<MusicID>(i)); }));
   }
-  auto effects = std::async(std::launch::async, [] {
+  auto effects = std::async(kSynthesis, [] {
     std::vector<std::vector<Samples>> all;
     for (int i = 0; i < kSfxCount; ++i) all.push_back(MakeEffect(static_cast<SFXID>(i)));
     return all;

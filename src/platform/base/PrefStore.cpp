@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 PrefStore::WriteHook g_WriteHook = nullptr;
+PrefStore::ChangeHook g_ChangeHook = nullptr;
 
 bool WriteAll(int _fd, const std::string& _data) {
   size_t done = 0;
@@ -54,6 +55,8 @@ fs::path PrefStore::DefaultDataDir() {
 }
 
 void PrefStore::SetWriteHook(WriteHook _hook) { g_WriteHook = _hook; }
+
+void PrefStore::SetChangeHook(ChangeHook _hook) { g_ChangeHook = _hook; }
 
 void PrefStore::Load() {
   std::error_code ec;
@@ -92,6 +95,7 @@ void PrefStore::Load() {
   m_Values.clear();
   const fs::path aside = fs::path(m_File.string() + ".corrupt");
   fs::rename(m_File, aside, ec);
+  if (!ec && g_ChangeHook != nullptr) g_ChangeHook(m_File);
   Log::Warning("Preference file " + m_File.string() + " is unreadable (" + problem + "); it was kept as " +
                aside.string() + " and the game starts with fresh preferences.");
 }
@@ -130,6 +134,7 @@ void PrefStore::Save() {
     error = errno;
   }
   if (ok) SyncDirectory(m_File.parent_path());
+  if (ok && g_ChangeHook != nullptr) g_ChangeHook(m_File);
 
   m_LastWriteOk = ok;
   if (!ok) {

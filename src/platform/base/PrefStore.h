@@ -44,6 +44,11 @@ class PrefStore {
   /// Called between writing the temporary file and renaming it (tests simulate crashes here).
   using WriteHook = void (*)(const std::filesystem::path& _tempFile);
   static void SetWriteHook(WriteHook _hook);
+  /// Called each time the file changed on disk: a save renamed into place, or an unreadable
+  /// file moved aside. The browser build copies the folder into the browser's storage here, so
+  /// a closed tab loses nothing that was set.
+  using ChangeHook = void (*)(const std::filesystem::path& _file);
+  static void SetChangeHook(ChangeHook _hook);
 
  private:
   void Load();

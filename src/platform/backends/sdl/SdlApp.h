@@ -4,6 +4,7 @@
 // delivered as raw input, the sound mixer fed to the audio device, and a main loop with the
 // real frame time.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ class SdlApp : public App {
   /// Runs frames until the window is closed or quit is requested (or, when _maxSeconds > 0,
   /// that much real time has passed). A frame's step is the real time since the last one,
   /// clamped to kMaxStep so a stall does not leap the game ahead.
+  /// In the browser the page owns the loop: Run hands the frames to it (one per display refresh)
+  /// and never returns; the app stays alive for the life of the page.
   void Run(double _maxSeconds = 0.0);
 
   static constexpr double kMaxStep = 0.1;
@@ -48,6 +51,9 @@ class SdlApp : public App {
   /// Reads the window's events into Input (pointer y flipped to y-up screen points).
   void PollEvents();
   void UpdateScreenSize();
+  /// One turn of the loop: events, then a frame of the real time since the last. False once the
+  /// loop should end (quit asked for, or _maxSeconds of Run passed).
+  bool LoopOnce();
 
   std::unique_ptr<SdlLibraries> m_Libraries;
   SDL_Window* m_Window = nullptr;
@@ -59,6 +65,9 @@ class SdlApp : public App {
   bool m_Minimised = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
   float m_PointScaleY = 1.0f;
+  uint64_t m_RunBegin = 0;  ///< performance counter at Run
+  uint64_t m_LastFrame = 0;
+  double m_MaxSeconds = 0.0;
 };
 
 }  // namespace df

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The web build's tools and libraries, all from Debian:
+#   scripts/web_deps.sh           installs emscripten, node's acorn module, Chromium and node/npm
+#                                 (with apt, through sudo when not root), fetches the source
+#                                 packages of SDL2, FreeType and SDL2_ttf (adding a deb-src line
+#                                 for Debian's archive when there is none), builds them with emcc
+#                                 into build/web-deps/prefix, and installs puppeteer-core (the
+#                                 browser test's DevTools client) into build/web-deps/node.
+#   scripts/web_deps.sh --check   exits 0 when all of that is in place, 1 otherwise (nothing is
+#                                 installed or built).
+# A second run finds the built libraries and returns at once. Emscripten has no network here, so
+# it cannot fetch its own SDL2 port; the libraries are the same versions the desktop build uses.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+deps=$root/build/web-deps
+prefix=$deps/prefix
+packages=(emscripten node-acorn chromium dpkg-dev)
+# What the built libraries came from; a change rebuilds them.
+stamp=$prefix/.built-sdl2-freetype-sdl2ttf-v1
+puppeteer_version=24.43.1
+
+have_packages() {
+  local p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || return 1
+  done
+  command -v node >/dev/null && command -v npm >/dev/null
+}
+
+if [[ ${1:-} == --check ]]; then
+  have_packages && [[ -f $stamp && -d $deps/node/node_modules/puppeteer-core ]]
+  exit $?
+fi
+
+if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
+apt_updated=false
+apt_update() {
+  if ! $apt_updated; then
+    "${sudo[@]}" apt-get update -qq
+    apt_updated=true
+  fi
+}
+
+if ! have_packages; then
+  missing=("${packages[@]}")
+  command -v npm >/dev/null || missing+=(nodejs npm)
+  echo "Installing the web build's packages: ${missing[*]}"
+  apt_update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# emcc's JavaScript optimiser needs acorn, which Debian installs where a newer node does not look.
+export NODE_PATH=/usr/share/nodejs
+jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+
+if [[ ! -f $stamp ]]; then
+  start=$SECONDS
+  mkdir -p "$deps/src"
+  if ! ls "$deps"/src/libsdl2-2.* "$deps"/src/libsdl2-ttf-2.* "$deps"/src/freetype-2.* >/dev/null 2>&1; then
+    # apt-get source needs the archive's source index.
+    if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+      echo "Adding Debian's source archive (deb-src) to apt's sources"
+      codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$codename" "$codename" | "${sudo[@]}" tee /etc/apt/sources.list.d/darkflock-deb-src.sources >/dev/null
+      apt_updated=false
+    fi
+    apt_update
+    (cd "$deps/src" && apt-get source -qq libsdl2 libsdl2-ttf freetype)
+  fi
+  sdl_src=$(ls -d "$deps"/src/libsdl2-2.*/ | head -1)
+  ttf_src=$(ls -d "$deps"/src/libsdl2-ttf-2.*/ | head -1)
+  ft_src=$(ls -d "$deps"/src/freetype-2.*/ | head -1)
+  # Our prefix is searched like a sysroot, beside emscripten's own.
+  common=(-G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+          -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF)
+  echo "Building SDL2 for the web from $sdl_src"
+  emcmake cmake -S "$sdl_src" -B "$deps/build/sdl2" "${common[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    >"$deps/sdl2.log"
+  cmake --build "$deps/build/sdl2" -j "$jobs" >>"$deps/sdl2.log"
+  cmake --install "$deps/build/sdl2" >>"$deps/sdl2.log"
+  echo "Building FreeType for the web from $ft_src"
+  emcmake cmake -S "$ft_src" -B "$deps/build/freetype" "${common[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$deps/freetype.log"
+  cmake --build "$deps/build/freetype" -j "$jobs" >>"$deps/freetype.log"
+  cmake --install "$deps/build/freetype" >>"$deps/freetype.log"
+  echo "Building SDL2_ttf for the web from $ttf_src"
+  emcmake cmake -S "$ttf_src" -B "$deps/build/sdl2ttf" "${common[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DSDL2TTF_SAMPLES=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" >"$deps/sdl2ttf.log"
+  cmake --build "$deps/build/sdl2ttf" -j "$jobs" >>"$deps/sdl2ttf.log"
+  cmake --install "$deps/build/sdl2ttf" >>"$deps/sdl2ttf.log"
+  # The JSON library is header-only: the web build takes Debian's header from here.
+  mkdir -p "$prefix/include"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  touch "$stamp"
+  echo "Web libraries built in $((SECONDS - start)) s into $prefix"
+fi
+
+if [[ ! -d $deps/node/node_modules/puppeteer-core ]]; then
+  echo "Installing puppeteer-core $puppeteer_version (the browser test drives Debian's Chromium with it)"
+  mkdir -p "$deps/node"
+  # puppeteer-core never downloads a browser; the variable says so to anything that might.
+  PUPPETEER_SKIP_DOWNLOAD=1 npm install --silent --no-audit --no-fund --prefix "$deps/node" \
+    "puppeteer-core@$puppeteer_version" >/dev/null
+fi
+echo "Web toolchain: emcc $(emcc --version | head -1 | sed 's/.*) //'), $(chromium --version 2>/dev/null | head -1)."
