@@ -21,6 +21,10 @@
 #include "platform/scene/Time.h"
 #include "text/LanguageManager.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebServices.h"
+#endif
+
 namespace {
 
 /// Seconds the scene runs headless when there is no window to show it in.
@@ -140,6 +144,10 @@ int RunWindow(const df::CommandLine& _o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // In the browser: the log in the console, the saved game in the browser's storage.
+  df::web::InstallBrowserServices();
+#endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const df::CommandLineResult parsed = df::ParseCommandLine(args);
   if (!parsed.Ok()) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/render/Text.h"
 
@@ -19,8 +21,18 @@ void ControlText::ChangeText(float _value) {
     return;
   }
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const auto result = std::to_chars(buffer, buffer + sizeof(buffer), _value);
   ChangeText(std::string(buffer, result.ptr));
+#else
+  // The browser build's libc++ has no floating-point to_chars: the fewest digits that read back
+  // as the same value.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, static_cast<double>(_value));
+    if (std::strtof(buffer, nullptr) == _value) break;
+  }
+  ChangeText(std::string(buffer));
+#endif
 }
 
 void ControlText::ChangeText(const std::string& _text) {

@@ -6,8 +6,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
-
-#include "platform/backends/web/WebServices.h"
 #endif
 
 #include "platform/backends/sdl/SdlLibraries.h"
@@ -61,10 +59,6 @@ int FingerId(SDL_FingerID _finger, bool _release) {
 SdlApp::SdlApp(const SdlAppConfig& _config) : App(_config.app) {}
 
 std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppConfig& _config, std::string& _error) {
-#ifdef __EMSCRIPTEN__
-  // Before the app loads the preference file: moving a damaged one aside is a change to keep.
-  web::InstallBrowserServices();
-#endif
   std::unique_ptr<SdlApp> app(new SdlApp(_config));
   if (!app->Open(_config, _error)) return nullptr;
   return app;

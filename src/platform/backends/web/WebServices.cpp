@@ -51,7 +51,7 @@ std::string ProbeNode(const std::string& _path) {
   if (node->ActiveInHierarchy() && EventSystem::ScreenPointOf(node, at)) {
     out["screen"] = {{"x", at.x}, {"y", at.y}, {"width", Screen::Width()}, {"height", Screen::Height()}};
   }
-  if (const Text* label = node->GetComponent<Text>(); label != nullptr) out["text"] = label->m_Text;
+  if (const Text* label = node->Get<Text>(); label != nullptr) out["text"] = label->m_Text;
   nlohmann::json children = nlohmann::json::array();
   for (int i = 0; i < node->ChildCount(); ++i) children.push_back(node->Child(i)->Name());
   out["children"] = children;
