@@ -75,22 +75,30 @@ if [[ ! -f $stamp ]]; then
   # Our prefix is searched like a sysroot, beside emscripten's own.
   common=(-G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
           -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF)
-  echo "Building SDL2 for the web from $sdl_src"
-  emcmake cmake -S "$sdl_src" -B "$deps/build/sdl2" "${common[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    >"$deps/sdl2.log"
-  cmake --build "$deps/build/sdl2" -j "$jobs" >>"$deps/sdl2.log"
-  cmake --install "$deps/build/sdl2" >>"$deps/sdl2.log"
-  echo "Building FreeType for the web from $ft_src"
-  emcmake cmake -S "$ft_src" -B "$deps/build/freetype" "${common[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$deps/freetype.log"
-  cmake --build "$deps/build/freetype" -j "$jobs" >>"$deps/freetype.log"
-  cmake --install "$deps/build/freetype" >>"$deps/freetype.log"
-  echo "Building SDL2_ttf for the web from $ttf_src"
-  emcmake cmake -S "$ttf_src" -B "$deps/build/sdl2ttf" "${common[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-    -DSDL2TTF_SAMPLES=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
-    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" >"$deps/sdl2ttf.log"
-  cmake --build "$deps/build/sdl2ttf" -j "$jobs" >>"$deps/sdl2ttf.log"
-  cmake --install "$deps/build/sdl2ttf" >>"$deps/sdl2ttf.log"
+  # SDL2 (whose configuring is the slow part) and FreeType build side by side; SDL2_ttf needs both.
+  build() {  # name, source, options...: configure, build and install one library, its log in deps/
+    local name=$1 src=$2
+    shift 2
+    echo "Building $name for the web from $src (log: $deps/$name.log)"
+    if ! { emcmake cmake -S "$src" -B "$deps/build/$name" "${common[@]}" "$@" &&
+           cmake --build "$deps/build/$name" -j "$jobs" && cmake --install "$deps/build/$name"; } >"$deps/$name.log" 2>&1; then
+      tail -20 "$deps/$name.log" >&2
+      echo "Building $name for the web failed (see $deps/$name.log)" >&2
+      return 1
+    fi
+  }
+  build sdl2 "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+  sdl_job=$!
+  build freetype "$ft_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON &
+  ft_job=$!
+  ok=true
+  wait "$sdl_job" || ok=false
+  wait "$ft_job" || ok=false
+  $ok
+  build sdl2ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
   # The JSON library is header-only: the web build takes Debian's header from here.
   mkdir -p "$prefix/include"
   cp -r /usr/include/nlohmann "$prefix/include/"
@@ -105,4 +113,4 @@ if [[ ! -d $deps/node/node_modules/puppeteer-core ]]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm install --silent --no-audit --no-fund --prefix "$deps/node" \
     "puppeteer-core@$puppeteer_version" >/dev/null
 fi
-echo "Web toolchain: emcc $(emcc --version | head -1 | sed 's/.*) //'), $(chromium --version 2>/dev/null | head -1)."
+echo "Web toolchain: emcc $(emcc --version | head -1 | sed -E 's/.* ([0-9]+[.][0-9]+[.][0-9]+).*/\1/'), $(chromium --version 2>/dev/null | head -1)."
