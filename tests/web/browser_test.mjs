@@ -79,8 +79,7 @@ class Session {
       executablePath: options.chromium,
       headless: true,
       userDataDir: profile,
-      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', `--lang=${locale}`,
-             '--autoplay-policy=user-gesture-required'],
+      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', `--lang=${locale}`],
     });
     const page = await browser.newPage();
     const session = new Session(browser, page, origin, profile);
@@ -245,14 +244,16 @@ const checks = {
     const s = await Session.open(origin);
     try {
       await s.start();
-      await s.shown('SoundDemoLabel');
-      await sleep(1000);
+      await sleep(1500);
       const box = await s.page.evaluate(() => {
         const r = document.getElementById('canvas').getBoundingClientRect();
         const c = document.getElementById('canvas');
         return { x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height],
-                 loading: getComputedStyle(document.getElementById('loading')).display };
+                 loading: getComputedStyle(document.getElementById('loading')).display,
+                 bar: [window.darkflock.progress, document.getElementById('bar').getAttribute('aria-valuenow')] };
       });
+      // The loading bar filled to the end, then gave way to the game.
+      assert.deepEqual(box.bar, [100, '100']);
       assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, kPhone.width, kPhone.height]);
       // The drawing has the phone's own pixels (two per CSS pixel here).
       assert.deepEqual(box.pixels, [kPhone.width * 2, kPhone.height * 2]);
@@ -271,7 +272,7 @@ const checks = {
     const s = await Session.open(origin);
     try {
       await s.page.setViewport({ width: 1280, height: 720 });
-      await s.start();
+      await s.start(kStage);
       const column = () => s.page.evaluate(() => {
         const r = document.getElementById('canvas').getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
@@ -281,7 +282,7 @@ const checks = {
       await sleep(300);
       assert.deepEqual(await column(), [Math.floor((1600 - 506) / 2), 0, 506, 900]);
       // The game draws at the new size: its screen is the canvas's.
-      const screen = (await s.shown('SoundDemoLabel')).screen;
+      const screen = (await s.shown('HUD')).screen;
       assert.deepEqual([screen.width, screen.height], [506, 900]);
       s.noProblems();
     } finally {
@@ -289,12 +290,35 @@ const checks = {
     }
   },
 
+  async 'a bad option in the query stops the game with its error on the page'(origin) {
+    const s = await Session.open(origin);
+    try {
+      await s.page.goto(`${origin}/?stage=9.1`);
+      await s.page.waitForFunction(() => window.darkflock.state !== 'loading', { timeout: 60000 });
+      const shown = await s.page.evaluate(() => [window.darkflock.state, document.getElementById('failure').textContent]);
+      assert.equal(shown[0], 'failed');
+      assert.match(shown[1], /exit status 2/);
+      assert.match(shown[1], /darkflock: --stage must be WORLD\.STAGE with a world from 1 to 4/);
+      // The one console error is the page's report of it.
+      assert.equal(s.problems.length, 1, s.problems.join('\n'));
+      assert.match(s.problems[0], /^error: Dark Flock stopped \(exit status 2\)/);
+    } finally {
+      await s.close();
+    }
+  },
+
+  // The engine demo's mute button (what the page opens without options until the game's map does).
   async 'a tap on mute is kept over a reload, and a damaged save is set aside'(origin) {
     const s = await Session.open(origin);
     try {
       await s.start();
       assert.doesNotMatch(await s.text('SoundDemoLabel'), /\(muted\)/);
+      // A browser holds the sound back until the first touch, which starts it. (Headless Chromium
+      // lets it play at once, so it is held back here as a phone's browser would.)
+      await s.page.evaluate(() => Module.SDL2.audioContext.suspend());
+      assert.equal(await s.page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
       await s.tap('SoundDemoButtons/SoundMute');
+      await s.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
       await s.shown('SoundDemoLabel', (n) => /\(muted\)/.test(n.text), 5000);
       await s.saved();
       await s.reload();
