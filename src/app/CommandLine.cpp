@@ -54,7 +54,10 @@ std::string Usage() {
          "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
          "  --autoplay              let a bot play\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
-         "  --at SECONDS            scene time of the screenshot (default 1)\n";
+         "  --at SECONDS            scene time of the screenshot (default 1)\n"
+         "  --record FILE           write the seed, the options and every input of the run to FILE\n"
+         "  --replay FILE           play a recorded run back from FILE (in the window, or with --headless)\n"
+         "                          and end on the recorded state\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
@@ -110,6 +113,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       }
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
+      o.windowGiven = true;
     } else if (a == "--stage") {
       if (!value(v)) return r;
       const size_t dot = v.find('.');
@@ -136,11 +140,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
         return r;
       }
       o.screenshotAt = s;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = a + " needs a file name";
+        return r;
+      }
+      (a == "--record" ? o.record : o.replay) = v;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
   }
+  // A replay plays the recorded input alone: a second recording, the bot or a screenshot would
+  // each add or take frames of their own.
+  if (!o.replay.empty()) {
+    const char* clash = !o.record.empty() ? "--record" : o.autoplay ? "--autoplay" : !o.screenshot.empty() ? "--screenshot" : nullptr;
+    if (clash != nullptr) r.error = std::string("--replay cannot be used with ") + clash;
+  }
+  if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
   return r;
 }
 

@@ -16,12 +16,15 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   int windowWidth = 540;
   int windowHeight = 960;
+  bool windowGiven = false;  ///< --window was on the line (a replay's own size is used otherwise)
   bool headless = false;
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken
+  std::filesystem::path record;      ///< --record: write the run's replay here; empty: none
+  std::filesystem::path replay;      ///< --replay: play this replay back; empty: none
 };
 
 struct CommandLineResult {

@@ -1,17 +1,23 @@
 // darkflock: the program. Reads the command line and runs the game: in a window, or headless
-// (for a few seconds, or to one frame written as a PNG screenshot).
+// (for a few seconds, or to one frame written as a PNG screenshot); it records the run to a
+// replay file, or plays one back.
 
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineReplay.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
 #include "content/demo/DemoScene.h"
 #include "content/scene/LanguageBuilder.h"
+#include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
+#include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
@@ -74,20 +80,85 @@ int CheckStage(const df::CommandLine& _o) {
   return 0;
 }
 
-int RunHeadless(const df::CommandLine& _o) {
+/// The recording or the playback of one run: the frame tap the app goes through, and what is done
+/// with the run's end state.
+class RunTape {
+ public:
+  RunTape(const df::CommandLine& _o, const df::Replay* _replay) : m_Line(_o), m_Replay(_replay) {}
+
+  /// Sets the app's tap: the player of --replay (which quits a window at the tape's end), or the
+  /// recorder of --record, or none.
+  void Attach(df::App& _app, bool _quitAtEnd) {
+    if (m_Replay != nullptr) {
+      m_Player.emplace(m_Replay->tape, _quitAtEnd ? &_app : nullptr);
+      _app.SetFrameTap(&*m_Player);
+    } else if (!m_Line.record.empty()) {
+      _app.SetFrameTap(&m_Recorder);
+    }
+  }
+  bool Playing() const { return m_Player.has_value(); }
+  bool PlayerFinished() const { return m_Player && m_Player->Finished(); }
+
+  /// After the run: the result line (with a stage), the recording written, the replay's end
+  /// checked against its recorded hash. Answers the exit code.
+  int Finish(df::App& _app) {
+    _app.SetFrameTap(nullptr);
+    const df::StageOutcome outcome = df::ReadStageOutcome();
+    if (m_Line.stageWorld >= 0) std::printf("%s\n", df::FormatStageOutcome(outcome).c_str());
+    if (!m_Line.record.empty()) {
+      df::Replay replay{.seed = df::SeedOf(m_Line), .options = df::ReplayOptionsOf(m_Line), .tape = m_Recorder.Tape(),
+                        .hash = outcome.hash};
+      std::string error;
+      if (!df::SaveReplay(m_Line.record, replay, error)) {
+        std::fprintf(stderr, "darkflock: %s\n", error.c_str());
+        return 1;
+      }
+    }
+    if (m_Player) {
+      if (!m_Player->Finished()) {
+        std::fprintf(stderr, "darkflock: the replay was stopped at frame %" PRIu64 " of %" PRIu64 "\n",
+                     m_Player->FramesPlayed(), m_Replay->tape.frames);
+      } else if (m_Replay->hash && *m_Replay->hash != outcome.hash) {
+        std::fprintf(stderr,
+                     "darkflock: the replay %s ended on state hash %016" PRIx64 ", not on the recorded %016" PRIx64
+                     " (the game or its content has changed since it was recorded)\n",
+                     m_Line.replay.string().c_str(), outcome.hash, *m_Replay->hash);
+        return 3;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  const df::CommandLine& m_Line;
+  const df::Replay* m_Replay;
+  df::InputRecorder m_Recorder;
+  std::optional<df::InputPlayer> m_Player;
+};
+
+int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
-  config.seed = _o.seed.value_or(1);
+  config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
   if (!BuildScene(app.GetScene(), _o)) return 1;
-  app.RunFor(kHeadlessSeconds);
+  RunTape tape(_o, _replay);
+  tape.Attach(app, false);
+  if (tape.Playing()) {
+    while (!tape.PlayerFinished()) app.Step();
+  } else {
+    app.RunFor(kHeadlessSeconds);
+  }
+  const double seconds = df::Time::UnscaledNow();
+  const int code = tape.Finish(app);
+  if (_o.stageWorld >= 0) return code;
   const df::LanguageManager* texts = df::LanguageManager::Instance();
   const std::string language =
       texts != nullptr ? texts->GetText(df::TextKey::LanguageName, static_cast<int>(texts->SelectedLang)) : "?";
-  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", kHeadlessSeconds,
+  std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", seconds,
               static_cast<unsigned long long>(df::Time::FrameCount()), language.c_str());
-  return 0;
+  return code;
 }
 
 int RunScreenshot(const df::CommandLine& _o) {
@@ -124,21 +195,34 @@ int RunScreenshot(const df::CommandLine& _o) {
   return 0;
 }
 
-int RunWindow(const df::CommandLine& _o) {
+int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   df::SdlAppConfig config;
   config.app.dataDir = DataDir(_o);
-  config.app.seed = _o.seed.value_or(1);
+  config.app.seed = df::SeedOf(_o);
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
-    return RunHeadless(_o);
+    return RunHeadless(_o, _replay);
   }
   if (!BuildScene(app->GetScene(), _o)) return 1;
+  RunTape tape(_o, _replay);
+  tape.Attach(*app, true);
   app->Run();
-  return 0;
+  return tape.Finish(*app);
+}
+
+/// --record: the file must be writable before the run starts, so no play is lost at its end.
+bool CheckRecordFile(const df::CommandLine& _o) {
+  if (_o.record.empty()) return true;
+  std::ofstream probe(_o.record, std::ios::binary | std::ios::app);
+  if (!probe) {
+    std::fprintf(stderr, "darkflock: cannot write the replay %s\n", _o.record.string().c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -154,7 +238,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "darkflock: %s\n\n%s", parsed.error.c_str(), df::Usage().c_str());
     return 2;
   }
-  const df::CommandLine& o = parsed.options;
+  df::CommandLine o = parsed.options;
   if (o.help) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
@@ -166,6 +250,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   df::Log::Info("Content from " + data.dir.string());
+  // --replay: the seed and the options come from the file.
+  std::optional<df::Replay> replay;
+  if (!o.replay.empty()) {
+    df::ReplayParse loaded = df::LoadReplay(o.replay);
+    if (!loaded.Ok()) {
+      std::fprintf(stderr, "darkflock: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    if (const std::string clash = df::TakeReplayOptions(*loaded.replay, o); !clash.empty()) {
+      std::fprintf(stderr, "darkflock: %s\n", clash.c_str());
+      return 2;
+    }
+    replay = std::move(loaded.replay);
+  }
+  if (!CheckRecordFile(o)) return 1;
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (const int refused = CheckStage(o); refused != 0) return refused;
@@ -175,6 +274,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
   }
   if (!o.screenshot.empty()) return RunScreenshot(o);
-  if (o.headless) return RunHeadless(o);
-  return RunWindow(o);
+  const df::Replay* played = replay ? &*replay : nullptr;
+  if (o.headless) return RunHeadless(o, played);
+  return RunWindow(o, played);
 }

@@ -6,6 +6,7 @@
 #include "audience/MinionUI.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
+#include "core/StageSeer.h"
 #include "platform/scene/Node.h"
 #include "platform/base/Random.h"
 
@@ -34,7 +35,7 @@ bool AudienceManager::SpawnMinion(MinionType _type) {
     if (minion == nullptr || minion->m_State != MinionState::Away) continue;
     minion->Spawn(_type);
     minion->HighlightMinion(false);
-    // Pending(seer): CheckSearchScreenRestriction() — the seer machine re-checks its free-slot sign.
+    if (StageSeer* seer = StageSeer::Registered()) seer->CheckSearchScreenRestriction();
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
+#include "core/StageSeer.h"
 #include "vocabulary/TickManager.h"
 #include "platform/ui/Button.h"
 #include "platform/render/Image.h"
@@ -391,7 +392,8 @@ void Minion::ResetMinion() {
   if (AudienceManager* audience = AudienceManager::Instance(); audience != nullptr && audience->MinionSelected() == m_IDx) {
     audience->ReleaseMinionSelection(false);
   }
-  // Pending(seer): CheckSearchScreenRestriction() — the seer machine re-checks its free-slot sign.
+  // The seer machine re-checks its free-slot sign.
+  if (StageSeer* seer = StageSeer::Registered()) seer->CheckSearchScreenRestriction();
 }
 
 void Minion::OnVictory() {

@@ -74,6 +74,20 @@ void AudioSources::ScheduleEndCheck(const MusicTracks& _track, float _wait) {
   if (!_track.m_IsLoop) StartRoutine(CheckIfMusicEnded(_wait, m_CoroutineToken));
 }
 
+void AudioSources::LoadClipsOnDemand(MusicID _id) {
+  const auto i = static_cast<size_t>(_id);
+  MusicTracks* track = Track(_id);
+  if (track == nullptr || i >= m_Music.size()) return;
+  AudioUnit& unit = m_Music[i];
+  if (!unit.m_MultipleClips || !unit.m_Clips.empty() || !unit.m_ClipsOnDemand) return;
+  unit.m_Clips = unit.m_ClipsOnDemand();
+  unit.m_Clip = unit.m_Clips.empty() ? nullptr : unit.m_Clips[0];
+  const size_t layers = std::min(unit.m_Clips.size(), track->m_MusicSource.size());
+  for (size_t j = 0; j < layers; ++j) {
+    if (track->m_MusicSource[j] != nullptr) track->m_MusicSource[j]->SetClip(unit.m_Clips[j]);
+  }
+}
+
 void AudioSources::MusicSourcesPlay(MusicID _toPlay, int _initialLayer) {
   if (_toPlay == MusicID::None) {
     Log::Info("Can't play an undefined type of music!");
@@ -81,6 +95,7 @@ void AudioSources::MusicSourcesPlay(MusicID _toPlay, int _initialLayer) {
   }
   MusicTracks* track = Track(_toPlay);
   if (!m_MusicReady || track == nullptr) return;
+  LoadClipsOnDemand(_toPlay);
   if (MusicTracks* current = Track(m_CurrentActiveMusicSource)) current->StopAll();
   track->PlayFromLayer(_initialLayer, false);
   m_CurrentActiveMusicSource = _toPlay;
@@ -98,6 +113,7 @@ void AudioSources::MusicSourcesReturnToPreviousLayer() {
 bool AudioSources::StartIncoming(MusicID _toPlay, bool _useFadeIn, bool _useFadeOut, int _initialLayer) {
   MusicTracks* incoming = Track(_toPlay);
   if (_toPlay == MusicID::None || m_IsInFade || !m_MusicReady || incoming == nullptr) return false;
+  LoadClipsOnDemand(_toPlay);
   m_UsingFadeIn = _useFadeIn;
   m_UsingFadeOut = _useFadeOut;
   incoming->StopAll();
@@ -179,7 +195,7 @@ void AudioSources::SfxPlay(SFXID _toPlay, float _pitch) {
   }
   AudioClipPtr clip = unit.m_Clip;
   if (unit.m_MultipleClips && !unit.m_Clips.empty()) {
-    clip = unit.m_Clips[static_cast<size_t>(Random::Range(0, static_cast<int>(unit.m_Clips.size())))];
+    clip = unit.m_Clips[static_cast<size_t>(m_SfxRandom.Range(0, static_cast<int>(unit.m_Clips.size())))];
   }
   AudioSource* source = m_SFX_Source[slot];
   if (source == nullptr) return;

@@ -13,10 +13,12 @@
 // The tables, the pools and the layer sources are authored when the scene is assembled.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "audio/AudioCore.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SingletonAsComponent.h"
 
@@ -38,6 +40,9 @@ class AudioSources : public AudioCore {
     std::vector<AudioClipPtr> m_Clips;
     /// Volume factor of this entry, 0..1.
     float m_Volume = 1.0f;
+    /// Music only, for clips still being made when the tables are authored: while m_Clips is
+    /// empty, gives the layer clips the first time the track is played (it may wait for them).
+    std::function<std::vector<AudioClipPtr>()> m_ClipsOnDemand;
   };
 
   /// One music track: a stack of layers, one source per layer, that play in sync. A layer's
@@ -135,7 +140,8 @@ class AudioSources : public AudioCore {
   static AudioSources* Instance() { return s_Instance.Get(); }
 
   /// Loads the music clips into the tracks (unless the tables are incomplete, which is
-  /// reported), stops and unmutes every track, frees every effect and loop slot.
+  /// reported; clips given on demand are loaded when their track first plays), stops and
+  /// unmutes every track, frees every effect and loop slot.
   void Initialize();
 
   // --- music --------------------------------------------------------------------------------
@@ -190,6 +196,9 @@ class AudioSources : public AudioCore {
  private:
   /// Bumps the token and, for a non-looping track, schedules its end check after _wait seconds.
   void ScheduleEndCheck(const MusicTracks& _track, float _wait);
+  /// Gives track _id's sources the clips of its entry if they are made on demand and not loaded
+  /// yet (waiting for them if they are still being made).
+  void LoadClipsOnDemand(MusicID _id);
   /// The common part of both fades: starts the incoming track and the fade routine.
   bool StartIncoming(MusicID _toPlay, bool _useFadeIn, bool _useFadeOut, int _initialLayer);
   void StartFade();
@@ -197,6 +206,10 @@ class AudioSources : public AudioCore {
   Routine CheckIfMusicEnded(float _wait, uint8_t _token);
 
   bool m_MusicReady = false;
+  /// Picks the variant of an effect. Not the app's generator: whether an effect finds a free slot
+  /// depends on how far the sound device has played, which is real time, and a draw from the
+  /// app's generator there would make the game's own random numbers (and so a replay) depend on it.
+  RandomGenerator m_SfxRandom;
   static inline InstanceRef<AudioSources> s_Instance;
 };
 

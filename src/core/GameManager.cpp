@@ -8,6 +8,7 @@
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "core/StageScenery.h"
+#include "core/StageSeer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -56,7 +57,8 @@ void GameManager::SetupStageData(const StageData& _data) {
   InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
   InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
   InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  // Pending(seer): the seer machine's set-up. Then the head-up display's stage set-up, then the audience.
+  if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
+  // Then the head-up display's stage set-up, then the audience.
   if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
   if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
@@ -82,7 +84,7 @@ void GameManager::SteadyGame() {
 
 void GameManager::SmoothFinished() {
   StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
-  // Pending(seer): Setup().
+  if (StageSeer* seer = StageSeer::Registered()) seer->Setup();
   ValidateTuto();
 }
 
@@ -124,7 +126,7 @@ void GameManager::StartGame() {
   }
   if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  // Pending(seer): the seer machine starts.
+  if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
   if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
   for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
@@ -194,7 +196,7 @@ void GameManager::WinProcess() {
   m_IsGameOver = true;
   if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
-  // Pending(seer): GameOver().
+  SeerGameOver();
   const StageManager* rules = StageManager::Instance();
   SaveDataManager* save = SaveDataManager::Instance();
   if (rules != nullptr && save != nullptr) {
@@ -225,14 +227,14 @@ void GameManager::LoseProcess() {
   StatuesOff();
   m_IsGameOver = true;
   if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
-  // Pending(seer): GameOver().
+  SeerGameOver();
   // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
   if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
-  // Then the vault, truck, fear servant and (Pending(seer)) the seer machine are destroyed in
-  // this order.
+  // Then the vault, truck, fear servant and seer machine are destroyed in this order.
   for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
     if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
   }
+  if (StageSeer* seer = StageSeer::Registered()) seer->DestroyServant();
 }
 
 void GameManager::SkipStage() {
@@ -243,7 +245,7 @@ void GameManager::SkipStage() {
   m_IsGameOver = true;
   UnPause();
   if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
-  // Pending(seer): GameOver().
+  SeerGameOver();
   EndSequenceOver(true);
 }
 
@@ -253,9 +255,13 @@ void GameManager::RetryStage() {
   HideStageHud();
   StatuesOff();
   m_IsGameOver = true;
-  // Pending(seer): GameOver().
+  SeerGameOver();
   UnPause();
   // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
+}
+
+void GameManager::SeerGameOver() {
+  if (StageSeer* seer = StageSeer::Registered()) seer->GameOver();
 }
 
 void GameManager::StatuesOff() {

@@ -160,6 +160,8 @@ class GameManager : public Component {
   void LoseProcess();
   void SkipStage();
   void RetryStage();
+  /// The seer machine stops, when the scene has one.
+  static void SeerGameOver();
   /// The common end of the statues: not pressable, prices hidden.
   void StatuesOff();
   /// Initialize of servant _servantID with its stage level, when that machine is in the scene.

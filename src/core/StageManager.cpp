@@ -5,6 +5,8 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
+#include "core/StagePlague.h"
+#include "core/StageSeer.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
 #include "core/StageScenery.h"
@@ -54,8 +56,11 @@ void StageManager::SetupStageData(const StageData& _data) {
 }
 
 void StageManager::StartGame() {
-  // Before the tick: the plague (PlagueControl.StartPlague), the volcano, then the time bar's
-  // medal marks (counted from the full bar) and full progress.
+  // The plague first: its tick handler (darkness, false prophet) then runs before the rules'.
+  if (m_StageData.m_Plague != PlagueType::MAX) {
+    if (StagePlague* plague = StagePlague::Registered()) plague->StartPlague(m_StageData.m_Plague);
+  }
+  // Then the volcano and the time bar's medal marks (counted from the full bar) and full progress.
   ReleaseVolcano(true);
   if (StageTimeBar* bar = StageTimeBar::Registered()) {
     bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
@@ -68,7 +73,9 @@ void StageManager::StartGame() {
 
 void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
-  // Then the plagues are hidden (HidePlagues), the volcano is held and the time bar closes.
+  // Every behaviour is hidden, whichever plague ran; then the volcano is held and the time bar
+  // closes.
+  if (StagePlague* plague = StagePlague::Registered()) plague->HidePlagues();
   ReleaseVolcano(false);
   if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
 }
@@ -198,7 +205,9 @@ RequirementType StageManager::GetRequirementType(int _idx) const {
 
 int StageManager::GetTerminatorID() {
   // Only the terminator plague slips robots into a search; its wave count picks the screen.
-  return -1;
+  if (m_StageData.m_Plague != PlagueType::Terminator) return -1;
+  StageTerminatorWave* wave = StageTerminatorWave::Registered();
+  return wave != nullptr ? wave->GetTerminatorID(m_StageData.m_TerminatorFrequency) : -1;
 }
 
 bool StageManager::PenaltyDeathByFlies(MinionType /*_type*/) const { return m_StageData.m_Plague == PlagueType::TheFlies; }
@@ -209,8 +218,10 @@ bool StageManager::PenaltyPetrified(MinionType /*_type*/) const {
   return m_StageData.m_Plague == PlagueType::SodomNGomorrah;
 }
 
-void StageManager::BecameUnTargetable(int /*_minionIdx*/) {
-  // The darkness plague, while it runs, lets go of the slot (HideIfTarget).
+void StageManager::BecameUnTargetable(int _minionIdx) {
+  // Only a running darkness hunts; after HidePlagues no plague runs.
+  StagePlague* plague = StagePlague::Registered();
+  if (plague != nullptr && plague->RunningPlague() == PlagueType::Darkness) plague->HideIfTarget(_minionIdx);
 }
 
 }  // namespace df

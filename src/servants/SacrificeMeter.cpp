@@ -25,6 +25,8 @@ void SacrificeMeter::Start() {
   m_Target->OnSlotBroken().Add(Bind<&SacrificeMeter::HandleBrokenSlot>(this));
   m_Target->OnSacrificeInteractionChange().Add(Bind<&SacrificeMeter::HandleSacrificeInteractionChange>(this));
   m_Target->OnSacrificeProcess().Add(Bind<&SacrificeMeter::HandleSacrificeProcess>(this));
+  // A stage set up before this first frame has already announced its capacity.
+  ChangeSize(m_Target->Capacity());
 }
 
 void SacrificeMeter::OnDestroy() { Unsubscribe(); }

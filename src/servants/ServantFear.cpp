@@ -244,10 +244,12 @@ void ServantFear::ValidateSacrifices() {
 }
 
 Routine ServantFear::DelayBeforeSmashing(uint8_t _sessionID) {
-  (void)_sessionID;
   co_await WaitSeconds{0.05f};
+  // A stage left meanwhile: its blade does not fall on the next stage's machine.
+  if (CurrentSession() != _sessionID) co_return;
   if (m_GuillotineAnim != nullptr) m_GuillotineAnim->Play(BladeReleased);
   co_await WaitSeconds{0.15f};
+  if (CurrentSession() != _sessionID) co_return;
   OnSacrificeTrigger.Raise(true);
   m_OnSacrificeProcess.Raise();
 }

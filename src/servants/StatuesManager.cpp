@@ -10,9 +10,15 @@
 
 namespace df {
 
+const Sprite* LookSwitch::Picture(int _index) const {
+  if (m_Pick) return m_Pick(_index);
+  if (_index < 0 || static_cast<size_t>(_index) >= m_Sprites.size()) return nullptr;
+  return m_Sprites[static_cast<size_t>(_index)];
+}
+
 void LookSwitch::ChangeSprite(int _index) const {
-  if (m_Image == nullptr || _index < 0 || static_cast<size_t>(_index) >= m_Sprites.size()) return;
-  m_Image->m_Sprite = m_Sprites[static_cast<size_t>(_index)];
+  const Sprite* picture = Picture(_index);
+  if (m_Image != nullptr && picture != nullptr) m_Image->m_Sprite = picture;
 }
 
 void StatuesManager::Awake() {
@@ -21,6 +27,10 @@ void StatuesManager::Awake() {
 }
 
 void StatuesManager::Start() {
+  // A stage started before this first frame (a stage opened straight from the command line)
+  // keeps the prices its start showed.
+  const GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->OnGame()) return;
   SetButtonsActive(false);
   SetUIVisible(false);
 }

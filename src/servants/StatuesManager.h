@@ -7,6 +7,7 @@
 //
 // The game manager reaches it as the scene's StageStatues.
 
+#include <functional>
 #include <vector>
 
 #include "core/StageMachines.h"
@@ -22,12 +23,16 @@ class Servant;
 class Statue;
 struct Sprite;
 
-/// One look switch: an image and its pictures by index (0 normal, 1 affordable).
+/// One look switch: an image and its pictures by index (0 normal, 1 affordable). A look that
+/// also depends on something else (a statue's level) is picked by m_Pick when it is set.
 struct LookSwitch {
   Image* m_Image = nullptr;
   std::vector<const Sprite*> m_Sprites;
+  std::function<const Sprite*(int)> m_Pick;
   /// Shows picture _index; an index without a picture changes nothing.
   void ChangeSprite(int _index) const;
+  /// The picture of look _index, or nullptr.
+  const Sprite* Picture(int _index) const;
 };
 
 class StatuesManager : public Component, public StageStatues {

@@ -8,6 +8,7 @@
 #include "audio/AudioSuscribeToUIButton.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/PrefStore.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "support/TempFolder.h"
@@ -98,6 +99,18 @@ TEST_F(AudioEffectsTest, EffectWithVariantsPlaysOneOfThem) {
     app.RunFor(0.5);
   }
   EXPECT_TRUE(heard[0] && heard[1] && heard[2]);
+}
+
+TEST_F(AudioEffectsTest, EffectVariantsLeaveTheGamesRandomNumbersAlone) {
+  // Whether an effect finds a free slot follows the sound device's real time; the game's random
+  // numbers (and so a replay) must not follow it.
+  AudioSources::AudioUnit& unit = sources->m_Sfx[static_cast<size_t>(SFXID::MINION_STEPS)];
+  unit.m_MultipleClips = true;
+  unit.m_Clips = {SilentClip("a", 0.1f), SilentClip("b", 0.1f)};
+  const uint64_t before = Random::Generator().StateWord();
+  for (int i = 0; i < 5; ++i) manager->PlaySFX(SFXID::MINION_STEPS, 1.0f);
+  EXPECT_TRUE(sources->m_SFX_Source[0]->IsPlaying());
+  EXPECT_EQ(Random::Generator().StateWord(), before);
 }
 
 TEST_F(AudioEffectsTest, LoopsPlayedTwiceTakeTwoSlotsAndStopOneByOne) {

@@ -84,6 +84,47 @@ TEST_F(AudioTest, PlayingTheCurrentTrackAgainRestartsItFromTheStart) {
   EXPECT_EQ(AudibleLayers(MusicID::WORLD1), 1);
 }
 
+// A world track still being made when the tables are authored gets its clips the first time
+// it plays, through a plain play or a synced fade, and only once.
+TEST_F(AudioTest, ClipsGivenOnDemandLoadWhenTheirTrackFirstPlays) {
+  Build();
+  int asked = 0;
+  for (MusicID id : {MusicID::WORLD2, MusicID::WORLD3}) {
+    AudioSources::AudioUnit& unit = sources->m_Music[static_cast<size_t>(id)];
+    const std::vector<AudioClipPtr> clips = unit.m_Clips;
+    unit.m_Clips.clear();
+    unit.m_Clip = nullptr;
+    unit.m_ClipsOnDemand = [clips, &asked] {
+      ++asked;
+      return clips;
+    };
+  }
+  app.Step();
+  ASSERT_TRUE(sources->MusicAvailable());
+  EXPECT_EQ(asked, 0);
+  for (const AudioSource* s : Track(MusicID::WORLD2).m_MusicSource) EXPECT_EQ(s->Clip(), nullptr);
+
+  manager->PlayMusic(MusicID::WORLD2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD2), 1);
+  EXPECT_FLOAT_EQ(Track(MusicID::WORLD2).GetTrackLength(), 60.0f);
+  for (const AudioSource* s : Track(MusicID::WORLD2).m_MusicSource) EXPECT_NE(s->Clip(), nullptr);
+  manager->PlayNextMusicLayer();
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD2), 2);
+
+  Track(MusicID::WORLD2).SetTimeSamples(12 * kTestRate);
+  manager->PlayMusic(MusicID::WORLD3, true, true, true, 0);
+  EXPECT_EQ(asked, 2);
+  for (const AudioSource* s : Track(MusicID::WORLD3).m_MusicSource) EXPECT_FLOAT_EQ(s->GetTime(), 12.0f);
+  app.RunFor(1.0);
+  EXPECT_EQ(manager->GetCurrentMusicID(), MusicID::WORLD3);
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD3), 1);
+
+  manager->PlayMusic(MusicID::WORLD2);
+  manager->PlayMusic(MusicID::WORLD3);
+  EXPECT_EQ(asked, 2);  // loaded once
+}
+
 class AudioEndCheckTest : public AudioTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -119,6 +120,47 @@ TEST_F(AudioMixerTest, MixAppliesVolumesAndResamples) {
   MixFrames(8);  // the gain ramps down to the muted level
   for (float v : MixFrames(8)) EXPECT_EQ(v, 0.0f);
   EXPECT_EQ(s->GetTimeSamples(), 10);
+}
+
+// A 16-bit clip keeps half the bytes and plays what a float clip of the same samples plays, to
+// within the rounding; samples beyond full scale clip.
+TEST_F(AudioMixerTest, SixteenBitClipsHoldTheirSamplesInHalfTheMemory) {
+  const std::vector<float> samples = {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 1.7f, -3.0f, 0.123456f};
+  const AudioClipPtr floats = AudioClip::Create("floats", samples, 2, 1000);
+  const AudioClipPtr pcm = AudioClip::Create("pcm", samples, 2, 1000, AudioClip::Format::Int16);
+  EXPECT_EQ(pcm->SampleFormat(), AudioClip::Format::Int16);
+  EXPECT_EQ(pcm->Samples(), 4);
+  EXPECT_EQ(pcm->SampleBytes() * 2, floats->SampleBytes());
+  EXPECT_TRUE(pcm->Data().empty());
+  const std::vector<float> back = pcm->Floats();
+  ASSERT_EQ(back.size(), samples.size());
+  for (int frame = 0; frame < 4; ++frame) {
+    for (int c = 0; c < 2; ++c) {
+      const float expected = std::clamp(samples[static_cast<size_t>(2 * frame + c)], -1.0f, 1.0f);
+      EXPECT_NEAR(pcm->Sample(frame, c), expected, 0.5f / 32767.0f);
+      EXPECT_EQ(back[static_cast<size_t>(2 * frame + c)], pcm->Sample(frame, c));
+    }
+  }
+  EXPECT_EQ(floats->Floats(), samples);
+
+  std::vector<float> ramp(100);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 200.0f;
+  AudioSource* a = MakeSource(AudioClip::Create("ramp", ramp, 1, 24000));
+  AudioSource* b = MakeSource(AudioClip::Create("ramp16", ramp, 1, 24000, AudioClip::Format::Int16));
+  b->m_Mute = true;
+  a->Play();
+  b->Play();
+  const std::vector<float> fromFloats = MixFrames(16);
+  a->m_Mute = true;
+  b->m_Mute = false;
+  a->Stop();
+  b->Stop();
+  a->Play();
+  b->Play();
+  const std::vector<float> fromPcm = MixFrames(16);
+  ASSERT_EQ(fromFloats.size(), fromPcm.size());
+  EXPECT_GT(fromFloats.back(), 0.03f);
+  for (size_t i = 0; i < fromPcm.size(); ++i) EXPECT_NEAR(fromPcm[i], fromFloats[i], 1e-4f) << i;
 }
 
 TEST_F(AudioMixerTest, MixSumsSourcesLimitsAPileUpAndStopsAtTheEnd) {

@@ -158,6 +158,22 @@ TEST_F(ServantFearTest, ASacrificeAfterTheStageEndedCountsNothing) {
   EXPECT_EQ(Prefs::GetInt("CC_1.1"), 1);
 }
 
+TEST_F(ServantFearTest, SoulsOfALeftStageLandOnNoRow) {
+  hud->rows = 2;
+  Load(Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0), {{MinionType::Generic, 2}});
+  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(PressMeter());
+  // The strikes begin; the player leaves for the next stage while the souls are in the air.
+  app.RunUntil([&] { return machines.meter->m_Faces[0]->CurAnimID() == SacrificeMeter::Skull; }, 3.0);
+  Play(Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0));
+  app.RunFor(8.0);
+  EXPECT_TRUE(hud->souls.empty());
+  // The new stage's machine stands open and empty, whatever the old closed phase was doing.
+  EXPECT_TRUE(fear->m_Interactable);
+  EXPECT_EQ(fear->PoolCount(), 0);
+  EXPECT_EQ(fear->m_GuillotineAnim->CurAnimID(), ServantFear::Open);
+}
+
 TEST_F(ServantFearTest, CarryingAMinionLocksTheMetersTrigger) {
   Load(Stage({kFarMoney}, 0, 0, 1, 0), {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
   ASSERT_TRUE(DragTo(0, StageServant::kFear));

@@ -22,6 +22,7 @@
 #include "platform/render/Image.h"
 #include "platform/input/PointerBinding.h"
 #include "presentation/ImageAnim.h"
+#include "presentation/ImagePulse.h"
 #include "presentation/Timer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/render/ParticleEmitter.h"

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/CallbackList.h"
@@ -22,6 +23,7 @@ class Recorder : public Trackable {
   }
   /// Any other list front that adds a callable with an owner (a component's Subscriptions).
   template <class List>
+    requires(!std::is_base_of_v<CallbackList<Args...>, std::remove_cvref_t<List>>)
   explicit Recorder(List _list) {
     _list.Add(std::function<void(Args...)>([this](Args... _a) { m_Calls.emplace_back(_a...); }), this);
   }

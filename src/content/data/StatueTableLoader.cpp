@@ -1,6 +1,7 @@
 #include "content/data/StatueTableLoader.h"
 
 #include <limits>
+#include <string>
 
 #include "vocabulary/Constants.h"
 
@@ -10,15 +11,27 @@ namespace {
 
 constexpr const char* kStatueNames[3] = {"Fortune", "Faith", "Fear"};
 
-/// One entry per level, each within [_min, _max].
-bool ReadLevels(JsonRecord& _rec, std::string_view _field, int64_t _min, int64_t _max, std::vector<int32_t>& _out) {
+/// One entry per level, each within [_min, _max]; _why (when given) says in the message what a
+/// value out of that range would break.
+bool ReadLevels(JsonRecord& _rec, std::string_view _field, int64_t _min, int64_t _max, std::vector<int32_t>& _out,
+                std::string_view _why = {}) {
   _out.clear();
   const size_t levels = static_cast<size_t>(Constants::MaxStatueLevel);
   return _rec.Array(_field, levels, levels, [&](const JsonValue& _v) {
     int32_t value = 0;
-    const bool ok = _v.Int(value, _min, _max);
+    if (_why.empty()) {
+      const bool ok = _v.Int(value, _min, _max);
+      _out.push_back(value);
+      return ok;
+    }
+    if (!_v.Int(value)) return false;
     _out.push_back(value);
-    return ok;
+    if (value >= _min && value <= _max) return true;
+    const std::string range = _max == std::numeric_limits<int32_t>::max()
+                                  ? "at least " + std::to_string(_min)
+                                  : std::to_string(_min) + " to " + std::to_string(_max);
+    _v.Place().Error("must be " + range + " (" + std::string(_why) + "), found " + std::to_string(value));
+    return false;
   });
 }
 
@@ -32,11 +45,13 @@ bool ReadStatue(const JsonValue& _value, int _index, StatueData& _out) {
   ok = ReadLevels(r, "m_Costs", 0, kAny, _out.m_Costs) && ok;
   // The fear statue's value bonus is the pool's capacity: at least one slot, at most the meter's.
   ok = ReadLevels(r, "m_ValueBonus", fear ? 1 : 0, fear ? StatueTableLoader::kMaxFearCapacity : kAny,
-                  _out.m_ValueBonus) &&
+                  _out.m_ValueBonus, fear ? "slots of the sacrifice pool, as many as the meter draws" : "") &&
        ok;
   // The fear statue's tick bonus is the closed phase: a timer refuses a goal of 0 or less and the
   // machine would never reopen.
-  ok = ReadLevels(r, "m_TickBonus", fear ? 1 : 0, kAny, _out.m_TickBonus) && ok;
+  ok = ReadLevels(r, "m_TickBonus", fear ? 1 : 0, kAny, _out.m_TickBonus,
+                  fear ? "seconds the guillotine stays closed: with none it never reopens" : "") &&
+       ok;
   return r.Finish() && ok;
 }
 

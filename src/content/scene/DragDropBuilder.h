@@ -30,9 +30,9 @@ class DataUnitDragInfo : public Component, public DragInfoUnit {
 struct DropZonesDef {
   /// Centres of the zones by servant id (0 vault, 1 truck, 2 guillotine), canvas units.
   /// The guillotine stands left of the middle: its sacrifice meter stands on its right.
-  std::array<Vector2, 3> centres{Vector2{90, 150}, Vector2{450, 150}, Vector2{255, 150}};
+  std::array<Vector2, 3> centres{Vector2{90, 168}, Vector2{450, 168}, Vector2{255, 168}};
   /// The area a drop is taken in, around each centre; the strip below the zones holds the statues.
-  Vector2 size{160, 210};
+  Vector2 size{160, 190};
 };
 
 /// The drag-and-drop manager on a new child of _parent, with its cursor added last under

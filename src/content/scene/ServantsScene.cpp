@@ -6,6 +6,7 @@
 #include "audio/AudioCore.h"
 #include "content/scene/AnimTable.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/MachineArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/render/Image.h"
@@ -101,10 +102,7 @@ ParticleEmitter* MachineBurst(Node* _parent, const std::string& _name, Vector2 _
 }
 
 const Color kHidden = Color(1.0f, 1.0f, 1.0f, 0.0f);
-const Color kBronze = Color::Hex(0xb8733a);
-const Color kSilver = Color::Hex(0xc9d1d9);
 const Color kGold = Color::Hex(0xffd23f);
-const Color kBone = Color::Hex(0x9a8f80);
 
 /// An image that is only seen through its animations: the same picture, tinted per state.
 ImageAnim* MachineAnimated(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size,
@@ -116,57 +114,65 @@ ImageAnim* MachineAnimated(Node* _parent, const std::string& _name, Vector2 _cen
   return anim;
 }
 
-/// Shows a state: one frame tinting to _color.
-AnimDef Look(const std::string& _name, Color _color, float _seconds = 0.2f) {
-  return {.name = _name, .frames = {Frame(nullptr, _seconds).Tint(_color, _color)}};
+/// Frames showing each picture for the same time.
+std::vector<SAnimGoal> Pictures(const std::vector<const Sprite*>& _sprites, float _duration) {
+  std::vector<SAnimGoal> frames;
+  for (const Sprite* sprite : _sprites) frames.push_back(Frame(sprite, _duration).Tint(Color::White(), Color::White()));
+  return frames;
 }
 
-/// The drop icon over a machine: off (hidden) and on (bobbing).
-ImageAnim* MakeDropIcon(Node* _machine, ArtLibrary& _art, Vector2 _at) {
+/// A looping animation of these pictures.
+AnimDef Loop(const std::string& _name, const std::vector<const Sprite*>& _sprites, float _duration) {
+  return {.name = _name, .frames = Pictures(_sprites, _duration), .loop = true, .rounds = -1};
+}
+
+/// A still picture as an animation.
+AnimDef Still(const std::string& _name, const Sprite* _sprite, float _seconds = 0.2f) {
+  return {.name = _name, .frames = {Frame(_sprite, _seconds).Tint(Color::White(), Color::White())}};
+}
+
+/// The drop icon over a machine: off (hidden) and on (bright, bobbing).
+ImageAnim* MakeDropIcon(Node* _machine, ArtLibrary& _art, int _servantID, Vector2 _at) {
+  const Sprite* on = MachineDropIcon(_art, _servantID, true);
   ImageAnim* icon = MachineAnimated(
-      _machine, "InteractableIcon", _at, {40.0f, 40.0f}, _art.Mark(MarkKind::Arrow, 40.0f),
-      {Look("Off", kHidden),
+      _machine, "InteractableIcon", _at, {46.0f, 46.0f}, on,
+      {{.name = "Off", .frames = {Frame(MachineDropIcon(_art, _servantID, false), 0.1f).Tint(kHidden, kHidden)}},
        {.name = "On",
-        .frames = {Frame(nullptr, 0.35f).Move(_at, _at + Vector2{0.0f, 10.0f}, AnimationCurve::EaseInOut()),
-                   Frame(nullptr, 0.35f).Move(_at + Vector2{0.0f, 10.0f}, _at, AnimationCurve::EaseInOut())},
+        .frames = {Frame(on, 0.35f).Tint(Color::White(), Color::White()).Move(_at, _at + Vector2{0.0f, 10.0f}, AnimationCurve::EaseInOut()),
+                   Frame(on, 0.35f).Move(_at + Vector2{0.0f, 10.0f}, _at, AnimationCurve::EaseInOut())},
         .loop = true,
         .rounds = -1}},
-      Color::Hex(0xffe9a8));
+      kHidden);
   icon->m_Renderer->SetEnabled(false);
   return icon;
 }
 
-/// The pulse flash of a machine: a soft glow that is shown only while it pulses.
-ImagePulse* MakeMachinePulse(Node* _machine, Vector2 _at, Vector2 _size, Color _color) {
-  Image* glow = MachinePicture(_machine, "Pulse", _at, _size, nullptr, _color.WithAlpha(0.35f));
+/// The pulse flash of a machine: its glowing outline, shown only while it pulses.
+ImagePulse* MakeMachinePulse(Node* _machine, ArtLibrary& _art, int _servantID, Vector2 _at, Vector2 _size) {
+  Image* glow = MachinePicture(_machine, "Pulse", _at, _size, MachineOutline(_art, _servantID), Color::White().WithAlpha(0.6f));
   glow->SetEnabled(false);
   auto* pulse = glow->GetNode()->AddComponent<ImagePulse>();
   pulse->m_Image = glow;
   pulse->m_MinSize = 1.0f;
-  pulse->m_MaxSize = 1.15f;
-  pulse->m_MinColor = _color.WithAlpha(0.1f);
-  pulse->m_MaxColor = _color.WithAlpha(0.45f);
+  pulse->m_MaxSize = 1.08f;
+  pulse->m_MinColor = Color::White().WithAlpha(0.0f);
+  pulse->m_MaxColor = Color::White().WithAlpha(0.8f);
   return pulse;
 }
 
-/// The price tag: a background, a coin and the price.
+/// The price tag: its plate (bright when affordable, dark with a padlock when not) and the price.
 ServantPurchaseBtn* MakePriceTag(Node* _machine, ArtLibrary& _art, Vector2 _at) {
-  Node* tag = MachineElement(_machine, "PurchaseBtn", _at, {96.0f, 40.0f});
+  const Vector2 size{110.0f, 40.0f};
+  Node* tag = MachineElement(_machine, "PurchaseBtn", _at, size);
   auto* btn = tag->AddComponent<ServantPurchaseBtn>();
   Image* bg = tag->AddComponent<Image>();
   bg->m_RaycastTarget = false;
-  bg->m_Color = Color::White();
-  btn->m_ActiveBG = _art.Draw("PriceTagOn", {96.0f, 40.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x2f7d32), Color::Hex(0x66bb6a)),
-                    Color::Hex(0x10300f), 2.0f);
-  });
-  btn->m_InactiveBG = _art.Draw("PriceTagOff", {96.0f, 40.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({2, 2, 92, 36}, 14), Paint::Vertical(2, 38, Color::Hex(0x4a4a4a), Color::Hex(0x777777)),
-                    Color::Hex(0x1a1a1a), 2.0f);
-  });
+  btn->m_ActiveBG = PriceTag(_art, true);
+  btn->m_InactiveBG = PriceTag(_art, false);
   bg->m_Sprite = btn->m_InactiveBG;
-  btn->m_Images = {bg, MachinePicture(tag, "Coin", {24.0f, 20.0f}, {26.0f, 26.0f}, _art.Mark(MarkKind::Coin, 26.0f))};
-  btn->m_Text = MachineLabel(tag, "Price", {62.0f, 20.0f}, {56.0f, 34.0f}, 20, Color::White());
+  btn->m_Images = {bg};
+  btn->m_Text = MachineLabel(tag, "Price", {size.x * 0.64f, size.y * 0.5f}, {size.x * 0.62f, size.y - 6.0f}, 20,
+                             Color::Hex(0xfff6e0));
   btn->Show(false, -1);
   return btn;
 }
@@ -199,55 +205,59 @@ Button* MakeDropZone(Node* _zone, Servant* _servant, int _servantID) {
   return button;
 }
 
-/// A radial countdown over a machine.
-Timer* MakeMachineTimer(Node* _machine, Vector2 _at) {
-  Node* n = MachineElement(_machine, "Timer", _at, {44.0f, 44.0f});
-  Image* back = MachinePicture(n, "Back", {22.0f, 22.0f}, {44.0f, 44.0f}, nullptr, Color::Black().WithAlpha(0.55f));
-  Image* fill = MachinePicture(n, "Fill", {22.0f, 22.0f}, {40.0f, 40.0f}, nullptr, Color::Hex(0xffcc66));
+/// A radial countdown over a machine: the dark track and the bright ring filling over it.
+Timer* MakeMachineTimer(Node* _machine, ArtLibrary& _art, Vector2 _at) {
+  Node* n = MachineElement(_machine, "Timer", _at, {54.0f, 54.0f});
+  Image* shade = MachinePicture(n, "Overlay", {27.0f, 27.0f}, {54.0f, 54.0f}, CooldownOverlay(_art));
+  Image* back = MachinePicture(n, "Track", {27.0f, 27.0f}, {50.0f, 50.0f}, CooldownRing(_art, false));
+  Image* fill = MachinePicture(n, "Fill", {27.0f, 27.0f}, {50.0f, 50.0f}, CooldownRing(_art, true));
   fill->m_Type = ImageType::Filled;
   fill->m_FillMethod = FillMethod::Radial360;
   auto* timer = n->AddComponent<Timer>();
   timer->m_Filler = fill;
-  timer->m_Visuals = {back};
+  timer->m_Visuals = {shade, back};
   timer->m_HideOnAwake = true;
   return timer;
 }
 
 // --- the fortune vault ---------------------------------------------------------------------------
 
+/// A machine's picture area inside its zone: 136 wide, in the proportions of its pictures.
+Vector2 MachineArea(int _servantID) {
+  const Vector2 full = MachineSize(_servantID);
+  return {136.0f, 136.0f * full.y / full.x};
+}
+
 ServantFortune* BuildVault(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
   Node* node = _zone;
   const Vector2 size = node->SizeDelta();
   auto* vault = node->AddComponent<ServantFortune>();
-  const Vector2 c{size.x * 0.5f, size.y * 0.5f + 10.0f};
-  MachinePicture(node, "Ground", {c.x, 18.0f}, {140.0f, 30.0f}, nullptr, Color::Hex(0x2a1d14, 0.8f));
-  vault->m_VaultOutline = MachinePicture(node, "Outline", c, {150.0f, 150.0f}, nullptr, kGold.WithAlpha(0.35f));
-  vault->m_VaultOutline->SetEnabled(false);
+  const Vector2 area = MachineArea(0);
+  const Vector2 c{size.x * 0.5f, size.y - area.y * 0.5f - 6.0f};
+  // Standing, with a rattle now and then; destroyed at a defeat; the bare site while not bought.
+  std::vector<SAnimGoal> standing = Pictures(VaultFrames(_art, VaultPose::Standing), 0.5f);
+  for (int i = 0; i < 2; ++i) {
+    for (const SAnimGoal& g : Pictures(VaultFrames(_art, VaultPose::Shaking), 0.07f)) standing.push_back(g);
+  }
   vault->m_Anim = MachineAnimated(
-      node, "Body", c, {118.0f, 120.0f}, nullptr,
-      {{.name = "Standing",
-        .frames = {Frame(nullptr, 1.2f).Tint(Color::Hex(0x6b4a2b), Color::Hex(0x6b4a2b)),
-                   Frame(nullptr, 0.06f).Rotate({0, 0, 0}, {0, 0, 3}),
-                   Frame(nullptr, 0.06f).Rotate({0, 0, 3}, {0, 0, -3}),
-                   Frame(nullptr, 0.06f).Rotate({0, 0, -3}, {0, 0, 0})},
-        .loop = true,
-        .rounds = -1},
-       {.name = "Destroyed",
-        .frames = {Frame(nullptr, 0.5f).Tint(Color::Hex(0x6b4a2b), Color::Hex(0x241a12)).Rotate({0, 0, 0}, {0, 0, -14})}},
-       Look("EmptySite", Color::Hex(0x3a2c22, 0.35f))},
-      Color::Hex(0x6b4a2b));
-  vault->m_Vault = MachinePicture(node, "Vault", c + Vector2{0.0f, 6.0f}, {64.0f, 64.0f}, _art.Mark(MarkKind::Coin, 64.0f));
-  vault->m_InteractableIcon = MakeDropIcon(node, _art, {c.x, size.y + 8.0f});
-  vault->m_Pulse = MakeMachinePulse(node, c, {130.0f, 130.0f}, kGold);
+      node, "Body", c, area, MachineSite(_art, 0),
+      {{.name = "Standing", .frames = standing, .loop = true, .rounds = -1},
+       {.name = "Destroyed", .frames = Pictures(VaultFrames(_art, VaultPose::Destroyed), 0.5f)},
+       Still("EmptySite", MachineSite(_art, 0))});
+  vault->m_Vault = MachinePicture(node, "CoinHeap", {c.x + 8.0f, c.y - area.y * 0.5f + 16.0f}, {80.0f, 32.0f},
+                                  VaultCoinHeap(_art));
+  vault->m_VaultOutline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 0));
+  vault->m_VaultOutline->SetEnabled(false);
+  vault->m_InteractableIcon = MakeDropIcon(node, _art, 0, {c.x, size.y + 14.0f});
+  vault->m_Pulse = MakeMachinePulse(node, _art, 0, c, area);
   vault->m_PurchaseFX = MachineBurst(node, "PurchaseFX", c, {.color = kGold, .count = 26, .size = 12.0f});
   vault->m_EMP_FX = MachineBurst(node, "EMP_FX", c, {.color = Color::Hex(0x66ccff), .count = 30, .speedMin = 120.0f,
                                                      .speedMax = 260.0f, .lifetime = 0.4f, .size = 6.0f});
-  vault->m_CollectFX = MachineBurst(node, "CoinSpill", c + Vector2{0.0f, 30.0f},
-                                    {.sprite = _art.Mark(MarkKind::Coin, 16.0f), .count = 10, .speedMin = 80.0f,
-                                     .speedMax = 170.0f, .lifetime = 0.9f, .size = 16.0f, .spread = 70.0f,
-                                     .gravity = {0.0f, -320.0f}});
-  vault->m_Timer = MakeMachineTimer(node, {size.x - 14.0f, size.y - 14.0f});
-  vault->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 26.0f});
+  vault->m_CollectFX = MachineBurst(node, "CoinSpill", {c.x, c.y + 10.0f},
+                                    {.sprite = VaultCoin(_art, 0), .count = 12, .speedMin = 90.0f, .speedMax = 190.0f,
+                                     .lifetime = 0.9f, .size = 18.0f, .spread = 80.0f, .gravity = {0.0f, -360.0f}});
+  vault->m_Timer = MakeMachineTimer(node, _art, {size.x - 24.0f, size.y - 24.0f});
+  vault->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
   vault->m_DragZoneBtn = MakeDropZone(node, vault, StageServant::kFortune);
   _out.zones[StageServant::kFortune] = node;
   return vault;
@@ -259,90 +269,66 @@ ServantFaith* BuildTruck(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
   Node* node = _zone;
   const Vector2 size = node->SizeDelta();
   auto* truck = node->AddComponent<ServantFaith>();
-  const Vector2 c{size.x * 0.5f, size.y * 0.5f};
+  const Vector2 area = MachineArea(1);
+  const Vector2 c{size.x * 0.5f, size.y - area.y * 0.5f - 6.0f};
+  const float k = area.x / MachineSize(1).x;  // picture units to element units
+  const Vector2 corner{c.x - area.x * 0.5f, c.y - area.y * 0.5f};
   truck->m_FaithBeam = MachineAnimated(
-      node, "FaithBeam", {c.x, c.y + 120.0f}, {60.0f, 220.0f}, nullptr,
+      node, "FaithBeam", {c.x, c.y + 150.0f}, {110.0f, 300.0f}, FaithBeam(_art),
       {{.name = "Beam",
-        .frames = {Frame(nullptr, 0.25f).Tint(Color::Hex(0xfff4b0, 0.0f), Color::Hex(0xfff4b0, 0.8f)),
-                   Frame(nullptr, 0.6f).Tint(Color::Hex(0xfff4b0, 0.8f), Color::Hex(0xfff4b0, 0.0f))}}},
-      Color::Hex(0xfff4b0, 0.0f));
-  for (Image* piece : {MachinePicture(node, "OutlineBody", c + Vector2{0.0f, -10.0f}, {170.0f, 90.0f}, nullptr,
-                                      kGold.WithAlpha(0.35f)),
-                       MachinePicture(node, "OutlineCab", c + Vector2{0.0f, 40.0f}, {90.0f, 60.0f}, nullptr,
-                                      kGold.WithAlpha(0.35f))}) {
-    piece->SetEnabled(false);
-    truck->m_Outline.push_back(piece);
+        .frames = {Frame(nullptr, 0.25f).Tint(kHidden, Color::White()), Frame(nullptr, 0.9f).Tint(Color::White(), Color::White()),
+                   Frame(nullptr, 0.5f).Tint(Color::White(), kHidden)}}},
+      kHidden);
+  ImageAnim* body = MachineAnimated(node, "Truck", c, area, TruckFrames(_art, TruckPose::Idle)[0],
+                                    {Loop("Idle", TruckFrames(_art, TruckPose::Idle), 0.15f),
+                                     Loop("Active", TruckFrames(_art, TruckPose::Active), 0.12f),
+                                     {.name = "Dead", .frames = Pictures(TruckFrames(_art, TruckPose::Dead), 0.5f)}});
+  truck->m_TruckAnimParts = {body};
+  truck->m_TruckParts = {body->m_Renderer};
+  Image* outline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 1));
+  outline->SetEnabled(false);
+  truck->m_Outline = {outline};
+  const std::vector<const Sprite*> small = TruckFlameFrames(_art, false);
+  const std::vector<const Sprite*> big = TruckFlameFrames(_art, true);
+  const Vector2 flameSize = Vector2{28.0f, 44.0f} * k;
+  for (int i = 0; i < 2; ++i) {
+    const Vector2 spot = corner + TruckFlameSpot(i) * k;
+    std::vector<SAnimGoal> dying = Pictures(small, 0.12f);
+    dying.push_back(Frame(small[0], 0.3f).Tint(Color::White(), kHidden));
+    truck->m_FlamesAnims.push_back(MachineAnimated(node, "Flame" + std::to_string(i), {spot.x, spot.y + flameSize.y * 0.5f},
+                                                   flameSize, small[0],
+                                                   {{.name = "Out", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}},
+                                                    Loop("Roaring", big, 0.08f), Loop("Burning", small, 0.12f),
+                                                    {.name = "Dying", .frames = dying}},
+                                                   kHidden));
   }
-  const Color wood = Color::Hex(0x5b3a29);
-  const std::vector<AnimDef> partAnims = {
-      Look("Idling", wood, 0.3f),
-      {.name = "Active",
-       .frames = {Frame(nullptr, 0.08f).Tint(wood, Color::Hex(0x8a5a3c)).Rotate({0, 0, 0}, {0, 0, 2}),
-                  Frame(nullptr, 0.08f).Rotate({0, 0, 2}, {0, 0, -2}), Frame(nullptr, 0.08f).Rotate({0, 0, -2}, {0, 0, 0})},
-       .loop = true,
-       .rounds = -1},
-      {.name = "Die", .frames = {Frame(nullptr, 0.6f).Tint(wood, Color::Hex(0x1c130e)).Rotate({0, 0, 0}, {0, 0, 10})}}};
-  Image* body = nullptr;
-  for (const auto& [name, at, partSize] :
-       std::vector<std::tuple<std::string, Vector2, Vector2>>{{"Wagon", c + Vector2{0.0f, -12.0f}, {160.0f, 70.0f}},
-                                                              {"Pulpit", c + Vector2{0.0f, 34.0f}, {80.0f, 40.0f}}}) {
-    ImageAnim* part = MachineAnimated(node, name, at, partSize, nullptr, partAnims, wood);
-    truck->m_TruckAnimParts.push_back(part);
-    truck->m_TruckParts.push_back(part->m_Renderer);
-    if (body == nullptr) body = part->m_Renderer;
-  }
-  for (const float x : {c.x - 50.0f, c.x + 50.0f}) {
-    Image* wheel = MachinePicture(node, "Wheel", {x, 22.0f}, {36.0f, 36.0f}, _art.Mark(MarkKind::Star, 36.0f, kBone), kBone);
-    truck->m_TruckParts.push_back(wheel);
-  }
-  const Color flame = Color::Hex(0xff7a1a);
-  const std::vector<AnimDef> flameAnims = {
-      Look("Out", kHidden),
-      {.name = "Burning",
-       .frames = {Frame(nullptr, 0.12f).Tint(flame.WithAlpha(0.6f), flame).Scale({1.0f, 0.8f}, {1.0f, 1.25f}),
-                  Frame(nullptr, 0.12f).Tint(flame, flame.WithAlpha(0.6f)).Scale({1.0f, 1.25f}, {1.0f, 0.8f})},
-       .loop = true,
-       .rounds = -1},
-      Look("Unused", kHidden),
-      {.name = "Dying", .frames = {Frame(nullptr, 0.5f).Tint(flame, kHidden).Scale({1.0f, 1.0f}, {1.0f, 0.2f})}}};
-  for (const float x : {c.x - 62.0f, c.x + 62.0f}) {
-    truck->m_FlamesAnims.push_back(MachineAnimated(node, "Flame", {x, c.y + 34.0f}, {20.0f, 36.0f},
-                                                   _art.Mark(MarkKind::Drop, 36.0f, flame), flameAnims, kHidden));
-  }
-  const Color robe = Color::Hex(0x6a3d9a);
-  const Vector2 priestAt = c + Vector2{0.0f, 66.0f};
+  const Vector2 feet = corner + TruckPriestSpot() * k;
+  const Vector2 priestSize = Vector2{64.0f, 84.0f} * k;
   truck->m_PriestAnim = MachineAnimated(
-      node, "Priest", priestAt, {34.0f, 48.0f}, nullptr,
-      {Look("Idle", robe, 0.3f),
-       {.name = "Preach",
-        .frames = {Frame(nullptr, 0.2f).Tint(robe, Color::Hex(0xb07ee0)).Move(priestAt, priestAt + Vector2{0.0f, 8.0f}),
-                   Frame(nullptr, 0.2f).Tint(Color::Hex(0xb07ee0), robe).Move(priestAt + Vector2{0.0f, 8.0f}, priestAt)},
-        .loop = true,
-        .rounds = -1},
-       Look("Unused", robe),
-       Look("Calm", robe, 0.4f),
-       {.name = "Defeated", .frames = {Frame(nullptr, 0.5f).Tint(robe, Color::Hex(0x2a1840)).Rotate({0, 0, 0}, {0, 0, 80})}},
-       Look("Hidden", kHidden)},
-      robe);
-  truck->m_InteractableIcon = MakeDropIcon(node, _art, {c.x, size.y + 8.0f});
-  truck->m_Pulse = MakeMachinePulse(node, c, {160.0f, 140.0f}, Color::Hex(0xfff4b0));
+      node, "Priest", {feet.x, feet.y + priestSize.y * 0.5f}, priestSize, PriestFrames(_art, PriestPose::Idle)[0],
+      {Loop("Idle", PriestFrames(_art, PriestPose::Idle), 0.4f), Loop("Preach", PriestFrames(_art, PriestPose::Preach), 0.14f),
+       Still("Unused", PriestFrames(_art, PriestPose::Idle)[0]),
+       {.name = "Calm", .frames = Pictures(PriestFrames(_art, PriestPose::Calm), 0.3f)},
+       {.name = "Die", .frames = Pictures(PriestFrames(_art, PriestPose::Die), 0.3f)},
+       {.name = "Hidden", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}}});
+  truck->m_InteractableIcon = MakeDropIcon(node, _art, 1, {c.x, size.y + 14.0f});
+  truck->m_Pulse = MakeMachinePulse(node, _art, 1, c, area);
   truck->m_PurchaseFX = MachineBurst(node, "PurchaseFX", c, {.color = Color::Hex(0xfff4b0), .count = 26, .size = 12.0f});
   truck->m_EMP_FX = MachineBurst(node, "EMP_FX", c, {.color = Color::Hex(0x66ccff), .count = 30, .speedMin = 120.0f,
                                                      .speedMax = 260.0f, .lifetime = 0.4f, .size = 6.0f});
-  Node* warning = MachineElement(node, "NotEnoughFaith", c + Vector2{0.0f, 20.0f}, {60.0f, 60.0f});
+  Node* warning = MachineElement(node, "NotEnoughFaith", {c.x, c.y + 20.0f}, {64.0f, 64.0f});
   truck->m_NotEnoughFaithGroup = warning->AddComponent<CanvasGroup>();
   truck->m_NotEnoughFaithGroup->m_Alpha = 0.0f;
   truck->m_NotEnoughFaithGroup->m_BlocksRaycasts = false;
-  MachinePicture(warning, "Faith", {30.0f, 30.0f}, {44.0f, 44.0f}, _art.Mark(MarkKind::Star, 44.0f, Color::Hex(0xfff4b0)));
   truck->m_NotEnoughFaithAnim = MachineAnimated(
-      warning, "Cross", {30.0f, 30.0f}, {54.0f, 54.0f}, _art.Mark(MarkKind::Cross, 54.0f),
-      {Look("Hidden", kHidden),
+      warning, "Sign", {32.0f, 32.0f}, {64.0f, 64.0f}, NotEnoughFaithSign(_art),
+      {{.name = "Hidden", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}},
        {.name = "Shown",
         .frames = {Frame(nullptr, 0.15f).Scale({0.6f, 0.6f}, {1.2f, 1.2f}).Tint(kHidden, Color::White()),
                    Frame(nullptr, 0.1f).Scale({1.2f, 1.2f}, {1.0f, 1.0f})}}},
       kHidden);
-  truck->m_Timer = MakeMachineTimer(node, {size.x - 14.0f, size.y - 14.0f});
-  truck->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 26.0f});
+  truck->m_Timer = MakeMachineTimer(node, _art, {size.x - 24.0f, size.y - 24.0f});
+  truck->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
   truck->m_DragZoneBtn = MakeDropZone(node, truck, StageServant::kFaith);
   _out.zones[StageServant::kFaith] = node;
   return truck;
@@ -355,84 +341,80 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
   Node* node = _zone;
   const Vector2 size = node->SizeDelta();
   auto* fear = node->AddComponent<ServantFear>();
-  const Vector2 c{size.x * 0.5f, size.y * 0.5f};
-  fear->m_Outline = MachinePicture(node, "Outline", c, {140.0f, 180.0f}, nullptr, Color::Hex(0xc8102e, 0.35f));
-  fear->m_Outline->SetEnabled(false);
-  fear->m_GuillotineBG = MachinePicture(node, "Frame", c, {100.0f, 170.0f}, nullptr, Color::Hex(0x4b2e1f));
-  const Vector2 up{c.x, c.y + 46.0f};
-  const Vector2 down{c.x, c.y - 40.0f};
-  const Color steel = Color::Hex(0xc9d1d9);
+  const Vector2 area = MachineArea(2);
+  const Vector2 c{size.x * 0.5f + 8.0f, size.y - area.y * 0.5f - 4.0f};
+  fear->m_GuillotineBG = MachinePicture(node, "Shadow", {c.x, c.y - area.y * 0.5f + 10.0f}, {area.x * 0.8f, 18.0f}, nullptr,
+                                        Color::Black().WithAlpha(0.35f));
+  const std::vector<const Sprite*> falling = GuillotineFrames(_art, GuillotinePose::Falling);
+  std::vector<SAnimGoal> filled = Pictures(falling, 0.04f);
+  for (const SAnimGoal& g : Pictures(GuillotineFrames(_art, GuillotinePose::Bloody), 0.1f)) filled.push_back(g);
+  std::vector<SAnimGoal> empty = Pictures(falling, 0.04f);
+  empty.push_back(Frame(GuillotineFrames(_art, GuillotinePose::Closed)[0], 0.12f));
   fear->m_GuillotineAnim = MachineAnimated(
-      node, "Blade", up, {84.0f, 30.0f}, nullptr,
-      {{.name = "Open", .frames = {Frame(nullptr, 0.2f).Move(up, up).Tint(steel, steel)}},
-       {.name = "ClosedForGood", .frames = {Frame(nullptr, 0.25f).Move(up, down, AnimationCurve::EaseInOut()).Tint(steel, Color::Hex(0x8a1020))}},
-       Look("Unused", steel),
-       {.name = "Reopening", .frames = {Frame(nullptr, 0.6f).Move(down, up, AnimationCurve::EaseInOut()).Tint(steel, steel)}},
-       {.name = "NoMachine", .frames = {Frame(nullptr, 0.1f).Move(up, up).Tint(kHidden, kHidden)}},
-       {.name = "StrikeFilled",
-        .frames = {Frame(nullptr, 0.08f).Move(up, down).Tint(steel, Color::Hex(0xc8102e)),
-                   Frame(nullptr, 0.2f).Move(down, up, AnimationCurve::EaseInOut())}},
-       {.name = "StrikeEmpty",
-        .frames = {Frame(nullptr, 0.08f).Move(up, down).Tint(steel, steel), Frame(nullptr, 0.2f).Move(down, up)}},
-       {.name = "BladeReleased", .frames = {Frame(nullptr, 0.1f).Move(up, up + Vector2{0.0f, 8.0f}).Tint(steel, Color::White())}}},
-      steel);
-  const Color hood = Color::Hex(0x1b1b1b);
-  const Vector2 axeman{c.x - 62.0f, 58.0f};
+      node, "Guillotine", c, area, GuillotineFrames(_art, GuillotinePose::Open)[0],
+      {Still("Open", GuillotineFrames(_art, GuillotinePose::Open)[0]),
+       Still("ClosedForGood", GuillotineFrames(_art, GuillotinePose::Closed)[0]),
+       Still("Unused", GuillotineFrames(_art, GuillotinePose::Open)[0]),
+       {.name = "Reopening", .frames = Pictures(GuillotineFrames(_art, GuillotinePose::Reopen), 0.15f)},
+       Still("NoMachine", MachineSite(_art, 2)),
+       {.name = "StrikeFilled", .frames = filled},
+       {.name = "StrikeEmpty", .frames = empty},
+       Still("BladeReleased", falling[0], 0.1f)});
+  fear->m_Outline = MachinePicture(node, "Outline", c, area, MachineOutline(_art, 2));
+  fear->m_Outline->SetEnabled(false);
+  const Vector2 axeSize{54.0f, 81.0f};
+  const Vector2 axeman{c.x - area.x * 0.5f + 2.0f, c.y - area.y * 0.5f + axeSize.y * 0.5f + 6.0f};
   fear->m_Executioner = MachineAnimated(
-      node, "Executioner", axeman, {40.0f, 70.0f}, nullptr,
-      {{.name = "AtWork",
-        .frames = {Frame(nullptr, 0.5f).Tint(hood, hood).Rotate({0, 0, -4}, {0, 0, 4}, AnimationCurve::EaseInOut()),
-                   Frame(nullptr, 0.5f).Rotate({0, 0, 4}, {0, 0, -4}, AnimationCurve::EaseInOut())},
-        .loop = true,
-        .rounds = -1},
-       {.name = "Defeated", .frames = {Frame(nullptr, 0.6f).Tint(hood, Color::Hex(0x3a0a0a)).Rotate({0, 0, 0}, {0, 0, 85})}},
-       Look("Absent", kHidden)},
-      hood);
-  for (const float x : {c.x - 30.0f, c.x + 30.0f}) {
-    fear->m_BloodDrops.push_back(MachineBurst(node, "BloodDrops", {x, down.y - 10.0f},
+      node, "Executioner", axeman, axeSize, ExecutionerFrames(_art, ExecutionerPose::Work)[0],
+      {Loop("AtWork", ExecutionerFrames(_art, ExecutionerPose::Work), 0.5f),
+       {.name = "Defeated", .frames = Pictures(ExecutionerFrames(_art, ExecutionerPose::Defeated), 0.5f)},
+       {.name = "Absent", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}}});
+  for (const float dx : {-20.0f, 20.0f}) {
+    fear->m_BloodDrops.push_back(MachineBurst(node, "BloodDrops", {c.x + dx, c.y - area.y * 0.18f},
                                               {.color = Color::Hex(0xc8102e), .speedMin = 10.0f, .speedMax = 30.0f,
                                                .lifetime = 1.2f, .size = 5.0f, .direction = 270.0f, .spread = 10.0f,
                                                .gravity = {0.0f, -120.0f}, .rate = 1.5f}));
   }
-  fear->m_InteractableIcon = MakeDropIcon(node, _art, {c.x, size.y + 8.0f});
-  fear->m_Pulse = MakeMachinePulse(node, c, {130.0f, 170.0f}, Color::Hex(0xc8102e));
+  fear->m_InteractableIcon = MakeDropIcon(node, _art, 2, {c.x, size.y + 14.0f});
+  fear->m_Pulse = MakeMachinePulse(node, _art, 2, c, area);
   fear->m_PurchaseFX = MachineBurst(node, "PurchaseFX", c, {.color = Color::Hex(0xc8102e), .count = 26, .size = 12.0f});
   fear->m_EMP_FX = MachineBurst(node, "EMP_FX", c, {.color = Color::Hex(0x66ccff), .count = 30, .speedMin = 120.0f,
                                                    .speedMax = 260.0f, .lifetime = 0.4f, .size = 6.0f});
-  fear->m_Timer = MakeMachineTimer(node, {size.x - 14.0f, size.y - 14.0f});
-  fear->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 26.0f});
+  fear->m_Timer = MakeMachineTimer(node, _art, {size.x - 18.0f, size.y - 24.0f});
+  fear->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
   fear->m_DragZoneBtn = MakeDropZone(node, fear, StageServant::kFear);
 
   // The souls: one flight per requirement row (ids 0..4) and one for the waste (id 5).
   Node* souls = MachineElement(_root, "FeedbackSoul", {0.0f, 0.0f}, {0.0f, 0.0f});
-  souls->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   souls->SetPivot({0.0f, 0.0f});
   auto* feedback = souls->AddComponent<FeedbackImage>();
   feedback->m_Frequency = 0.12f;
-  const Vector2 from = node->AnchoredPosition() + Vector2{0.0f, -20.0f};
+  const Vector2 from = node->AnchoredPosition() + Vector2{0.0f, 20.0f};
+  const std::vector<const Sprite*> soulFrames = FlyingSoulFrames(_art);
   std::vector<AnimDef> flights;
   for (int i = 0; i < 5; ++i) {
     const Node* target = _def.soulTargets[static_cast<size_t>(i)];
-    Frame flight = Frame(nullptr, 0.8f).Tint(Color::Hex(0xffc2c2), Color::Hex(0xff4d4d, 0.8f));
+    Frame flight = Frame(soulFrames[static_cast<size_t>(i) % soulFrames.size()], 0.8f)
+                       .Tint(Color::White(), Color::White().WithAlpha(0.85f));
     if (target != nullptr) {
       flight.MoveBetween(node, target, AnimationCurve::EaseInOut());
     } else {
-      flight.Move(from, {150.0f + 60.0f * static_cast<float>(i), 900.0f}, AnimationCurve::EaseInOut());
+      flight.Move(from, {150.0f + 60.0f * static_cast<float>(i), 800.0f}, AnimationCurve::EaseInOut());
     }
     flights.push_back({.name = "ToRow" + std::to_string(i), .frames = {flight}});
   }
-  Frame waste = Frame(nullptr, 0.8f).Tint(Color::Hex(0x9a8f80), kHidden);
+  Frame waste = Frame(soulFrames[0], 0.8f).Tint(Color::Hex(0x9a8f80), kHidden);
   if (_def.wasteTarget != nullptr) {
     waste.MoveBetween(node, _def.wasteTarget, AnimationCurve::EaseInOut());
   } else {
-    waste.Move(from, from + Vector2{60.0f, 260.0f}, AnimationCurve::EaseInOut());
+    waste.Move(from, from + Vector2{70.0f, 240.0f}, AnimationCurve::EaseInOut());
   }
   flights.push_back({.name = "Waste", .frames = {waste}});
   for (int i = 0; i < 12; ++i) {
-    Node* soul = MachineElement(souls, "Soul", from, {26.0f, 26.0f});
+    Node* soul = MachineElement(souls, "Soul", from, {34.0f, 34.0f});
     ImageAnim* particle = AddAnimatedImage(soul, flights,
-                                           {.sprite = _art.Mark(MarkKind::Skull, 26.0f), .color = kHidden,
-                                            .disposable = true, .anchoredMoves = true});
+                                           {.sprite = soulFrames[0], .color = kHidden, .disposable = true,
+                                            .anchoredMoves = true});
     particle->m_Renderer = soul->Get<Image>();
     particle->m_Renderer->m_RaycastTarget = false;
     particle->m_Renderer->SetEnabled(false);
@@ -447,54 +429,52 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
 
 SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, ServantsScene& _out) {
   const int slots = StatueTableLoader::kMaxFearCapacity;
-  const float height = 11.0f + 22.0f * static_cast<float>(slots) + 20.0f;
-  // Beside the guillotine, on its right.
+  const float gauge = 11.0f + 22.0f * static_cast<float>(slots);
+  const float height = gauge + 48.0f;
+  const float w = 40.0f;
+  // Beside the guillotine, on its right, with the trigger below it.
   const Node* zone = _fear->GetNode();
-  const Vector2 at{zone->AnchoredPosition().x + zone->SizeDelta().x * 0.5f + 18.0f,
-                   zone->AnchoredPosition().y - zone->SizeDelta().y * 0.5f + height * 0.5f + 20.0f};
-  Node* node = MachineElement(_root, "SacrificeMeter", at, {36.0f, height});
+  const Vector2 at{zone->AnchoredPosition().x + zone->SizeDelta().x * 0.5f + 20.0f,
+                   zone->AnchoredPosition().y - zone->SizeDelta().y * 0.5f + height * 0.5f + 40.0f};
+  Node* node = MachineElement(_root, "SacrificeMeter", at, {w, height});
   auto* meter = node->AddComponent<SacrificeMeter>();
   meter->m_Target = _fear;
-  Node* group = MachineElement(node, "Gauge", {20.0f, height * 0.5f}, {40.0f, height});
+  Node* group = MachineElement(node, "Gauge", {w * 0.5f, height * 0.5f}, {w, height});
   meter->m_CanvasGroup = group->AddComponent<CanvasGroup>();
   meter->m_CanvasGroup->m_Alpha = 0.0f;
-  meter->m_BackgroundBottom = MachinePicture(group, "Bottom", {20.0f, 6.0f}, {36.0f, 12.0f}, nullptr, Color::Hex(0x3b0d0d));
+  meter->m_BackgroundBottom = MachinePicture(group, "Bottom", {w * 0.5f, 5.0f}, {w, 16.0f}, MeterGaugeBottom(_art));
   // The gauge body grows upwards from the bottom with the capacity.
-  Image* body = MachinePicture(group, "Body", {20.0f, 0.0f}, {30.0f, 11.0f + 22.0f * 3.0f}, nullptr, Color::Hex(0x2a0a0a, 0.9f));
+  Image* body = MachinePicture(group, "Body", {w * 0.5f, 0.0f}, {w - 4.0f, 11.0f + 22.0f * 3.0f}, MeterGauge(_art));
   body->GetNode()->SetPivot({0.5f, 0.0f});
   meter->m_Background = body;
   meter->m_BackgroundRecT = body->GetNode();
-  const Color face = Color::Hex(0xffd0a0);
-  const std::vector<AnimDef> faceAnims = {Look("Hide", kHidden, 0.1f), Look("Face", face, 0.1f),
-                                          {.name = "Skull",
-                                           .frames = {Frame(nullptr, 0.1f).Tint(Color::Hex(0xc8102e), Color::White()).Scale({1.4f, 1.4f}, {1.0f, 1.0f})}},
-                                          Look("Broken", Color::Hex(0x66ccff), 0.1f)};
+  const std::vector<AnimDef> faceAnims = {
+      {.name = "Hide", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}},
+      Still("Face", MeterSlotFace(_art, MeterFace::Face), 0.1f),
+      {.name = "Skull",
+       .frames = {Frame(MeterSlotFace(_art, MeterFace::Skull), 0.12f)
+                      .Tint(Color::White(), Color::White())
+                      .Scale({1.5f, 1.5f}, {1.0f, 1.0f})}},
+      Still("Broken", MeterSlotFace(_art, MeterFace::Broken), 0.1f)};
   for (int i = 0; i < slots; ++i) {
-    const Vector2 slotAt{18.0f, 11.0f + 22.0f * (static_cast<float>(i) + 0.5f)};
-    meter->m_Slots.push_back(MachinePicture(group, "Slot" + std::to_string(i), slotAt, {24.0f, 20.0f}, nullptr, Color::Hex(0x5a1a1a)));
-    ImageAnim* f = MachineAnimated(group, "Face" + std::to_string(i), slotAt, {18.0f, 18.0f}, _art.Mark(MarkKind::Skull, 18.0f),
-                                   faceAnims, kHidden);
-    meter->m_Faces.push_back(f);
+    const Vector2 slotAt{w * 0.5f, 11.0f + 22.0f * (static_cast<float>(i) + 0.5f)};
+    meter->m_Slots.push_back(MachinePicture(group, "Slot" + std::to_string(i), slotAt, {32.0f, 20.0f}, MeterSlot(_art, false)));
+    meter->m_Faces.push_back(MachineAnimated(group, "Face" + std::to_string(i), slotAt, {18.0f, 18.0f},
+                                             MeterSlotFace(_art, MeterFace::Face), faceAnims, kHidden));
   }
-  meter->m_MarkerRectT = MachinePicture(group, "Marker", {20.0f, 11.0f + 22.0f * 3.0f + 7.0f}, {38.0f, 6.0f}, nullptr, kGold)->GetNode();
+  meter->m_MarkerRectT = MachinePicture(group, "Marker", {0.0f, 0.0f}, {46.0f, 14.0f}, MeterMarker(_art))->GetNode();
   meter->m_MarkerRectT->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   meter->m_MarkerRectT->SetAnchoredPosition({0.0f, 11.0f + 22.0f * 3.0f + 7.0f});
-  // The trigger: the icon on top of the gauge, a button.
-  Node* trigger = MachineElement(node, "Trigger", {20.0f, height - 4.0f}, {44.0f, 44.0f});
-  meter->m_IconAnim = AddAnimatedImage(
-      trigger,
-      {{.name = "Ready",
-        .frames = {Frame(nullptr, 0.4f).Tint(Color::White(), Color::Hex(0xff8080)),
-                   Frame(nullptr, 0.4f).Tint(Color::Hex(0xff8080), Color::White())},
-        .loop = true,
-        .rounds = -1},
-       Look("Empty", Color::Hex(0x777777))},
-      {.sprite = _art.Mark(MarkKind::Skull, 44.0f)});
-  meter->m_Icon = trigger->Get<Image>();
-  meter->m_IconAnim->m_Renderer = meter->m_Icon;
+  meter->m_IconAnim = MachineAnimated(group, "Icon", {w * 0.5f, gauge + 30.0f}, {30.0f, 30.0f}, MeterIcon(_art, true),
+                                      {Still("Filled", MeterIcon(_art, false)), Still("Empty", MeterIcon(_art, true))});
+  meter->m_Icon = meter->m_IconAnim->m_Renderer;
+  // The trigger: a lever knob below the gauge.
+  Node* trigger = MachineElement(_root, "SacrificeTrigger", {at.x, at.y - height * 0.5f - 18.0f}, {44.0f, 44.0f});
+  Image* knob = trigger->AddComponent<Image>();
+  knob->m_Sprite = MeterButton(_art, false);
+  knob->m_RaycastTarget = false;
   auto* button = trigger->AddComponent<Button>();
   button->m_Interactable = false;
-  meter->m_Icon->m_RaycastTarget = false;
   button->onClick.Add([_fear] { _fear->OnClick(1); }, _fear);
   meter->m_Buttons = {button};
   _out.meterButtons = {trigger};
@@ -508,31 +488,29 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   static constexpr const char* kNames[3] = {"StatueFortune", "StatueFaith", "StatueFear"};
   static constexpr SFXID kSounds[3] = {SFXID::FORTUNE_LEVELUP, SFXID::FAITH_LEVELUP, SFXID::FEAR_LEVELUP};
   const Color kTint[3] = {kGold, Color::Hex(0xfff4b0), Color::Hex(0xff5c5c)};
-  Node* node = MachineElement(_root, kNames[_index], _at, {50.0f, 50.0f});
+  const Vector2 size{46.0f, 66.0f};
+  Node* node = MachineElement(_root, kNames[_index], _at, size);
   auto* statue = node->AddComponent<Statue>();
   statue->m_SliderEnum = kSounds[_index];
   statue->m_Servant = _servant;
   statue->m_StatueData = _data;
-  Image* glow = MachinePicture(node, "Glow", {25.0f, 25.0f}, {56.0f, 56.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
+  const Vector2 c{size.x * 0.5f, size.y * 0.5f};
+  Image* glow = MachinePicture(node, "Glow", c, {62.0f, 80.0f}, nullptr, kTint[_index].WithAlpha(0.0f));
+  glow->SetEnabled(false);
   statue->m_BrightAnim = {AddAnimatedImage(
-      glow->GetNode(),
+      MachineElement(node, "Flash", c, {90.0f, 90.0f}),
       {{.name = "Flash",
-        .frames = {Frame(nullptr, 0.15f).Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f)).Scale({1, 1}, {1.4f, 1.4f}),
-                   Frame(nullptr, 0.35f).Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f)).Scale({1.4f, 1.4f}, {1, 1})}}},
-      {.color = kTint[_index].WithAlpha(0.0f)})};
-  // The statue grows and changes metal with its level.
-  const Color stone = Color::Hex(0x5e5a55);
-  const std::vector<AnimDef> levels = {
-      {.name = "Level0", .frames = {Frame(nullptr, 0.2f).Tint(stone.WithAlpha(0.5f), stone.WithAlpha(0.5f)).Scale({0.8f, 0.8f}, {0.8f, 0.8f})}},
-      {.name = "Level1", .frames = {Frame(nullptr, 0.2f).Tint(kBronze, kBronze).Scale({0.9f, 0.9f}, {0.9f, 0.9f})}},
-      {.name = "Level2", .frames = {Frame(nullptr, 0.2f).Tint(kSilver, kSilver).Scale({1.0f, 1.0f}, {1.0f, 1.0f})}},
-      {.name = "Level3", .frames = {Frame(nullptr, 0.2f).Tint(kGold, kGold).Scale({1.1f, 1.1f}, {1.1f, 1.1f})}}};
-  const Sprite* normal = _art.Mark(MarkKind::Star, 64.0f, Color::Hex(0xdddddd));
-  const Sprite* affordable = _art.Mark(MarkKind::Star, 64.0f, Color::Hex(0xffffff));
-  statue->m_StatueAnim = MachineAnimated(node, "Figure", {25.0f, 25.0f}, {44.0f, 44.0f}, normal, levels, stone);
-  auto* button = node->AddComponent<Button>();
+        .frames = {Frame(nullptr, 0.15f).Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f)).Scale({1, 1}, {1.6f, 1.6f}),
+                   Frame(nullptr, 0.35f).Tint(kTint[_index].WithAlpha(0.9f), kTint[_index].WithAlpha(0.0f)).Scale({1.6f, 1.6f}, {1, 1})}}},
+      {.sprite = StatueFlash(_art), .color = kTint[_index].WithAlpha(0.0f)})};
+  std::vector<AnimDef> levels;
+  for (int level = 0; level <= 3; ++level) {
+    levels.push_back(Still("Level" + std::to_string(level), StatuePicture(_art, _index, level, false)));
+  }
+  statue->m_StatueAnim = MachineAnimated(node, "Figure", c, size, StatuePicture(_art, _index, 0, false), levels);
   auto* hit = node->AddComponent<Image>();
   hit->m_Color = kHidden;
+  auto* button = node->AddComponent<Button>();
   button->m_Interactable = false;
   button->onClick.Add([statue] { statue->OnClick(); }, statue);
   _manager->m_StatueButtons.push_back(button);
@@ -541,31 +519,32 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   auto* pulse = glow->GetNode()->AddComponent<ImagePulse>();
   pulse->m_Image = glow;
   pulse->m_MinSize = 1.0f;
-  pulse->m_MaxSize = 1.2f;
+  pulse->m_MaxSize = 1.25f;
   pulse->m_PulseDuration = 0.7f;
   pulse->m_MinColor = kTint[_index].WithAlpha(0.0f);
-  pulse->m_MaxColor = kTint[_index].WithAlpha(0.6f);
+  pulse->m_MaxColor = kTint[_index].WithAlpha(0.55f);
   _manager->m_StatuePulses.push_back(pulse);
-  _manager->m_StatuesControlSprite.push_back({statue->m_StatueAnim->m_Renderer, {normal, affordable}});
+  // The statue's look depends on its level as well: the lit picture of the level it stands at.
+  ArtLibrary* art = &_art;
+  const int id = _index;
+  _manager->m_StatuesControlSprite.push_back(
+      {statue->m_StatueAnim->m_Renderer, {}, [art, id, statue](int _look) {
+         return StatuePicture(*art, id, statue->GetLevel(), _look == 1);
+       }});
 
-  // The price display beside the statue: the level pips, a frame and the price.
-  Node* display = MachineElement(node, "Display", {100.0f, 25.0f}, {90.0f, 28.0f});
+  // The price display beside the statue: the level badge, the price plate and the price.
+  Node* display = MachineElement(node, "Display", {size.x + 52.0f, c.y}, {96.0f, 34.0f});
   auto* ui = display->AddComponent<StatueUI>();
-  const Sprite* frameOff = _art.Draw("StatuePriceOff", {70.0f, 26.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({1, 1, 68, 24}, 10), Paint::Solid(Color::Hex(0x2b2b2b, 0.9f)), Color::Hex(0x111111), 1.5f);
-  });
-  const Sprite* frameOn = _art.Draw("StatuePriceOn", {70.0f, 26.0f}, [](Painter& _p) {
-    _p.FillOutlined(Shape::RoundedRect({1, 1, 68, 24}, 10), Paint::Solid(Color::Hex(0x2f7d32, 0.95f)), Color::Hex(0x10300f), 1.5f);
-  });
-  Image* frame = MachinePicture(display, "Frame", {52.0f, 14.0f}, {70.0f, 26.0f}, frameOff);
-  ui->m_DataContainers = {frame, MachinePicture(display, "Coin", {28.0f, 14.0f}, {18.0f, 18.0f}, _art.Mark(MarkKind::Coin, 18.0f))};
-  ui->m_TxtCtrl = MachineLabel(display, "Price", {60.0f, 14.0f}, {50.0f, 24.0f}, 16, Color::White());
-  ui->m_IconAnim = MachineAnimated(display, "Level", {8.0f, 14.0f}, {20.0f, 20.0f}, _art.Mark(MarkKind::Star, 20.0f, kGold),
-                                   {Look("Level0", kHidden, 0.1f), Look("Level1", kBronze, 0.1f), Look("Level2", kSilver, 0.1f),
-                                    Look("Level3", kGold, 0.1f)},
-                                   kHidden);
+  Image* plate = MachinePicture(display, "Plate", {56.0f, 17.0f}, {80.0f, 30.0f}, PriceTag(_art, false));
+  ui->m_DataContainers = {plate};
+  ui->m_TxtCtrl = MachineLabel(display, "Price", {68.0f, 17.0f}, {50.0f, 26.0f}, 16, Color::Hex(0xfff6e0));
+  std::vector<AnimDef> badges = {{.name = "Level0", .frames = {Frame(nullptr, 0.1f).Tint(kHidden, kHidden)}}};
+  for (int level = 1; level <= 3; ++level) {
+    badges.push_back(Still("Level" + std::to_string(level), ServantLevelIcon(_art, _index, level), 0.1f));
+  }
+  ui->m_IconAnim = MachineAnimated(display, "Level", {6.0f, 17.0f}, {28.0f, 28.0f}, ServantLevelIcon(_art, _index, 1), badges);
   statue->m_UI = ui;
-  _manager->m_StatuesUIControlSprite.push_back({frame, {frameOff, frameOn}});
+  _manager->m_StatuesUIControlSprite.push_back({plate, {PriceTag(_art, false), PriceTag(_art, true)}, {}});
   return statue;
 }
 
@@ -578,11 +557,17 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   // Without the stage's drop zones the machines stand in zones of their own, where the stage
   // would put them.
   static constexpr const char* kZoneNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
-  const Vector2 kCentres[3] = {{90.0f, 150.0f}, {450.0f, 150.0f}, {255.0f, 150.0f}};
+  const Vector2 kCentres[3] = {{90.0f, 168.0f}, {450.0f, 168.0f}, {255.0f, 168.0f}};
   std::array<Node*, 3> zones = _def.zones;
   for (int i = 0; i < 3; ++i) {
     if (zones[static_cast<size_t>(i)] == nullptr) {
-      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 210.0f});
+      zones[static_cast<size_t>(i)] = MachineElement(root, kZoneNames[i], kCentres[i], {160.0f, 190.0f});
+    }
+  }
+  // The zones' own name labels give way to the machines.
+  for (Node* zone : zones) {
+    for (int i = 0; i < zone->ChildCount(); ++i) {
+      if (zone->Child(i)->Name() == "Name") zone->Child(i)->SetActive(false);
     }
   }
   // The statues manager first: the machines read their prices from it when a stage is set up.
@@ -595,7 +580,7 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   for (int i = 0; i < 3; ++i) {
     // Each statue stands below its machine, with its price to its right.
     const Node* zone = zones[static_cast<size_t>(i)];
-    const Vector2 at{zone->AnchoredPosition().x - 36.0f, 26.0f};
+    const Vector2 at{zone->AnchoredPosition().x - 50.0f, 36.0f};
     out.statues->m_Statues.push_back(BuildStatue(root, _art, i, at, servants[i], _def.statues[static_cast<size_t>(i)],
                                                  out.statues, out));
   }

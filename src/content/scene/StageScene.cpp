@@ -6,6 +6,7 @@
 
 #include "audience/AudienceManager.h"
 #include "audience/DragNDropManager.h"
+#include "content/data/BoostTableLoader.h"
 #include "content/data/MinionTableLoader.h"
 #include "content/scene/MinionLooks.h"
 #include "content/scene/SceneParts.h"
@@ -39,6 +40,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   // The content first: broken tables build nothing.
   std::vector<MinionData> minionData;
   if (!MinionTableLoader::Load(_def.minionTable, minionData)) return std::nullopt;
+  SeerDef seerDef = _def.seer;
+  if (seerDef.layouts.empty() && !BoostTableLoader::Load(seerDef.boostTable, seerDef.layouts)) return std::nullopt;
   ServantsSceneDef servants;
   if (!StatueTableLoader::Load(_def.statueTable, servants.statues)) return std::nullopt;
   std::optional<StageCore> core = BuildStageCore(_scene, _def.core);
@@ -74,8 +77,11 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.canvas->SetSizeDelta({kW, kH});
   // The seer machine and the head-up display take the top of the screen.
   Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  // The seer machine stands between the display along the top and the altar.
+  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* plagueLayer = MakeElement(stage.canvas, "PlagueLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
   Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
 
@@ -85,14 +91,21 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   altar.minionData = std::move(minionData);
   stage.audience = BuildAltar(altarLayer, art, stage.drag, altar);
   stage.zones = BuildDropZones(machines, art, *stage.drag, _def.zones);
-  // The display first: the guillotine's souls fly to its requirement rows.
   stage.hud = BuildHud(hudLayer, art, _def.hud);
   if (_def.servants) {
     servants.zones = stage.zones;
+    // The souls land on the requirement rows of the display.
     servants.soulTargets = stage.hud.RowEndPoints();
     stage.servants = BuildServants(machines, art, servants);
   }
+  stage.popups = popupLayer;
+  std::optional<SeerParts> seer = BuildSeer(seerLayer, popupLayer, art, *stage.pictures, seerDef);
+  if (!seer) return std::nullopt;
+  stage.seer = *seer;
+  // The pause popup comes last: it covers the contractor popup.
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
+  stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
+  BuildCountdowns(*stage.audience, art);
   return stage;
 }
 
@@ -116,6 +129,7 @@ bool OpenStage(StageScene& _scene, int _world, int _stageID) {
   game->SetupStageData(copy);
   GameplayCamera* camera = _scene.scenery.camera;
   if (!_scene.descent || camera == nullptr) {
+    game->SmoothFinished();
     game->StartGame();
     return true;
   }

@@ -3,8 +3,8 @@
 // the stage's scenery (the stage camera, the world backdrops, the god in the sky, the lightning
 // and the win effect), and on a canvas at the bottom of the tall stage the altar with its minion
 // slots, the three drop zones with their machines, statues and sacrifice meter, and the drag input
-// with its soul cursor; on a screen canvas the head-up display along the top and the pause popup.
-// The top of the ground view is kept free for the seer machine.
+// with its soul cursor; on a screen canvas the head-up display along the top, the seer machine
+// with its contractor popup between the display and the altar, and the pause popup.
 
 #include <array>
 #include <filesystem>
@@ -16,7 +16,9 @@
 #include "content/scene/DragDropBuilder.h"
 #include "content/scene/HudBuilder.h"
 #include "content/scene/PausePopupBuilder.h"
+#include "content/scene/PlagueBuilder.h"
 #include "content/scene/SceneryBuilder.h"
+#include "content/scene/SeerBuilder.h"
 #include "content/scene/ServantsScene.h"
 
 namespace df {
@@ -49,6 +51,9 @@ struct StageSceneDef {
   /// The stage opens in the sky and the camera glides down to the altar before the stage starts,
   /// as the game does; otherwise the camera stays at the altar and the stage starts at once.
   bool descent = false;
+  /// The seer machine's authored values (its boost layouts come from seer.boostTable).
+  SeerDef seer;
+  PlaguesDef plagues;
 };
 
 /// The components the assembly made.
@@ -70,6 +75,12 @@ struct StageScene {
   ServantsScene servants;
   Scenery scenery;
   bool descent = false;
+  /// The seer machine, its boost and its contractor popup.
+  SeerParts seer;
+  /// The layer over everything else that holds the popups.
+  Node* popups = nullptr;
+  /// The plague controller, its behaviours and effects.
+  PlagueScene plagues;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
@@ -81,8 +92,9 @@ const StageData* FindStage(const StageScene& _scene, int _world, int _stageID);
 
 /// Sets stage (_world, _stageID) up and starts it (the briefing comes later): its minions of
 /// m_MinionsToSpawnOnStart walk in. With the descent the camera starts in the sky, glides down
-/// 0.5 s later and the stage starts when it arrives; otherwise at once. An unknown stage logs an
-/// error naming it and answers false.
+/// 0.5 s later and the stage starts when it arrives (the seer machine takes its slots then);
+/// otherwise the camera settles and the stage starts at once. An unknown stage logs an error
+/// naming it and answers false.
 bool OpenStage(StageScene& _scene, int _world, int _stageID);
 
 }  // namespace df

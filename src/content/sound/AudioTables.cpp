@@ -1,9 +1,12 @@
 #include "content/sound/AudioTables.h"
 
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
+#include "content/sound/MusicBank.h"
 #include "content/sound/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
@@ -83,7 +86,13 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
     const auto index = static_cast<size_t>(i);
     AudioSources::AudioUnit& unit = _sources.m_Music[index];
     unit.m_MultipleClips = true;
-    unit.m_Clips = _bank.music[index];
+    // A track still in the making is loaded when it first plays (the map's MENU never waits).
+    const std::shared_future<std::vector<AudioClipPtr>>& clips = _bank.music[index];
+    if (clips.valid() && clips.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      unit.m_Clips = clips.get();
+    } else if (clips.valid()) {
+      unit.m_ClipsOnDemand = [clips] { return clips.get(); };
+    }
     unit.m_Clip = unit.m_Clips.empty() ? nullptr : unit.m_Clips[0];
     unit.m_Volume = kMusicVolume[i];
     // Every track loops for as long as its part of the game lasts; none chains into another.
@@ -92,7 +101,7 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
     track.m_Rounds = 1;
     track.m_ToPlayAtFinish = MusicID::None;
     Node* trackNode = music->AddChild(ToString(static_cast<MusicID>(i)));
-    for (size_t j = 0; j < unit.m_Clips.size(); ++j) {
+    for (size_t j = 0; j < static_cast<size_t>(kMusicLayers); ++j) {
       track.m_MusicSource.push_back(MakeSource(trackNode, "Layer" + std::to_string(j), true));
     }
   }

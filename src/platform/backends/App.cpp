@@ -51,8 +51,10 @@ void App::DrawFrame() {
 }
 
 void App::RunFrame(double _unscaledStep) {
-  Time::BeginFrame(_unscaledStep);
+  // The backend's input first, so that the tap sees all of the frame's events.
   DeliverInput();
+  if (m_Tap != nullptr) _unscaledStep = m_Tap->OnFrameInput(_unscaledStep);
+  Time::BeginFrame(_unscaledStep);
   Input::BeginFrame();
   m_Events->Process();
   m_Scene->RunUpdates();

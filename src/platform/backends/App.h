@@ -5,9 +5,13 @@
 // above them, beside the backends.
 //
 // One frame, in order:
+//   0. the backend reports its events (DeliverInput); then the frame tap, when one is set, sees
+//      the input queued for the frame and the real step the backend measured, and answers the
+//      step the frame runs with (the input recorder and player of InputTape.h: a replay drops
+//      the live input and queues the recorded events)
 //   1. time advances (scaled step = real step × time scale)
-//   2. input is delivered: the backend reports its events (DeliverInput), the keys are applied
-//      and the event system delivers the pointer events (EventSystem)
+//   2. input is delivered: the keys are applied and the event system delivers the pointer
+//      events (EventSystem)
 //   3. Start for components created since the last frame, then Update
 //   4. routines waiting for the next frame or for scaled seconds resume; due invocations run
 //   5. layout groups lay out and scroll views settle (UpdateCanvases); the backend draws
@@ -34,6 +38,15 @@ struct AppConfig {
 
 class EventSystem;
 
+/// Watches or replaces each frame's input and step (see InputTape.h).
+class FrameTap {
+ public:
+  virtual ~FrameTap() = default;
+  /// Called at the start of every frame, with the frame's queued input in Input and the real
+  /// step the backend measured; answers the real step the frame runs with.
+  virtual double OnFrameInput(double _unscaledStep) = 0;
+};
+
 class App {
  public:
   explicit App(const AppConfig& _config);
@@ -47,6 +60,8 @@ class App {
 
   /// Runs one frame of _unscaledStep real seconds.
   void RunFrame(double _unscaledStep);
+  /// Every following frame goes through _tap first (nullptr: none). Not owned.
+  void SetFrameTap(FrameTap* _tap) { m_Tap = _tap; }
   /// Asks the loop to end after the current frame.
   void RequestQuit() { m_QuitRequested = true; }
   bool QuitRequested() const { return m_QuitRequested; }
@@ -80,6 +95,7 @@ class App {
   std::unique_ptr<EventSystem> m_Events;
   std::unique_ptr<Renderer> m_Renderer;
   RenderDevice* m_Device = nullptr;
+  FrameTap* m_Tap = nullptr;
   bool m_QuitRequested = false;
   bool m_ShutDown = false;
 };

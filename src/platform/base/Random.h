@@ -18,6 +18,9 @@ class RandomGenerator {
   float Range(float _min, float _max);
   /// Uniform float in [0, 1], both ends included.
   float Value();
+  /// The generator's two words (its position in the sequence and its stream), for state hashes.
+  uint64_t StateWord() const { return m_State; }
+  uint64_t StreamWord() const { return m_Inc; }
 
  private:
   uint64_t m_State = 0;

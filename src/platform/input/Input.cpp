@@ -5,6 +5,11 @@ namespace df {
 void Input::PushPointer(PointerEvent _e) { s_Pointers.push_back(_e); }
 void Input::PushKey(Key _key, bool _down) { s_Keys.push_back({_key, _down}); }
 
+void Input::DropQueuedEvents() {
+  s_Pointers.clear();
+  s_Keys.clear();
+}
+
 void Input::BeginFrame() {
   for (bool& p : s_PressedThisFrame) p = false;
   for (const KeyEvent& k : s_Keys) {

@@ -22,6 +22,11 @@ struct PointerEvent {
 
 class Input {
  public:
+  struct KeyEvent {
+    Key key;
+    bool down;
+  };
+
   // --- backends -----------------------------------------------------------------------------
   static void PushPointer(PointerEvent _e);
   static void PushKey(Key _key, bool _down);
@@ -35,6 +40,13 @@ class Input {
   /// Updates touch count and pointer position from one event (the event system calls it as it
   /// delivers each event, so handlers see the state of their own event).
   static void Track(const PointerEvent& _e);
+
+  // --- the app's frame tap (recording and replaying input), before frame step 2 ------------
+  /// The pointer and key events queued for this frame, oldest first.
+  static const std::vector<PointerEvent>& QueuedPointerEvents() { return s_Pointers; }
+  static const std::vector<KeyEvent>& QueuedKeyEvents() { return s_Keys; }
+  /// Forgets the queued events (a replay drops the live input); the held state stays.
+  static void DropQueuedEvents();
 
   // --- the game -----------------------------------------------------------------------------
   /// The key went down during this frame.
@@ -59,10 +71,6 @@ class Input {
   static void Reset();
 
  private:
-  struct KeyEvent {
-    Key key;
-    bool down;
-  };
   static inline std::vector<PointerEvent> s_Pointers;
   static inline std::vector<KeyEvent> s_Keys;
   static inline bool s_Held[static_cast<int>(Key::Count)] = {};

@@ -37,11 +37,20 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
     EXPECT_TRUE(track.m_IsLoop);
     EXPECT_EQ(track.m_ToPlayAtFinish, MusicID::None);
     ASSERT_GE(track.LayerCount(), 3);
+    // A world track still being made at start-up is given on demand and loads when it plays.
+    const AudioSources::AudioUnit& unit = sources->m_Music[static_cast<size_t>(i)];
+    EXPECT_TRUE(unit.m_Clips.size() == static_cast<size_t>(track.LayerCount()) || unit.m_ClipsOnDemand) << i;
+    if (i == static_cast<int>(MusicID::MENU)) {
+      EXPECT_FALSE(unit.m_Clips.empty());  // the map never waits
+    }
+    manager->PlayMusic(static_cast<MusicID>(i));
     for (const AudioSource* layer : track.m_MusicSource) {
       ASSERT_TRUE(layer->Clip());
+      EXPECT_EQ(layer->Clip()->Samples(), track.m_MusicSource[0]->Clip()->Samples());
       EXPECT_TRUE(layer->m_Loop);
     }
   }
+  manager->StopMusic();
   for (int i = 0; i < kSfxCount; ++i) {
     const AudioSources::AudioUnit& unit = sources->m_Sfx[static_cast<size_t>(i)];
     const bool reserved = i == 38 || i == 50;

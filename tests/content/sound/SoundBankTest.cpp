@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/sound/AudioTables.h"
+#include "content/sound/MusicBank.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/Synth.h"
 
@@ -32,7 +33,7 @@ float Mean(const std::vector<float>& _s) {
 /// The step from the last sample to the first, against the largest step nearby: a click is a
 /// jump much larger than anything the sound does around it.
 void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
-  const std::vector<float>& s = _c.Data();
+  const std::vector<float> s = _c.Floats();
   const int n = _c.Samples();
   ASSERT_GT(n, 1024);
   float nearby = 0.0f;
@@ -45,22 +46,39 @@ void ExpectNoClickAtLoopPoint(const AudioClip& _c) {
 
 const SoundBank& Bank() { return GameSoundBank(); }
 
+// The map's music is ready when the bank is handed out; the worlds' follow in the background and
+// are waited for when asked.
+TEST(SoundBank, MenuIsReadyAtOnceAndTheWorldTracksFollow) {
+  const SoundBank bank = GenerateSoundBank();
+  EXPECT_TRUE(bank.MusicReady(MusicID::MENU));
+  for (int i = 0; i < kMusicCount; ++i) {
+    const auto id = static_cast<MusicID>(i);
+    EXPECT_EQ(bank.Music(id).size(), static_cast<size_t>(kMusicLayers)) << ToString(id);
+    EXPECT_TRUE(bank.MusicReady(id));
+    for (const AudioClipPtr& clip : bank.Music(id)) EXPECT_EQ(clip->SampleFormat(), AudioClip::Format::Int16);
+  }
+  EXPECT_TRUE(bank.Music(MusicID::None).empty());
+  EXPECT_FALSE(bank.MusicReady(MusicID::None));
+  EXPECT_TRUE(SoundBank{}.Music(MusicID::WORLD1).empty());  // a bank never made has no music
+}
+
 TEST(SoundBank, EveryTrackIsAStackOfSyncedSeamlessLayersThatGrowsMoreIntense) {
   for (int i = 0; i < kMusicCount; ++i) {
-    const std::vector<AudioClipPtr>& layers = Bank().music[static_cast<size_t>(i)];
+    const std::vector<AudioClipPtr>& layers = Bank().Music(static_cast<MusicID>(i));
     SCOPED_TRACE(ToString(static_cast<MusicID>(i)));
-    ASSERT_GE(layers.size(), 3u);
+    ASSERT_EQ(layers.size(), static_cast<size_t>(kMusicLayers));
     std::vector<float> stack(static_cast<size_t>(layers[0]->Samples()), 0.0f);
     float previous = 0.0f;
     for (const AudioClipPtr& layer : layers) {
       ASSERT_EQ(layer->Samples(), layers[0]->Samples());  // in sync forever
-      EXPECT_GT(layer->Length(), 6.0f);
-      EXPECT_LT(layer->Length(), 14.0f);
-      EXPECT_GT(ClipPeak(layer), 0.1f);
-      EXPECT_LE(ClipPeak(layer), 0.35f);
-      EXPECT_NEAR(Mean(layer->Data()), 0.0f, 0.01f);
+      EXPECT_GE(layer->Length(), 90.0f);  // a minute and a half before it comes round
+      EXPECT_LT(layer->Length(), 130.0f);
+      const std::vector<float> samples = layer->Floats();
+      EXPECT_GT(Peak(samples), 0.1f);
+      EXPECT_LE(Peak(samples), 0.35f);
+      EXPECT_NEAR(Mean(samples), 0.0f, 0.01f);
       ExpectNoClickAtLoopPoint(*layer);
-      for (size_t k = 0; k < stack.size(); ++k) stack[k] += layer->Data()[k];
+      for (size_t k = 0; k < stack.size(); ++k) stack[k] += samples[k];
       const float rms = Rms(stack);
       EXPECT_GT(rms, previous * 1.05f);  // every layer adds to the whole
       previous = rms;

@@ -1,0 +1,318 @@
+#include "content/art/MapArt.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/art/ArtLibrary.h"
+#include "content/art/Marks.h"
+#include "content/art/Palette.h"
+
+namespace df {
+
+Vector2 MapColumnLayout::StagePoint(int _stage) const {
+  const float y = Height() - kHeaderHeight - kRowHeight * (static_cast<float>(_stage) + 0.5f);
+  const float x = kWidth * 0.5f + 150.0f * std::sin(static_cast<float>(_stage) * 0.9f);
+  return {x, y};
+}
+
+namespace {
+
+/// The colours of one world.
+struct WorldPalette {
+  Color skyTop, skyBottom;  ///< the header's sky
+  Color groundTop, groundBottom;
+  Color path, pathEdge;
+  Color accent;  ///< medallion ring and scenery lights
+  Color silhouette;
+};
+
+const std::array<WorldPalette, 4> kWorlds{{
+    // dusk village: orange sky over purple hills, lit windows
+    {Color::Hex(0x3b1d5e), Color::Hex(0xf08a4b), Color::Hex(0x40285a), Color::Hex(0x1c1230), Color::Hex(0xd9b27c),
+     Color::Hex(0x6b4a2f), Color::Hex(0xffc861), Color::Hex(0x22142e)},
+    // swamp: murky greens, still pools
+    {Color::Hex(0x1d3b34), Color::Hex(0x7fa36a), Color::Hex(0x2e4a2c), Color::Hex(0x122016), Color::Hex(0x7a6a3c),
+     Color::Hex(0x3a321a), Color::Hex(0x9be36b), Color::Hex(0x0e1a12)},
+    // desert ruins: ochre sand under a white-hot sky
+    {Color::Hex(0x6a8fc4), Color::Hex(0xf5d7a0), Color::Hex(0xd9a55a), Color::Hex(0x8a5a2a), Color::Hex(0xf2e2bc),
+     Color::Hex(0x9c7444), Color::Hex(0xffe08a), Color::Hex(0x6b4220)},
+    // hell: black rock, lava and a volcano
+    {Color::Hex(0x1a0505), Color::Hex(0x8f1d0c), Color::Hex(0x3a0d0a), Color::Hex(0x120404), Color::Hex(0x5a1a10),
+     Color::Hex(0xff6a1a), Color::Hex(0xff7a22), Color::Hex(0x0a0202)},
+}};
+
+const WorldPalette& PaletteOf(int _world) { return kWorlds[static_cast<size_t>(std::clamp(_world, 0, 3))]; }
+
+/// A small repeatable sequence for scenery placement, so every run paints the same picture.
+struct Scatter {
+  uint32_t state;
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+  float Range(float _a, float _b) { return _a + (_b - _a) * Next(); }
+};
+
+void VillageSkyline(Painter& _p, const WorldPalette& _c, float _base, float _w) {
+  Scatter s{7u};
+  for (float x = 10.0f; x < _w; x += s.Range(70.0f, 100.0f)) {
+    const float hw = s.Range(26.0f, 40.0f);
+    const float h = s.Range(50.0f, 90.0f);
+    const Shape body = Shape::RoundedRect({x, _base, hw * 2.0f, h}, 2.0f);
+    const Shape roof = Shape::Polygon({{x - 8.0f, _base + h}, {x + hw, _base + h + hw * 0.9f}, {x + hw * 2.0f + 8.0f, _base + h}});
+    _p.Fill(body.Union(roof), _c.silhouette);
+    _p.Shadow(Shape::RoundedRect({x + hw - 8.0f, _base + h * 0.4f, 16.0f, 18.0f}, 2.0f), _c.accent.WithAlpha(0.6f), 8.0f);
+    _p.Fill(Shape::RoundedRect({x + hw - 7.0f, _base + h * 0.4f, 14.0f, 16.0f}, 2.0f), _c.accent);
+  }
+  // a chapel spire
+  _p.Fill(Shape::Polygon({{_w * 0.62f, _base}, {_w * 0.62f, _base + 150.0f}, {_w * 0.66f, _base + 230.0f},
+                          {_w * 0.70f, _base + 150.0f}, {_w * 0.70f, _base}}),
+          _c.silhouette);
+}
+
+void SwampTrees(Painter& _p, const WorldPalette& _c, float _base, float _w) {
+  Scatter s{11u};
+  for (int i = 0; i < 5; ++i) {
+    const float x = s.Range(20.0f, _w - 20.0f);
+    const float h = s.Range(140.0f, 230.0f);
+    _p.Fill(Shape::Line({x, _base}, {x + s.Range(-12.0f, 12.0f), _base + h}, 12.0f), _c.silhouette);
+    for (int b = 0; b < 3; ++b) {
+      const float by = _base + h * (0.45f + 0.18f * static_cast<float>(b));
+      const float dir = b % 2 == 0 ? 1.0f : -1.0f;
+      _p.Fill(Shape::Polyline({{x, by}, {x + dir * 30.0f, by + 22.0f}, {x + dir * 52.0f, by + 18.0f}}, 5.0f), _c.silhouette);
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    _p.Fill(Shape::Ellipse({s.Range(60.0f, _w - 60.0f), _base + s.Range(-20.0f, 10.0f)}, {s.Range(50.0f, 90.0f), 12.0f}),
+            Lighter(_c.groundTop, 0.25f).WithAlpha(0.7f));
+  }
+}
+
+void DesertRuins(Painter& _p, const WorldPalette& _c, float _base, float _w) {
+  _p.Fill(Shape::Polygon({{_w * 0.05f, _base}, {_w * 0.30f, _base + 190.0f}, {_w * 0.55f, _base}}), Darker(_c.groundTop, 0.15f));
+  _p.Fill(Shape::Polygon({{_w * 0.30f, _base + 190.0f}, {_w * 0.55f, _base}, {_w * 0.42f, _base}}), Darker(_c.groundTop, 0.35f));
+  Scatter s{5u};
+  for (int i = 0; i < 4; ++i) {
+    const float x = _w * 0.6f + 45.0f * static_cast<float>(i);
+    const float h = s.Range(60.0f, 150.0f);
+    _p.FillOutlined(Shape::RoundedRect({x, _base, 22.0f, h}, 3.0f), Paint::Solid(Lighter(_c.groundTop, 0.2f)),
+                    Darker(_c.groundTop, 0.4f), 2.0f);
+    _p.Fill(Shape::RoundedRect({x - 5.0f, _base + h, 32.0f, 9.0f}, 2.0f), Lighter(_c.groundTop, 0.1f));
+  }
+}
+
+void HellVolcano(Painter& _p, const WorldPalette& _c, float _base, float _w) {
+  const Shape cone = Shape::Polygon({{_w * 0.05f, _base}, {_w * 0.38f, _base + 230.0f}, {_w * 0.62f, _base + 230.0f},
+                                     {_w * 0.95f, _base}});
+  _p.Fill(cone, _c.silhouette);
+  _p.Shadow(Shape::Ellipse({_w * 0.5f, _base + 232.0f}, {70.0f, 14.0f}), _c.accent, 30.0f);
+  _p.Fill(Shape::Ellipse({_w * 0.5f, _base + 232.0f}, {62.0f, 10.0f}), Color::Hex(0xffd35a));
+  // lava running down the cone
+  _p.Fill(Shape::Polyline({{_w * 0.47f, _base + 228.0f}, {_w * 0.43f, _base + 150.0f}, {_w * 0.46f, _base + 80.0f},
+                           {_w * 0.40f, _base}},
+                          9.0f),
+          _c.accent);
+  _p.Fill(Shape::Polyline({{_w * 0.55f, _base + 228.0f}, {_w * 0.60f, _base + 120.0f}, {_w * 0.66f, _base}}, 7.0f), _c.accent);
+  // smoke
+  for (int i = 0; i < 3; ++i) {
+    const float f = static_cast<float>(i);
+    _p.Fill(Shape::Circle({_w * (0.48f + 0.05f * f), _base + 270.0f + 40.0f * f}, 26.0f + 10.0f * f),
+            Color::Hex(0x2a1414).WithAlpha(0.7f - 0.15f * f));
+  }
+}
+
+/// Small scenery beside the path, down the whole column.
+void SideDecor(Painter& _p, int _world, const WorldPalette& _c, const MapColumnLayout& _layout) {
+  Scatter s{static_cast<uint32_t>(101 + _world * 17)};
+  for (int i = 0; i < _layout.stages; ++i) {
+    const Vector2 stage = _layout.StagePoint(i);
+    // the free side of the path
+    const float x = stage.x > MapColumnLayout::kWidth * 0.5f ? s.Range(30.0f, 150.0f) : s.Range(390.0f, 510.0f);
+    const float y = stage.y + s.Range(-50.0f, 50.0f);
+    switch (_world) {
+      case 0:  // a cottage with a lit window
+        _p.Fill(Shape::RoundedRect({x - 18.0f, y - 14.0f, 36.0f, 28.0f}, 2.0f)
+                    .Union(Shape::Polygon({{x - 24.0f, y + 14.0f}, {x, y + 34.0f}, {x + 24.0f, y + 14.0f}})),
+                _c.silhouette);
+        _p.Fill(Shape::RoundedRect({x - 5.0f, y - 6.0f, 10.0f, 10.0f}, 1.0f), _c.accent);
+        break;
+      case 1:  // reeds over a pool
+        _p.Fill(Shape::Ellipse({x, y - 8.0f}, {34.0f, 9.0f}), Lighter(_c.groundTop, 0.3f).WithAlpha(0.8f));
+        for (int r = -1; r <= 1; ++r) {
+          _p.Fill(Shape::Line({x + 8.0f * static_cast<float>(r), y - 6.0f}, {x + 11.0f * static_cast<float>(r), y + 30.0f}, 3.0f),
+                  _c.silhouette);
+        }
+        break;
+      case 2:  // a broken column
+        _p.FillOutlined(Shape::RoundedRect({x - 9.0f, y - 20.0f, 18.0f, s.Range(24.0f, 44.0f)}, 2.0f),
+                        Paint::Solid(Lighter(_c.groundTop, 0.25f)), Darker(_c.groundTop, 0.45f), 2.0f);
+        break;
+      default:  // a glowing crack
+        _p.Shadow(Shape::Polyline({{x - 24.0f, y}, {x - 6.0f, y + 6.0f}, {x + 6.0f, y - 4.0f}, {x + 26.0f, y + 3.0f}}, 4.0f),
+                  _c.accent.WithAlpha(0.8f), 8.0f);
+        _p.Fill(Shape::Polyline({{x - 24.0f, y}, {x - 6.0f, y + 6.0f}, {x + 6.0f, y - 4.0f}, {x + 26.0f, y + 3.0f}}, 4.0f),
+                Color::Hex(0xffc04a));
+        break;
+    }
+  }
+}
+
+// Seven-segment digits: segments a (top), b, c (right, top to bottom), d (bottom), e, f (left,
+// bottom to top), g (middle).
+constexpr std::array<uint8_t, 10> kSegments{0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+
+}  // namespace
+
+const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout) {
+  const float w = MapColumnLayout::kWidth;
+  const float h = _layout.Height();
+  const WorldPalette& c = PaletteOf(_world);
+  const std::string name = "MapBackdrop" + std::to_string(_world) + "x" + std::to_string(_layout.stages);
+  // Large and soft: fewer pixels per unit.
+  return _art.Draw(
+      name, {w, h},
+      [&](Painter& _p) {
+        const float horizon = h - MapColumnLayout::kHeaderHeight + 40.0f;
+        _p.Fill(Shape::RoundedRect({0, 0, w, h}), Paint::Vertical(0.0f, horizon, c.groundBottom, c.groundTop));
+        _p.Fill(Shape::RoundedRect({0, horizon, w, h - horizon}), Paint::Vertical(horizon, h, c.skyBottom, c.skyTop));
+        switch (_world) {
+          case 0: VillageSkyline(_p, c, horizon - 10.0f, w); break;
+          case 1: SwampTrees(_p, c, horizon - 10.0f, w); break;
+          case 2: DesertRuins(_p, c, horizon - 10.0f, w); break;
+          default: HellVolcano(_p, c, horizon - 10.0f, w); break;
+        }
+        SideDecor(_p, _world, c, _layout);
+        // The path: from the header down past every stage, off the bottom of the column.
+        std::vector<Vector2> path{{w * 0.5f, horizon}};
+        for (int i = 0; i < _layout.stages; ++i) path.push_back(_layout.StagePoint(i));
+        path.push_back({w * 0.5f, 0.0f});
+        const Shape road = Shape::Polyline(path, 34.0f);
+        _p.Shadow(road, Color::Black().WithAlpha(0.4f), 10.0f, {0.0f, -4.0f});
+        _p.Fill(road, c.pathEdge);
+        _p.Fill(Shape::Polyline(path, 24.0f), c.path);
+        // a socket under every medallion
+        for (int i = 0; i < _layout.stages; ++i) {
+          const Vector2 at = _layout.StagePoint(i);
+          _p.Fill(Shape::Circle(at, 58.0f), Darker(c.pathEdge, 0.3f));
+          _p.Stroke(Shape::Circle(at, 58.0f), 3.0f, c.accent.WithAlpha(0.5f));
+        }
+      },
+      0.5f);
+}
+
+const Sprite* MapArt::StageMedallion(ArtLibrary& _art, int _world) {
+  const WorldPalette& c = PaletteOf(_world);
+  return _art.Draw("MapMedallion" + std::to_string(_world), {100, 100}, [&](Painter& _p) {
+    const Shape disc = Shape::Circle({50, 50}, 42);
+    _p.Shadow(disc, Color::Black().WithAlpha(0.55f), 6.0f, {0, -4});
+    _p.Fill(disc, Paint::Radial({42, 62}, 52, Lighter(c.silhouette, 0.35f), c.silhouette));
+    _p.Stroke(Shape::Circle({50, 50}, 40), 6.0f, Paint::Vertical(8, 92, Darker(c.accent, 0.35f), c.accent));
+    _p.Stroke(Shape::Circle({50, 50}, 31), 1.5f, c.accent.WithAlpha(0.5f));
+  });
+}
+
+const Sprite* MapArt::MiniMedal(ArtLibrary& _art, int _medal) {
+  const int m = std::clamp(_medal, 0, 2);
+  return _art.Draw("MapMiniMedal" + std::to_string(m), {44, 44}, [m](Painter& _p) {
+    const Vector2 c{22, 22};
+    const Color ink = palette::kInk;
+    if (m == 0) {  // gold: a round coin with a star
+      const Shape disc = Shape::Circle(c, 18);
+      _p.Shadow(disc, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
+      _p.FillOutlined(disc, Paint::Vertical(4, 40, Color::Hex(0xc98b12), Color::Hex(0xffe27a)), Darker(Color::Hex(0x8a5a00), 0.2f), 2.0f);
+      _p.Fill(Shape::Star(c, 11, 4.6f), Color::Hex(0xfff6c8));
+      _p.Stroke(Shape::Star(c, 11, 4.6f), 1.0f, Color::Hex(0x9a6a00));
+    } else if (m == 1) {  // silver: a hexagon with a crescent
+      const Shape hex = Shape::RegularPolygon(c, 19, 6, 30.0f);
+      _p.Shadow(hex, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
+      _p.FillOutlined(hex, Paint::Vertical(4, 40, Color::Hex(0x8c96a8), Color::Hex(0xf2f6ff)), Color::Hex(0x4a5262), 2.0f);
+      _p.Fill(Shape::Circle({20, 22}, 10).Subtract(Shape::Circle({25, 25}, 9)), Color::Hex(0x4a5262));
+    } else {  // bronze: a diamond with a ring
+      const Shape diamond = Shape::RegularPolygon(c, 19, 4, 0.0f);
+      _p.Shadow(diamond, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
+      _p.FillOutlined(diamond, Paint::Vertical(4, 40, Color::Hex(0x7a3f16), Color::Hex(0xe09a5c)), Color::Hex(0x4a220a), 2.0f);
+      _p.Stroke(Shape::Circle(c, 6), 3.0f, Color::Hex(0x4a220a));
+    }
+    (void)ink;
+  });
+}
+
+const Sprite* MapArt::Digit(ArtLibrary& _art, int _digit) {
+  const int d = std::clamp(_digit, 0, 9);
+  return _art.Draw("MapDigit" + std::to_string(d), {26, 40}, [d](Painter& _p) {
+    const float l = 6, r = 20, t = 34, m = 20, b = 6;
+    const std::array<std::array<Vector2, 2>, 7> seg{{{{{l, t}, {r, t}}},
+                                                      {{{r, t}, {r, m}}},
+                                                      {{{r, m}, {r, b}}},
+                                                      {{{l, b}, {r, b}}},
+                                                      {{{l, m}, {l, b}}},
+                                                      {{{l, t}, {l, m}}},
+                                                      {{{l, m}, {r, m}}}}};
+    Shape glyph;
+    bool any = false;
+    for (int i = 0; i < 7; ++i) {
+      if (((kSegments[static_cast<size_t>(d)] >> i) & 1u) == 0) continue;
+      const Shape s = Shape::Line(seg[static_cast<size_t>(i)][0], seg[static_cast<size_t>(i)][1], 5.0f);
+      glyph = any ? glyph.Union(s) : s;
+      any = true;
+    }
+    // A one is drawn by its right-hand segments only: bring it to the middle.
+    if (d == 1) glyph = glyph.Translate({-7.0f, 0.0f});
+    _p.Fill(glyph.Offset(2.5f), palette::kInk);
+    _p.Fill(glyph, palette::kParchment);
+  });
+}
+
+const Sprite* MapArt::Padlock(ArtLibrary& _art, float _size) {
+  return _art.Draw("MapPadlock@" + std::to_string(static_cast<int>(_size)), {_size * 0.8f, _size}, [_size](Painter& _p) {
+    const float w = _size * 0.8f;
+    const float u = _size / 100.0f;
+    const Shape shackle = Shape::Arc({w * 0.5f, 58 * u}, 22 * u, 0.0f, 180.0f, 9 * u)
+                              .Union(Shape::Line({w * 0.5f - 22 * u, 58 * u}, {w * 0.5f - 22 * u, 46 * u}, 9 * u))
+                              .Union(Shape::Line({w * 0.5f + 22 * u, 58 * u}, {w * 0.5f + 22 * u, 46 * u}, 9 * u));
+    _p.Fill(shackle.Offset(2 * u), palette::kInk);
+    _p.Fill(shackle, Color::Hex(0xb8b2c4));
+    const Shape body = Shape::RoundedRect({w * 0.5f - 32 * u, 4 * u, 64 * u, 50 * u}, 8 * u);
+    _p.Shadow(body, Color::Black().WithAlpha(0.5f), 4 * u, {0, -2 * u});
+    _p.FillOutlined(body, Paint::Vertical(4 * u, 54 * u, Color::Hex(0x8a5a10), Color::Hex(0xe8b040)), palette::kInk, 3 * u);
+    _p.Fill(Shape::Circle({w * 0.5f, 34 * u}, 6 * u).Union(Shape::Polygon(
+                {{w * 0.5f - 4 * u, 32 * u}, {w * 0.5f + 4 * u, 32 * u}, {w * 0.5f + 2 * u, 16 * u}, {w * 0.5f - 2 * u, 16 * u}})),
+            palette::kInk);
+  });
+}
+
+const Sprite* MapArt::NextStageMarker(ArtLibrary& _art) {
+  return _art.Draw("MapNextStage", {140, 160}, [](Painter& _p) {
+    const Vector2 c{70, 70};
+    _p.Shadow(Shape::Ring(c, 56, 6), palette::kGold.WithAlpha(0.8f), 10.0f);
+    _p.Stroke(Shape::Circle(c, 56), 5.0f, palette::kGold);
+    Marks::Arrow(_p, {46, 116, 48, 44}, -90.0f, palette::kGold);
+  });
+}
+
+const Sprite* MapArt::SideArrow(ArtLibrary& _art, bool _right) {
+  return _art.Draw(_right ? "MapArrowRight" : "MapArrowLeft", {72, 72}, [_right](Painter& _p) {
+    const Shape disc = Shape::Circle({36, 36}, 30);
+    _p.Shadow(disc, Color::Black().WithAlpha(0.6f), 5.0f, {0, -3});
+    _p.FillOutlined(disc, Paint::Vertical(6, 66, Color::Hex(0x2a1238), Color::Hex(0x5a2e78)), palette::kLilac, 3.0f);
+    Marks::Arrow(_p, {16, 16, 40, 40}, _right ? 0.0f : 180.0f, palette::kParchment);
+  });
+}
+
+const Sprite* MapArt::ChooseArrow(ArtLibrary& _art) {
+  return _art.Draw("MapChooseArrow", {28, 28}, [](Painter& _p) { Marks::Arrow(_p, {0, 0, 28, 28}, -90.0f, palette::kGold); });
+}
+
+const Sprite* MapArt::TitleBanner(ArtLibrary& _art) {
+  return _art.Draw("MapTitleBanner", {460, 150}, [](Painter& _p) {
+    const Shape band = Shape::RoundedRect({6, 6, 448, 138}, 26);
+    _p.Shadow(band, Color::Black().WithAlpha(0.5f), 10.0f, {0, -4});
+    _p.FillOutlined(band, Paint::Vertical(6, 144, Color::Hex(0x140a1c).WithAlpha(0.85f), Color::Hex(0x2e1a3c).WithAlpha(0.85f)),
+                    palette::kLilac.WithAlpha(0.6f), 2.5f);
+  });
+}
+
+}  // namespace df

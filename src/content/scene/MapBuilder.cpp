@@ -1,0 +1,352 @@
+#include "content/scene/MapBuilder.h"
+
+#include <string>
+
+#include "content/art/MapArt.h"
+#include "content/art/Palette.h"
+#include "frontend/MainUIController.h"
+#include "frontend/NumberControl.h"
+#include "frontend/SelectionIcon.h"
+#include "frontend/SideArrows.h"
+#include "frontend/StageButton.h"
+#include "navigation/CamFollowVertical.h"
+#include "navigation/CameraNavController.h"
+#include "navigation/ScrollBarEx.h"
+#include "navigation/SnapControlHorizontal.h"
+#include "navigation/SnapControlVertical.h"
+#include "navigation/SnapPoint.h"
+#include "navigation/UINavigation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollRect.h"
+#include "presentation/ImagePulse.h"
+#include "presentation/UISpriteContainer.h"
+#include "text/TextKeys.h"
+#include "text/TranslateOnStart.h"
+#include "vocabulary/GameTypes.h"
+
+namespace df {
+
+namespace {
+
+constexpr float kScreenW = 540.0f;
+constexpr float kScreenH = 960.0f;
+/// Layers of the world art: world i is drawn on layer kFirstWorldLayer + i by its own camera.
+constexpr int kFirstWorldLayer = 8;
+
+/// The tags of each column, top first: its header, the top and the bottom of its rows. The rows
+/// after World1 carry world 2's names and those after World2 world 1's, as the tags are numbered.
+constexpr SnapTags kColumnTags[4][3] = {{SnapTags::World0, SnapTags::Levels0Top, SnapTags::Levels0Bot},
+                                        {SnapTags::World1, SnapTags::Levels2Top, SnapTags::Levels2Bot},
+                                        {SnapTags::World2, SnapTags::Levels1Top, SnapTags::Levels1Bot},
+                                        {SnapTags::World3, SnapTags::Levels3Top, SnapTags::Levels3Bot}};
+
+/// A rectangle anchored at the lower-left of its parent, centred on _centre.
+Node* Place(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size) {
+  Node* n = _parent->AddChild(_name, true);
+  n->SetAnchors({0, 0}, {0, 0});
+  n->SetAnchoredPosition(_centre);
+  n->SetSizeDelta(_size);
+  return n;
+}
+
+Node* Stretch(Node* _parent, const std::string& _name) {
+  Node* n = _parent->AddChild(_name, true);
+  n->SetAnchors({0, 0}, {1, 1});
+  n->SetSizeDelta({0, 0});
+  return n;
+}
+
+Image* AddImage(Node* _node, const Sprite* _sprite, bool _raycast = false) {
+  auto* image = _node->AddComponent<Image>();
+  image->m_Sprite = _sprite;
+  image->m_RaycastTarget = _raycast;
+  return image;
+}
+
+/// A transparent picture that takes the pointer (a scroll view's surface).
+void AddTouchSurface(Node* _node) {
+  auto* image = _node->AddComponent<Image>();
+  image->m_Color = Color::Black().WithAlpha(0.0f);
+}
+
+Text* AddLabel(Node* _node, int _size, Color _color) {
+  auto* text = _node->AddComponent<Text>();
+  text->m_FontSize = _size;
+  text->m_Color = _color;
+  text->m_Alignment = TextAnchor::MiddleCenter;
+  text->m_FontStyle = FontStyle::Bold;
+  text->m_BestFit = true;
+  text->m_MinFontSize = 14;
+  return text;
+}
+
+/// A thin bar along one side of _parent; its handle shows where the view is.
+ScrollBarEx* MakeBar(Node* _parent, const std::string& _name, bool _vertical, bool _visible) {
+  Node* bar = _parent->AddChild(_name, true);
+  if (_vertical) {
+    bar->SetAnchors({1, 0}, {1, 1});
+    bar->SetPivot({1, 0.5f});
+    bar->SetSizeDelta({8, -320});
+    bar->SetAnchoredPosition({-6, -60});
+  } else {
+    bar->SetAnchors({0, 0}, {1, 0});
+    bar->SetPivot({0.5f, 0});
+    bar->SetSizeDelta({-200, 8});
+    bar->SetAnchoredPosition({0, 16});
+  }
+  Node* area = Stretch(bar, "Sliding Area");
+  Node* handle = Stretch(area, "Handle");
+  auto* handleImage = handle->AddComponent<Image>();
+  handleImage->m_Color = palette::kLilac.WithAlpha(_visible ? 0.45f : 0.0f);
+  handleImage->m_RaycastTarget = false;
+  auto* scrollbar = bar->AddComponent<ScrollBarEx>();
+  scrollbar->m_HandleRect = handle;
+  scrollbar->m_Direction = _vertical ? Scrollbar::Direction::BottomToTop : Scrollbar::Direction::LeftToRight;
+  scrollbar->m_Interactable = false;
+  return scrollbar;
+}
+
+UISpriteContainer* Pictures(Scene& _scene, ArtLibrary& _art) {
+  UISpriteContainer* sprites = UISpriteContainer::Instance();
+  if (sprites == nullptr) sprites = _scene.CreateNode("UISpriteContainer")->AddComponent<UISpriteContainer>();
+  if (sprites->m_Numbers.empty()) {
+    for (int d = 0; d < 10; ++d) sprites->m_Numbers.push_back(MapArt::Digit(_art, d));
+  }
+  if (sprites->m_MiniMedals.empty()) {
+    for (int m = 0; m < 3; ++m) sprites->m_MiniMedals.push_back(MapArt::MiniMedal(_art, m));
+  }
+  if (sprites->m_ArrowIcon == nullptr) sprites->m_ArrowIcon = MapArt::ChooseArrow(_art);
+  return sprites;
+}
+
+StageButton* MakeStageButton(Node* _stages, ArtLibrary& _art, int _world, int _stage, Vector2 _at,
+                             SelectionIcon* _marker, float _markerOffset) {
+  Node* node = Place(_stages, "Stage_" + std::to_string(_world) + "_" + std::to_string(_stage), _at, {100, 100});
+  AddImage(node, MapArt::StageMedallion(_art, _world), true);
+  node->AddComponent<Button>();
+  node->AddComponent<UIButton_Stage>();
+  auto* button = node->AddComponent<StageButton>();
+  button->m_SelectIconYOffset = _markerOffset;
+  button->m_SelectedIcon = _marker;
+
+  Node* digits = Place(node, "Digits", {50, 54}, {52, 40});
+  auto* number = digits->AddComponent<NumberControl>();
+  number->m_TensImage = AddImage(Place(digits, "Tens", {13, 20}, {26, 40}), nullptr);
+  number->m_UnitsImage = AddImage(Place(digits, "Units", {39, 20}, {26, 40}), nullptr);
+  // The units move to the middle for a one-digit number (anchored at the centre).
+  number->m_UnitsImage->GetNode()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  number->m_UnitsImage->GetNode()->SetAnchoredPosition({13, 0});
+  number->m_TensImage->GetNode()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  number->m_TensImage->GetNode()->SetAnchoredPosition({-13, 0});
+
+  AddImage(Place(node, "Medal_Icon", {50, 16}, {44, 44}), nullptr)->SetEnabled(false);
+  Node* pulse = Place(node, "Pulse", {50, 50}, {100, 100});
+  auto* pulseImage = AddImage(pulse, MapArt::NextStageMarker(_art));
+  pulseImage->SetEnabled(false);
+  auto* emitter = pulse->AddComponent<ImagePulse>();
+  emitter->m_Image = pulseImage;
+  emitter->m_MinSize = 1.0f;
+  emitter->m_MaxSize = 1.4f;
+  emitter->m_MinColor = Color::White();
+  emitter->m_MaxColor = Color::White().WithAlpha(0.0f);
+  AddImage(Place(node, "Lock", {50, 50}, {35, 44}), MapArt::Padlock(_art, 44))->SetEnabled(false);
+  button->FillReferences();
+  return button;
+}
+
+}  // namespace
+
+MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
+  MapParts parts;
+  const int worlds = std::max(1, _def.worlds);
+  MapColumnLayout layout;
+  layout.stages = std::max(1, _def.stagesPerWorld);
+  const float columnH = layout.Height();
+  UISpriteContainer* sprites = Pictures(_scene, _art);
+
+  parts.root = _scene.CreateNode("Map");
+
+  // --- cameras: the navigation camera clears, each world's camera draws its backdrop ---------
+  Node* cams = parts.root->AddChild("MapCameras");
+  auto* navCam = cams->AddChild("NavigationCamera")->AddComponent<Camera>();
+  navCam->m_Depth = -20.0f;
+  navCam->m_CullingMask = 0;
+  navCam->m_ClearToColor = true;
+  navCam->m_BackgroundColor = palette::kInk;
+  auto* bgCam = cams->AddChild("BGCamera")->AddComponent<Camera>();
+  bgCam->m_Depth = -10.0f;
+  bgCam->m_CullingMask = 1u << (kFirstWorldLayer - 1);
+  auto* frontCam = cams->AddChild("FrontCamera")->AddComponent<Camera>();
+  frontCam->m_CullingMask = 1u << (kFirstWorldLayer - 2);
+  frontCam->SetEnabled(false);
+  Node* screenCams = cams->AddChild("ScreenCameras");
+  parts.cameras = screenCams->AddComponent<CameraNavController>();
+  parts.cameras->m_NavegationCamera = navCam;
+  parts.cameras->m_BGCamera = bgCam;
+  parts.cameras->m_FrontCamera = frontCam;
+  parts.cameras->m_ModifyCameraSpacing = _def.modifyCameraSpacing;
+
+  Node* art = parts.root->AddChild("MapWorlds");
+  for (int w = 0; w < worlds; ++w) {
+    Node* backdrop = art->AddChild("WorldArt_" + std::to_string(w));
+    backdrop->SetLayer(kFirstWorldLayer + w);
+    backdrop->AddComponent<SpriteRenderer>()->m_Sprite = MapArt::WorldBackdrop(_art, std::min(w, 3), layout);
+    parts.cameras->m_ScreenRoots.push_back(backdrop);
+    auto* cam = screenCams->AddChild("ScreenCamera_" + std::to_string(w))->AddComponent<Camera>();
+    cam->m_Depth = static_cast<float>(w);
+    cam->m_CullingMask = 1u << (kFirstWorldLayer + w);
+    parts.screenCameras.push_back(cam);
+  }
+
+  // --- the interface: world bar, columns, arrows ------------------------------------------------
+  Node* canvasNode = parts.root->AddChild("NavigationCanvas", true);
+  parts.canvas = canvasNode->AddComponent<Canvas>();
+  parts.canvas->m_SortingOrder = _def.canvasOrder;
+  Node* navNode = Stretch(canvasNode, "UINavigation");
+  parts.navigation = navNode->AddComponent<UINavigation>();
+
+  Node* worldScroll = Stretch(navNode, "WorldScroll");
+  AddTouchSurface(worldScroll);
+  Node* worldsContent = worldScroll->AddChild("Worlds", true);
+  worldsContent->SetAnchors({0, 0}, {0, 1});
+  worldsContent->SetPivot({0, 0.5f});
+  worldsContent->SetSizeDelta({kScreenW * static_cast<float>(worlds), 0});
+  worldsContent->SetAnchoredPosition({0, 0});
+  parts.worldBar = MakeBar(canvasNode, "WorldBar", false, false);
+  parts.worldScroll = worldScroll->AddComponent<ScrollRect>();
+  parts.worldScroll->m_Content = worldsContent;
+  parts.worldScroll->m_Vertical = false;
+  parts.worldScroll->m_MovementType = ScrollRect::MovementType::Clamped;
+  parts.worldScroll->m_Inertia = false;
+  parts.worldScroll->m_HorizontalScrollbar = parts.worldBar;
+  parts.snapH = worldScroll->AddComponent<SnapControlHorizontal>();
+  parts.snapH->m_BarToSnap = parts.worldBar;
+  parts.cameras->m_HorizontalBar = parts.worldBar;
+
+  Node* ctrlNode = parts.root->AddChild("MainUIController");
+  parts.controller = ctrlNode->AddComponent<MainUIController>();
+  MainUIController* map = parts.controller;
+  map->m_SnapControlH = parts.snapH;
+  map->m_NavigationCanvas = parts.canvas;
+  map->m_MakeLS_Adaptation = _def.longScreenAdaptation;
+  map->m_InvCanvasGrp.assign(static_cast<size_t>(worlds), nullptr);
+
+  for (int w = 0; w < worlds; ++w) {
+    const std::string id = std::to_string(w);
+    Node* screen = Place(worldsContent, "Screen_" + id, {kScreenW * (static_cast<float>(w) + 0.5f), kScreenH * 0.5f},
+                         {kScreenW, kScreenH});
+    screen->SetAnchors({0, 0}, {0, 0});
+    map->m_InvCanvasGrp[static_cast<size_t>(w)] = screen->AddComponent<CanvasGroup>();
+    Place(screen, "SPH_" + id, {kScreenW * 0.5f, kScreenH * 0.5f}, {10, 10})->AddComponent<SnapPointHorizontal>();
+
+    Node* columnNode = Stretch(screen, "Column_" + id);
+    AddTouchSurface(columnNode);
+    columnNode->AddComponent<UIColumn>()->Setup();
+    Node* content = columnNode->AddChild("Levels_" + id, true);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, columnH});
+    content->SetAnchoredPosition({0, 0});
+    ScrollBarEx* bar = MakeBar(screen, "ColumnBar_" + id, true, true);
+    auto* column = columnNode->AddComponent<ScrollRect>();
+    column->m_Content = content;
+    column->m_Horizontal = false;
+    column->m_VerticalScrollbar = bar;
+    parts.columns.push_back(column);
+    parts.columnBars.push_back(bar);
+    map->m_UIColumns.push_back(column);
+
+    // Snap points: the header, the top and the bottom of the rows (a view's centre at each).
+    auto* snapV = columnNode->AddComponent<SnapControlVertical>();
+    snapV->m_BarToSnap = bar;
+    const float rowsTop = columnH - MapColumnLayout::kHeaderHeight;
+    const float ys[3] = {columnH - kScreenH * 0.5f, std::max(kScreenH * 0.5f, rowsTop - kScreenH * 0.5f + 120.0f),
+                         kScreenH * 0.5f};
+    for (int p = 0; p < 3; ++p) {
+      const SnapTags tag = kColumnTags[std::min(w, 3)][p];
+      auto* point = Place(content, "SPV_" + std::string(EnumName(tag)), {kScreenW * 0.5f, ys[p]}, {10, 10})
+                        ->AddComponent<SnapPointVertical>();
+      point->m_Tag = std::string(EnumName(tag));
+      point->Setup();
+      snapV->m_SnapPoints.push_back(point);
+    }
+    parts.snapV.push_back(snapV);
+
+    // The world's header: title, label and icon, padlock.
+    Node* header = Place(content, "WorldSelect_" + id, {kScreenW * 0.5f, columnH - MapColumnLayout::kHeaderHeight * 0.5f},
+                         {kScreenW, MapColumnLayout::kHeaderHeight});
+    auto* headerElement = header->AddComponent<LayoutElement>();
+    headerElement->m_PreferredHeight = MapColumnLayout::kHeaderHeight;
+    if (w < 4) map->m_WorldSelect[static_cast<size_t>(w)] = headerElement;
+    AddImage(Place(header, "Banner", {kScreenW * 0.5f, 460}, {460, 150}), MapArt::TitleBanner(_art));
+    Text* title = AddLabel(Place(header, "WorldName", {kScreenW * 0.5f, 490}, {420, 60}), 40, palette::kParchment);
+    map->m_WorldNamesTxts.push_back(title);
+    Node* labelNode = Place(header, "SelectLabel", {kScreenW * 0.5f + 18, 430}, {340, 40});
+    AddLabel(labelNode, 26, palette::kLilac);
+    map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
+    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kScreenW * 0.5f - 132, 430}, {28, 28}), sprites->m_ArrowIcon));
+    Image* lock = AddImage(Place(header, "WorldLock", {kScreenW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
+    lock->SetEnabled(false);
+    map->m_WorldLocks.push_back(lock);
+    Node* note = Place(header, "WorldLockNote", {kScreenW * 0.5f, 140}, {470, 58});
+    AddImage(note, MapArt::TitleBanner(_art));
+    Text* needed = AddLabel(Stretch(note, "WorldLockText"), 24, palette::kParchment);
+    note->SetActive(false);
+    map->m_WorldLockNotes.push_back(note);
+    map->m_WorldLockTexts.push_back(needed);
+
+    // The stages, with the next-stage marker behind them.
+    Node* stages = Stretch(content, "Stages_" + id);
+    map->m_ColumnGroups.push_back(stages->AddComponent<CanvasGroup>());
+    Node* markerNode = Place(stages, "SelectIcon_" + id, {0, 0}, {140, 160});
+    markerNode->SetPivot({0.5f, 0.4375f});
+    auto* markerImage = AddImage(markerNode, MapArt::NextStageMarker(_art));
+    markerImage->SetEnabled(false);
+    auto* markerPulse = markerNode->AddComponent<ImagePulse>();
+    markerPulse->m_Image = markerImage;
+    markerPulse->m_MinSize = 1.0f;
+    markerPulse->m_MaxSize = 1.12f;
+    markerPulse->m_PulseDuration = 0.8f;
+    auto* marker = markerNode->AddComponent<SelectionIcon>();
+    map->m_SelectIcons.push_back(marker);
+    for (int s = 0; s < layout.stages; ++s) {
+      StageButton* button = MakeStageButton(stages, _art, std::min(w, 3), s, layout.StagePoint(s), marker,
+                                            _def.selectIconYOffset);
+      map->m_StageButtons.push_back(button);
+      parts.stageButtons.push_back(button);
+    }
+
+    // This world's camera follows this column.
+    auto* follow = parts.screenCameras[static_cast<size_t>(w)]->GetNode()->AddComponent<CamFollowVertical>();
+    follow->m_Content = content;
+    follow->m_ScrollRect = column;
+  }
+
+  // --- side arrows ----------------------------------------------------------------------------
+  parts.arrows = navNode->AddComponent<SideArrows>();
+  parts.arrows->m_SnapControlH = parts.snapH;
+  parts.snapH->m_Arrows = parts.arrows;
+  for (bool right : {false, true}) {
+    Node* arrow = Place(navNode, right ? "ArrowR" : "ArrowL", {right ? kScreenW - 44 : 44, kScreenH * 0.5f}, {72, 72});
+    AddImage(arrow, MapArt::SideArrow(_art, right), true);
+    auto* group = arrow->AddComponent<CanvasGroup>();
+    arrow->AddComponent<Button>()->onClick.Add([map, right] { map->ChangeWorld(right); }, map);
+    (right ? parts.arrows->m_ArrowR : parts.arrows->m_ArrowL) = group;
+    (right ? parts.arrowRight : parts.arrowLeft) = arrow;
+  }
+
+  // Hidden until the flow shows the map.
+  map->Hide();
+  return parts;
+}
+
+}  // namespace df

@@ -1,0 +1,244 @@
+#include "content/scene/PlagueBuilder.h"
+
+#include <string>
+
+#include "content/scene/AnimTable.h"
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
+#include "content/art/AltarArt.h"
+#include "content/art/MinionArt.h"
+#include "content/art/PlagueArt.h"
+#include "content/scene/SceneParts.h"
+#include "plagues/DarknessFx.h"
+#include "plagues/FalseProphetFx.h"
+#include "plagues/Plague.h"
+#include "plagues/PlagueControl.h"
+#include "plagues/PlagueDarkness.h"
+#include "plagues/PlagueFalseProphet.h"
+#include "plagues/PlagueSodomNGomorrah.h"
+#include "plagues/PlagueTerminator.h"
+#include "plagues/PlagueTheFlies.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/render/Text.h"
+#include "presentation/ImageAnim.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Screen.h"
+
+namespace df {
+
+namespace {
+
+constexpr float kPlagueW = Screen::kReferenceWidth;
+constexpr float kPlagueH = Screen::kReferenceHeight;
+constexpr Color kUnseen{1.0f, 1.0f, 1.0f, 0.0f};
+
+template <class T>
+T* AddPlagueBehaviour(PlagueControl* _control, Node* _root, PlagueType _type) {
+  auto* plague = _root->AddChild(std::string(EnumNames<PlagueType>::kNames[static_cast<size_t>(_type)]))->AddComponent<T>();
+  _control->m_Plagues[static_cast<size_t>(_type)] = plague;
+  return plague;
+}
+
+// --- weather -------------------------------------------------------------------------------------
+
+ParticleEmitter* MakeFlySwarm(Node* _layer, ArtLibrary& _art) {
+  ParticleEmitter* e = MakeBurst(_layer, "FlySwarm", {kPlagueW * 0.5f, 470},
+                                 {.sprite = AltarParticleSprite(_art, AltarParticle::Fly), .color = Color(0.2f, 0.22f, 0.15f),
+                                  .speedMin = 20, .speedMax = 60, .lifetime = 2.6f, .size = 15, .radius = 250, .rate = 24});
+  e->m_ColorOverLifeStart = Color(1, 1, 1, 0.9f);
+  return e;
+}
+
+ParticleEmitter* MakeBloodRain(Node* _layer, ArtLibrary& _art) {
+  ParticleEmitter* e = MakeBurst(_layer, "BloodRain", {kPlagueW * 0.5f, kPlagueH + 40},
+                                 {.sprite = PlagueParticleSprite(_art, PlagueParticle::RainDrop), .color = Color(0.9f, 0.08f, 0.12f),
+                                  .speedMin = 620, .speedMax = 820, .lifetime = 1.6f, .size = 22, .direction = -96, .spread = 4,
+                                  .radius = 330, .rate = 90});
+  e->m_ColorOverLifeStart = Color(1, 1, 1, 0.95f);
+  e->m_ColorOverLifeEnd = Color(1, 1, 1, 0.5f);
+  e->m_MaxParticles = 220;
+  // A red haze that darkens the sky while it rains.
+  ParticleEmitter* haze = MakeBurst(e->GetNode(), "Haze", {0, -420},
+                                    {.sprite = PlagueParticleSprite(_art, PlagueParticle::Smoke), .color = Color(0.5f, 0.0f, 0.05f, 0.35f),
+                                     .speedMin = 4, .speedMax = 12, .lifetime = 4.0f, .size = 260, .radius = 260, .rate = 3});
+  haze->m_ColorOverLifeStart = Color(1, 1, 1, 0.0f);
+  haze->m_ColorOverLifeEnd = Color(1, 1, 1, 0.0f);
+  haze->m_SizeOverLife = AnimationCurve::Linear(0, 1, 1, 1.2f);
+  haze->m_ColorOverLifeStart = Color(1, 1, 1, 0.6f);
+  return e;
+}
+
+ParticleEmitter* MakeMeteors(Node* _layer, ArtLibrary& _art) {
+  // Burning rocks falling from the upper right toward the altar, embers trailing behind.
+  ParticleEmitter* e = MakeBurst(_layer, "Meteors", {kPlagueW * 0.75f, kPlagueH + 60},
+                                 {.sprite = PlagueParticleSprite(_art, PlagueParticle::Meteor), .color = Color::White(),
+                                  .speedMin = 380, .speedMax = 540, .lifetime = 1.9f, .size = 56, .direction = -122, .spread = 12,
+                                  .radius = 260, .rate = 3.5f});
+  e->m_ColorOverLifeStart = Color::White();
+  e->m_ColorOverLifeEnd = Color(1, 1, 1, 0.6f);
+  ParticleEmitter* embers = MakeBurst(e->GetNode(), "Embers", {-120, -200},
+                                      {.sprite = PlagueParticleSprite(_art, PlagueParticle::Ember), .color = Color(1, 0.7f, 0.3f),
+                                       .speedMin = 40, .speedMax = 120, .lifetime = 2.4f, .size = 10, .direction = -110, .spread = 60,
+                                       .gravity = {0, -60}, .radius = 300, .rate = 14});
+  embers->m_WorldSpace = true;
+  return e;
+}
+
+// --- the darkness --------------------------------------------------------------------------------
+
+ImageAnim* MakeHand(Node* _fx, int _index, Vector2 _at, bool _mirror, float _tilt, ArtLibrary& _art) {
+  const Sprite* hand = DarknessHand(_art, _mirror);
+  Node* n = MakeElement(_fx, "Hand" + std::to_string(_index), _at, hand->nativeSize);
+  n->SetPivot({0.5f, 0.0f});
+  n->SetLocalRotation({0, 0, _tilt});
+  const Vector2 low{_at.x, _at.y - 70};
+  return AddAnimatedImage(
+      n,
+      {{.name = "Hidden", .frames = {Frame(hand, 0.05f).Tint(kUnseen, kUnseen)}},
+       {.name = "Grasp",
+        .frames = {Frame(hand, 0.35f).Move(low, _at, AnimationCurve::EaseInOut()).Tint(kUnseen, Color::White())},
+        .after = 2},
+       {.name = "Clutch",
+        .frames = {Frame(hand, 0.3f).Rotate({0, 0, _tilt}, {0, 0, _tilt + 8}, AnimationCurve::EaseInOut()),
+                   Frame(hand, 0.3f).Rotate({0, 0, _tilt + 8}, {0, 0, _tilt}, AnimationCurve::EaseInOut())},
+        .loop = true,
+        .rounds = -1},
+       {.name = "Withdraw",
+        .frames = {Frame(hand, 0.4f).Move(_at, low, AnimationCurve::EaseInOut()).Tint(Color::White(), kUnseen)}}},
+      {.sprite = hand, .color = kUnseen, .anchoredMoves = true});
+}
+
+DarknessFx* MakeDarkness(Node* _altar, ArtLibrary& _art) {
+  Node* root = MakeElement(_altar, "Darkness", {0, 0}, {0, 0});
+  auto* fx = root->AddComponent<DarknessFx>();
+  fx->m_RecT = root;
+  fx->m_Pulse = MakeBurst(root, "Pulse", {0, 10},
+                          {.sprite = PlagueParticleSprite(_art, PlagueParticle::Smoke), .color = Color(0.12f, 0.02f, 0.18f, 0.9f),
+                           .speedMin = 8, .speedMax = 30, .lifetime = 1.4f, .size = 54, .direction = 90, .spread = 140, .radius = 46,
+                           .rate = 26});
+  fx->m_Bubbles = MakeBurst(root, "Bubbles", {0, 16},
+                            {.sprite = PlagueParticleSprite(_art, PlagueParticle::Bubble), .color = Color::White(), .speedMin = 20,
+                             .speedMax = 60, .lifetime = 1.6f, .size = 12, .direction = 90, .spread = 40, .radius = 40, .rate = 7});
+  const Sprite* splash = DarknessSplash(_art);
+  Node* splashNode = MakeElement(root, "Splash", {0, 24}, splash->nativeSize);
+  fx->m_Splash = AddAnimatedImage(
+      splashNode,
+      {{.name = "Reach",
+        .frames = {Frame(splash, 0.4f).Scale({0.3f, 0.3f}, {1, 1}, AnimationCurve::Overshoot()).Tint(kUnseen, Color::White()),
+                   Frame(splash, 1.4f), Frame(splash, 0.4f).Tint(Color::White(), kUnseen)}},
+       // Also played when the darkness is dispelled before it reached the prey: a puff, not the pool.
+       {.name = "Dispelled", .frames = {Frame(splash, 0.35f).Scale({0.8f, 0.8f}, {1.4f, 1.2f}).Tint(Color(1, 1, 1, 0.6f), kUnseen)}}},
+      {.sprite = splash, .color = kUnseen});
+  fx->m_Hands = {MakeHand(root, 0, {-44, 4}, true, 14, _art), MakeHand(root, 1, {44, 4}, false, -14, _art),
+                 MakeHand(root, 2, {0, -6}, false, 0, _art)};
+  fx->m_Disappear = MakeBurst(root, "Disappear", {0, 40},
+                              {.sprite = PlagueParticleSprite(_art, PlagueParticle::Smoke), .color = Color(0.78f, 0.62f, 0.95f, 0.8f),
+                               .count = 24, .speedMin = 60, .speedMax = 180, .lifetime = 0.8f, .size = 30, .radius = 30});
+  return fx;
+}
+
+// --- the false prophet ---------------------------------------------------------------------------
+
+/// Animation 0 shows the part; animation _ruinID shows its ruin, which fades after a while (the
+/// stand's ruin is 2, its 1 keeps it standing).
+ImageAnim* MakeProphetPart(Node* _parent, const std::string& _name, Vector2 _at, const Sprite* _whole, const Sprite* _ruined,
+                           int _ruinID) {
+  Node* n = MakeElement(_parent, _name, _at, _whole->nativeSize);
+  n->SetPivot({0.5f, 0.0f});
+  std::vector<AnimDef> anims = {{.name = "Show", .frames = {Frame(_whole, 0.5f).Tint(kUnseen, Color::White())}}};
+  if (_ruinID == 2) anims.push_back({.name = "Stand", .frames = {Frame(_whole, 0.1f)}});
+  anims.push_back({.name = "Ruin", .frames = {Frame(_ruined, 2.4f), Frame(_ruined, 0.8f).Tint(Color::White(), kUnseen)}});
+  return AddAnimatedImage(n, anims, {.sprite = _whole, .color = kUnseen, .nativeSize = true});
+}
+
+FalseProphetFx* MakeProphet(Node* _layer, Vector2 _at, ArtLibrary& _art) {
+  Node* root = MakeElement(_layer, "FalseProphet", _at, {0, 0});
+  auto* fx = root->AddComponent<FalseProphetFx>();
+  const Sprite* rays = ProphetRays(_art, false);
+  Node* raysNode = MakeElement(root, "Rays", {0, 110}, rays->nativeSize);
+  fx->m_Rays = AddAnimatedImage(
+      raysNode,
+      {{.name = "Shine", .frames = {Frame(rays, 0.6f).Tint(kUnseen, Color::White())}, .after = 2},
+       {.name = "Ruin", .frames = {Frame(ProphetRays(_art, true), 0.6f).Tint(Color::White(), kUnseen)}},
+       {.name = "Turn",
+        .frames = {Frame(rays, 6.0f).Rotate({0, 0, 0}, {0, 0, 30}, AnimationCurve::Linear(), RotationMode::Additive)},
+        .loop = true,
+        .rounds = -1}},
+      {.sprite = rays, .color = kUnseen});
+  fx->m_Holder = MakeProphetPart(root, "Holder", {0, 0}, ProphetHolder(_art, false), ProphetHolder(_art, true), 2);
+  fx->m_Image = MakeProphetPart(root, "Figure", {0, 50}, ProphetFigure(_art, false), ProphetFigure(_art, true), 1);
+  fx->m_DestructionParticles = MakeBurst(root, "Destruction", {0, 120},
+                                         {.sprite = PlagueParticleSprite(_art, PlagueParticle::Shard), .color = Color::White(),
+                                          .count = 26, .speedMin = 120, .speedMax = 320, .lifetime = 1.0f, .size = 16,
+                                          .gravity = {0, -500}, .radius = 30});
+  MakeBurst(fx->m_DestructionParticles->GetNode(), "Fire", {0, 0},
+            {.sprite = AltarParticleSprite(_art, AltarParticle::Explosion), .color = Color(1, 0.65f, 0.25f), .count = 20,
+             .speedMin = 60, .speedMax = 220, .lifetime = 0.7f, .size = 40, .radius = 20});
+  return fx;
+}
+
+const Sprite* CountdownBadge(ArtLibrary& _art) {
+  return _art.Draw("CountdownBadge", {34, 34}, [](Painter& _p) {
+    _p.Shadow(Shape::Circle({17, 17}, 14), Color::Black().WithAlpha(0.7f), 3.0f);
+    _p.Fill(Shape::Circle({17, 17}, 14), Paint::Radial({15, 19}, 16, Color::Hex(0x3a2a40), Color::Hex(0x120a16)));
+    _p.Stroke(Shape::Circle({17, 17}, 13.5f), 2.0f, Color::White());
+  });
+}
+
+}  // namespace
+
+void CurseCountdown::Update() {
+  if (m_Minion == nullptr || m_Badge == nullptr) return;
+  const bool away = m_Minion->m_State == MinionState::Away;
+  const bool robot = m_Minion->m_Type == MinionType::Terminator && m_Minion->m_TerminateTicks > 0 && !away;
+  const bool cursed = m_Minion->m_Cursed && !away && m_Minion->m_State != MinionState::Moving;
+  m_Badge->SetActive(robot || cursed);
+  if (!robot && !cursed) return;
+  const int left = robot ? m_Minion->m_TerminateTicks : m_Minion->m_ExpirationTicks;
+  if (m_Label != nullptr) m_Label->m_Text = std::to_string(left);
+  // The flies' badge is sickly green, the robot's alarm red.
+  if (m_Back != nullptr) m_Back->m_Color = robot ? Color(1.0f, 0.35f, 0.3f) : Color(0.7f, 0.9f, 0.35f);
+}
+
+void BuildCountdowns(AudienceManager& _audience, ArtLibrary& _art) {
+  const float headY = MinionBodySize().y + 6.0f;
+  for (Minion* minion : _audience.m_Minions) {
+    if (minion == nullptr || minion->m_MoveAnim == nullptr) continue;
+    Node* mover = minion->m_MoveAnim->GetNode();
+    auto* countdown = minion->GetNode()->AddComponent<CurseCountdown>();
+    countdown->m_Minion = minion;
+    countdown->m_Back = MakePicture(mover, "Countdown", {0, headY}, CountdownBadge(_art));
+    countdown->m_Badge = countdown->m_Back->GetNode();
+    countdown->m_Label = MakeLabel(countdown->m_Badge, "Ticks", {17, 17}, {34, 34}, "", 17, Color::White(), FontStyle::Bold);
+    countdown->m_Badge->SetActive(false);
+  }
+}
+
+PlagueScene BuildPlagues(Node* _layer, Node* _altar, ArtLibrary& _art, const PlaguesDef& _def) {
+  PlagueScene out;
+  Node* root = MakeElement(_layer, "Plagues", {kPlagueW * 0.5f, kPlagueH * 0.5f}, {kPlagueW, kPlagueH});
+  out.control = root->AddComponent<PlagueControl>();
+
+  out.flies = AddPlagueBehaviour<PlagueTheFlies>(out.control, root, PlagueType::TheFlies);
+  out.flies->m_Particles = MakeFlySwarm(_layer, _art);
+  out.rain = AddPlagueBehaviour<PlagueBloodRain>(out.control, root, PlagueType::BloodyRain);
+  out.rain->m_Particles = MakeBloodRain(_layer, _art);
+  out.prophet = AddPlagueBehaviour<PlagueFalseProphet>(out.control, root, PlagueType::FalseProphet);
+  // Slow at first, an obstacle every second tick near the end.
+  out.prophet->m_SpawnRatioCurve = AnimationCurve::Linear(0.0f, 1.2f, 1.0f, 0.4f);
+  out.prophetFx = MakeProphet(_layer, _def.prophetAt, _art);
+  out.prophet->m_FalseProphet = out.prophetFx;
+  AddPlagueBehaviour<PlagueNatureBoon>(out.control, root, PlagueType::NatureBoon);
+  AddPlagueBehaviour<PlagueDeathlyFog>(out.control, root, PlagueType::DeathlyFog);
+  out.terminator = AddPlagueBehaviour<PlagueTerminator>(out.control, root, PlagueType::Terminator);
+  AddPlagueBehaviour<PlagueVulcanicHeat>(out.control, root, PlagueType::VolcanicHeat);
+  out.meteors = AddPlagueBehaviour<PlagueSodomNGomorrah>(out.control, root, PlagueType::SodomNGomorrah);
+  out.meteors->m_Particles = MakeMeteors(_layer, _art);
+  out.darkness = AddPlagueBehaviour<PlagueDarkness>(out.control, root, PlagueType::Darkness);
+  out.darknessFx = MakeDarkness(_altar, _art);
+  out.darkness->m_FX = out.darknessFx;
+  return out;
+}
+
+}  // namespace df

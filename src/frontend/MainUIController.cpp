@@ -1,0 +1,274 @@
+#include "frontend/MainUIController.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/SaveDataManager.h"
+#include "core/StageControl.h"
+#include "frontend/SelectionIcon.h"
+#include "frontend/StageButton.h"
+#include "navigation/CameraNavController.h"
+#include "navigation/ScrollBarEx.h"
+#include "navigation/SnapControlHorizontal.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollRect.h"
+#include "presentation/Popup.h"
+#include "presentation/UIPopup.h"
+#include "presentation/UISpriteContainer.h"
+#include "text/LanguageManager.h"
+#include "text/TextKeys.h"
+#include "text/TranslateOnStart.h"
+#include "vocabulary/Constants.h"
+
+namespace df {
+
+namespace {
+
+template <class T>
+T* At(const std::vector<T*>& _list, size_t _i) {
+  return _i < _list.size() ? _list[_i] : nullptr;
+}
+
+std::string TextOf(std::string_view _key, int _index) {
+  const LanguageManager* lang = LanguageManager::Instance();
+  return lang != nullptr ? lang->GetText(_key, _index) : std::string(_key);
+}
+
+}  // namespace
+
+void MainUIController::Start() {
+  AdaptForLongScreens();
+  // The world titles are set by code: a language chosen while the map shows (the options sit on
+  // the map) redraws them at once.
+  if (LanguageManager* lang = LanguageManager::Instance()) {
+    lang->OnLanguangeChange.Remove(Bind<&MainUIController::HandleLanguageChange>(this));
+    lang->OnLanguangeChange.Add(Bind<&MainUIController::HandleLanguageChange>(this));
+  }
+}
+
+void MainUIController::HandleLanguageChange() { SetupLockStatus(); }
+
+void MainUIController::Show() {
+  Setup();
+  RefreshButtons();
+  SetupLockStatus();
+  if (m_NavigationCanvas != nullptr) m_NavigationCanvas->SetEnabled(true);
+  if (CameraNavController* cams = CameraNavController::Instance()) {
+    cams->Show(true);
+    // Only the screens in view keep their cameras.
+    if (m_SnapControlH != nullptr && m_SnapControlH->m_BarToSnap != nullptr) {
+      cams->DoFollow(m_SnapControlH->m_BarToSnap->Value());
+    }
+  }
+}
+
+void MainUIController::Hide() {
+  // Pending(ambience): the header fade goes off here (Display(false)).
+  if (m_NavigationCanvas != nullptr) m_NavigationCanvas->SetEnabled(false);
+  if (CameraNavController* cams = CameraNavController::Instance()) cams->Show(false);
+}
+
+void MainUIController::Setup() {
+  int world = 0;
+  int stage = 0;
+  for (StageButton* button : m_StageButtons) {
+    if (stage == Constants::MaxStagesPerWorld) {
+      ++world;
+      stage = 0;
+    }
+    button->Init(stage, world);
+    ++stage;
+  }
+  // Pending(ambience): the header fade comes up here (Display(true)).
+}
+
+void MainUIController::RefreshButtons() {
+  m_GoldMedalCount = 0;
+  for (SelectionIcon* icon : m_SelectIcons) icon->Hide();
+  const SaveDataManager* save = SaveDataManager::Instance();
+  const StageControl* table = StageControl::Instance();
+  int world = 0;
+  int stage = 0;
+  bool nextIsCurrent = true;
+  for (StageButton* button : m_StageButtons) {
+    if (stage == Constants::MaxStagesPerWorld) {
+      ++world;
+      stage = 0;
+      nextIsCurrent = true;
+    }
+    const int medal = save != nullptr ? save->GetMedal(world, stage) : -1;
+    // A button for a stage the table does not hold cannot be played, whatever the progress says.
+    const bool inTable = table == nullptr || table->HasStage(world, stage);
+    if (medal < 0 || !inTable) {
+      button->Setup(nextIsCurrent && inTable ? StageBtnState::Current : StageBtnState::Locked, StageBtnMedal::MAX);
+      nextIsCurrent = false;
+    } else {
+      button->Setup(StageBtnState::Unlocked, static_cast<StageBtnMedal>(medal));
+      if (medal == Constants::MedalValueGold) ++m_GoldMedalCount;
+    }
+    ++stage;
+  }
+}
+
+bool MainUIController::IsWorldUnlocked(int _world) const {
+  if (_world < 0 || _world >= static_cast<int>(m_MedalsToUnlock.size())) return false;
+  return m_GoldMedalCount >= m_MedalsToUnlock[static_cast<size_t>(_world)];
+}
+
+void MainUIController::SetupLockStatus() {
+  const UISpriteContainer* sprites = UISpriteContainer::Instance();
+  for (size_t w = 0; w < m_UIColumns.size(); ++w) {
+    const bool open = IsWorldUnlocked(static_cast<int>(w));
+    if (ScrollRect* column = m_UIColumns[w]) {
+      column->m_Vertical = open;
+      // A locked column rests at its top, where its lock is shown.
+      if (!open && column->m_VerticalScrollbar != nullptr) column->m_VerticalScrollbar->SetValue(1.0f);
+    }
+    Text* title = At(m_WorldNamesTxts, w);
+    TranslateOnStart* label = At(m_TranslateLabelSelect, w);
+    Image* icon = At(m_BotIcons, w);
+    if (label != nullptr && label->m_Text == nullptr) label->m_Text = label->GetNode()->Get<Text>();
+    if (open) {
+      if (title != nullptr) title->SetText(TextOf(TextKey::WorldName, static_cast<int>(w)));
+      if (label != nullptr) {
+        label->SetIgnoreLanguageChangeFlag(false);
+        label->OnLanguageChange();
+      }
+      if (icon != nullptr && sprites != nullptr) icon->m_Sprite = sprites->m_ArrowIcon;
+    } else {
+      if (title != nullptr) title->SetText(TextOf(TextKey::Locked, 0));
+      if (label != nullptr) {
+        label->SetIgnoreLanguageChangeFlag(true);
+        if (label->m_Text != nullptr) {
+          label->m_Text->SetText(std::to_string(m_GoldMedalCount) + "/" + std::to_string(m_MedalsToUnlock[w]));
+        }
+      }
+      if (icon != nullptr && sprites != nullptr && !sprites->m_MiniMedals.empty()) {
+        icon->m_Sprite = sprites->m_MiniMedals[0];
+      }
+    }
+    if (icon != nullptr && icon->m_Sprite != nullptr) icon->SetNativeSize();
+    // A locked world's stages cannot be played, its first stage included.
+    if (CanvasGroup* group = At(m_ColumnGroups, w)) {
+      group->m_Alpha = open ? 1.0f : 0.45f;
+      group->m_Interactable = open;
+    }
+    if (Image* lock = At(m_WorldLocks, w)) lock->SetEnabled(!open);
+    if (Node* note = At(m_WorldLockNotes, w)) note->SetActive(!open);
+    if (Text* needed = At(m_WorldLockTexts, w)) {
+      std::string line = TextOf(TextKey::GoldMedalsNeeded, 0);
+      if (const size_t at = line.find("{0}"); at != std::string::npos) {
+        line.replace(at, 3, std::to_string(m_MedalsToUnlock[w] - m_GoldMedalCount));
+      }
+      needed->SetText(open ? std::string() : line);
+    }
+  }
+}
+
+void MainUIController::EnableCnvGroup(CanvasGroup* _group, bool _enable) {
+  if (_group == nullptr) return;
+  _group->m_Alpha = _enable ? 1.0f : 0.0f;
+  _group->m_Interactable = _enable;
+  _group->m_BlocksRaycasts = _enable;
+}
+
+float MainUIController::ResolutionFactor() {
+  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
+
+bool MainUIController::CheckForLongScreen() const { return ResolutionFactor() < m_ScreenRefRatio; }
+
+void MainUIController::AdaptForLongScreens() {
+  if (!m_MakeLS_Adaptation) return;
+  const float r = ResolutionFactor();
+  m_IsLongScreen = r < m_ScreenRefRatio;
+  if (!m_IsLongScreen) {
+    m_CurAdaptRatio = 0.0f;
+    Log::Info("adaptation not needed");
+    return;
+  }
+  const float p = (r - m_ScreenRefRatioIPHX) / m_ScreenRefRatioIPHX;
+  Log::Info("proportional ratio: " + std::to_string(p));
+  const float a = m_AdaptationRatio * (1.0f - p);
+  m_CurAdaptRatio = a;
+  const float size = (a + 1.0f) * CameraNavController::kBaseOrthoSize;
+  CameraNavController* cams = CameraNavController::Instance();
+  if (cams != nullptr && cams->m_NavegationCamera != nullptr) cams->m_NavegationCamera->m_OrthographicSize = size;
+  const size_t screens = cams != nullptr ? cams->m_ScreenCameras.size() : 0;
+  for (size_t i = 0; i < screens; ++i) {
+    cams->m_ScreenCameras[i]->m_OrthographicSize = size;
+    for (Node* strip : {At(m_ScrButtonTop, i), At(m_ScrButtonBot, i)}) {
+      if (strip != nullptr) strip->SetAnchors({-0.5f * a, 0.0f}, {1.0f + 0.5f * a, 1.0f});
+    }
+    for (Node* group : {At(m_InvButtonGrpTop, i), At(m_InvButtonGrpBot, i)}) {
+      if (group == nullptr) continue;
+      const Vector3 pos = group->LocalPosition();
+      group->SetLocalPosition({pos.x, pos.y - 0.5f * a * CameraNavController::kBaseOrthoSize, 0.0f});
+    }
+    for (Node* wide : {At(m_MovableWS, i), At(m_BGFiller, i)}) {
+      if (wide != nullptr) wide->SetLocalScale({a + 1.0f, 1.0f, 1.0f});
+    }
+    if (LayoutElement* header = At(m_WorldSelect, i)) header->m_PreferredHeight *= a + 1.0f;
+  }
+  for (LayoutElement* divider : m_ScrColDivider) {
+    if (divider != nullptr) divider->m_FlexibleWidth = 2.0f * a + 1.0f;
+  }
+  if (cams != nullptr) cams->SetupCameraPositions();
+  // Pending(hud): the head-up display applies its long-screen layout (MakeLSAdaptations).
+}
+
+void MainUIController::ChangeWorld(bool _right) {
+  if (m_SnapControlH == nullptr || m_SnapControlH->m_BarToSnap == nullptr) return;
+  const int nearest = m_SnapControlH->GetNearestSnapPoint(m_SnapControlH->m_BarToSnap->Value());
+  // Past the first or the last world there is nowhere to go.
+  const int target = std::clamp(nearest + (_right ? 1 : -1), 0, std::max(0, m_SnapControlH->PointCount() - 1));
+  m_SnapControlH->SnapTo(target);
+}
+
+void MainUIController::StageSucceded(int _world, int _stage, int _medal) {
+  if (_medal < 0) return;
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (save == nullptr) return;
+  const int stored = save->GetMedal(_world, _stage);
+  if (stored == -1 || _medal < stored) save->SetMedal(_world, _stage, _medal);
+}
+
+void MainUIController::ShowRequirementsPopup(int _stage, int _world) {
+  if (m_RequirementsPopup != nullptr) m_RequirementsPopup->m_ExitByClick = false;
+  if (m_RequirementsCloseBtn != nullptr) m_RequirementsCloseBtn->SetEnabled(false);
+  OpenRequirementsPopupFor(_stage, _world);
+}
+
+void MainUIController::OpenRequirementsPopupFor(int _stage, int _world) {
+  if (m_RequirementsPopup == nullptr || m_RequirementsPopupUI == nullptr) {
+    // Pending(briefing): the scene has no briefing window yet.
+    Log::Warning("MainUIController: no briefing popup in the scene");
+    return;
+  }
+  m_RequirementsPopupUI->Setup(_stage, _world);
+  m_RequirementsPopupUI->Initialize();
+  const StageControl* table = StageControl::Instance();
+  const bool plague = table != nullptr && table->HasStage(_world, _stage) &&
+                      table->GetStageData(_world, _stage).m_Plague != PlagueType::MAX;
+  m_RequirementsPopup->Open(plague ? 0 : 1, m_RequirementsPopup->m_DefaultDim);
+}
+
+void MainUIController::StartGame(int _stage, int _world) { OnStageChosen.Raise(_world, _stage); }
+
+void MainUIController::StartGame() {
+  if (GameManager* game = GameManager::Instance()) game->StartGame();
+}
+
+bool MainUIController::CloseRequirementsPopup() {
+  return m_RequirementsPopup != nullptr && m_RequirementsPopup->Close();
+}
+
+}  // namespace df

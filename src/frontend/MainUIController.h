@@ -1,0 +1,136 @@
+#pragma once
+// MainUIController: the stage-selection map. It fills the map from the saved progress — the
+// next stage of every world, the medal of every won stage, the gold medals held and so the
+// worlds open — keeps a won stage's medal when it beats the stored one, opens the briefing of a
+// stage, and stretches the map's layout on screens longer than 9:16.
+//
+// The application flow drives it: Show() each time the map comes up (numbers, states and locks
+// are rebuilt from the saved progress), Hide() when a stage takes over, and OnStageChosen tells
+// it which stage a button asked for (the flow loads it: LoadGame(world, stage, true)).
+//
+// Stage buttons form one flat array in world order, MaxStagesPerWorld per world: button i is
+// stage i mod 20 of world i / 20. Note the argument order: the map's operations take (stage,
+// world), the flow's take (world, stage).
+
+#include <array>
+#include <vector>
+
+#include "platform/scene/CallbackList.h"
+#include "platform/scene/SingletonAsComponent.h"
+
+namespace df {
+
+class Canvas;
+class CanvasGroup;
+class Image;
+class LayoutElement;
+class Node;
+class Popup;
+class ScrollRect;
+class SelectionIcon;
+class SnapControlHorizontal;
+class StageButton;
+class Text;
+class TranslateOnStart;
+class UIPopup;
+
+class MainUIController : public SingletonAsComponent<MainUIController> {
+ public:
+  // --- authored references ---------------------------------------------------------------------
+  std::vector<StageButton*> m_StageButtons;
+  /// The window of the stage briefing and its content (the briefing's controller).
+  Popup* m_RequirementsPopup = nullptr;
+  UIPopup* m_RequirementsPopupUI = nullptr;
+  /// The briefing's close button picture, switched off for a stage about to be played.
+  Image* m_RequirementsCloseBtn = nullptr;
+  std::vector<SelectionIcon*> m_SelectIcons;
+  /// The world columns' scroll views, one per world.
+  std::vector<ScrollRect*> m_UIColumns;
+  std::vector<Text*> m_WorldNamesTxts;
+  std::vector<TranslateOnStart*> m_TranslateLabelSelect;
+  std::vector<Image*> m_BotIcons;
+  /// Per world: the column's stage buttons as a group (dimmed and shut while the world is locked)
+  /// and the padlock over its header.
+  std::vector<CanvasGroup*> m_ColumnGroups;
+  std::vector<Image*> m_WorldLocks;
+  /// Per world: the line under the padlock saying how many more gold medals open it, and the
+  /// node that holds it (shown only while the world is locked).
+  std::vector<Text*> m_WorldLockTexts;
+  std::vector<Node*> m_WorldLockNotes;
+  SnapControlHorizontal* m_SnapControlH = nullptr;
+  /// The map's interface canvas; on while the map shows.
+  Canvas* m_NavigationCanvas = nullptr;
+  bool m_MakeLS_Adaptation = true;
+  std::vector<LayoutElement*> m_ScrColDivider = std::vector<LayoutElement*>(3, nullptr);
+  std::vector<LayoutElement*> m_WorldSelect = std::vector<LayoutElement*>(4, nullptr);
+  std::vector<Node*> m_MovableWS = std::vector<Node*>(4, nullptr);
+  std::vector<Node*> m_BGFiller = std::vector<Node*>(4, nullptr);
+  std::vector<Node*> m_ScrButtonTop = std::vector<Node*>(4, nullptr);
+  std::vector<Node*> m_ScrButtonBot = std::vector<Node*>(4, nullptr);
+  std::vector<Node*> m_InvButtonGrpTop = std::vector<Node*>(4, nullptr);
+  std::vector<Node*> m_InvButtonGrpBot = std::vector<Node*>(4, nullptr);
+  /// Per world screen: its input, switched by the navigation cameras.
+  std::vector<CanvasGroup*> m_InvCanvasGrp = std::vector<CanvasGroup*>(4, nullptr);
+
+  // --- run-time state ----------------------------------------------------------------------------
+  std::array<int, 4> m_MedalsToUnlock{0, 8, 25, 35};
+  int m_GoldMedalCount = 0;
+  float m_AdaptationRatio = 0.3f;
+  float m_ScreenRefRatio = 0.5625f;
+  float m_ScreenRefRatioIPHX = 0.46182266f;
+  float m_CurAdaptRatio = 1.0f;
+  bool m_IsLongScreen = false;
+
+  /// A stage button asked for (world, stage): the flow loads it.
+  CallbackList<int, int> OnStageChosen;
+
+  // --- the flow's entry --------------------------------------------------------------------------
+  /// The map comes up: Setup, RefreshButtons, SetupLockStatus, its canvas and cameras on.
+  void Show();
+  /// The map goes away: its canvas and cameras off.
+  void Hide();
+
+  // --- the map's operations ------------------------------------------------------------------------
+  /// Numbers every stage button.
+  void Setup();
+  /// States, medals, markers and the gold medal count from the saved progress. A stage the
+  /// stage table does not hold shows locked.
+  void RefreshButtons();
+  /// Per world column: open (title, "choose" label, arrow icon, scrolling) or locked ("Locked",
+  /// the gold medal counter, the gold medal icon, no scrolling, buttons shut).
+  void SetupLockStatus();
+  int GetGoldMedalCount() const { return m_GoldMedalCount; }
+  /// The player holds at least the gold medals world _world needs.
+  bool IsWorldUnlocked(int _world) const;
+  /// Shows or hides a canvas group: alpha 1/0, interactable, blocks input.
+  static void EnableCnvGroup(CanvasGroup* _group, bool _enable);
+  /// The screen is narrower than 9:16.
+  bool CheckForLongScreen() const;
+  /// Stretches the map's layout for a long screen (once, on the first frame).
+  void AdaptForLongScreens();
+  /// Width / height of the screen.
+  static float ResolutionFactor();
+  /// The map to the world right (or left) of the nearest one; bound to the side arrows.
+  void ChangeWorld(bool _right);
+  /// Stores _medal for the stage if it beats the stored one (lower is better; none is −1).
+  void StageSucceded(int _world, int _stage, int _medal);
+  /// Opens the briefing of a stage about to be played (no leaving it by the dimmer or the close
+  /// button).
+  void ShowRequirementsPopup(int _stage, int _world);
+  /// Fills and opens the briefing: content 1 without a plague, 0 with one.
+  void OpenRequirementsPopupFor(int _stage, int _world);
+  /// A stage button was pressed: raises OnStageChosen(world, stage).
+  void StartGame(int _stage, int _world);
+  /// The briefing's start button: the game manager starts the stage.
+  void StartGame();
+  /// Closes the briefing; false while its dimmer is still fading.
+  bool CloseRequirementsPopup();
+
+ protected:
+  void Start() override;
+
+ private:
+  void HandleLanguageChange();
+};
+
+}  // namespace df

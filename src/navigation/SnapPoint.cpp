@@ -1,0 +1,56 @@
+#include "navigation/SnapPoint.h"
+
+#include <cstdlib>
+
+#include "navigation/UINavigation.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace df {
+
+namespace {
+
+float Between(float _v, float _bottom, float _top) {
+  if (_top == _bottom) return 0.0f;
+  return Clamp01((_v - _bottom) / (_top - _bottom));
+}
+
+}  // namespace
+
+Vector3 SnapCentreOf(const Node* _node) {
+  if (!_node->HasRect()) return _node->Position();
+  Vector3 corners[4];
+  _node->GetWorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+float SnapPoint::GetBarValue(Vector3 /*_top*/, Vector3 /*_bottom*/) const { return 0.0f; }
+
+float SnapPointHorizontal::GetBarValue(Vector3 _top, Vector3 _bottom) const {
+  return Between(SnapCentreOf(GetNode()).x, _bottom.x, _top.x);
+}
+
+float SnapPointVertical::GetBarValue(Vector3 _top, Vector3 _bottom) const {
+  return Between(SnapCentreOf(GetNode()).y, _bottom.y, _top.y);
+}
+
+int NumberAfterUnderscore(const std::string& _name) {
+  const size_t at = _name.find('_');
+  if (at == std::string::npos) return 0;
+  return std::atoi(_name.c_str() + at + 1);
+}
+
+void SnapPointVertical::Setup() {
+  if (const UIColumn* column = GetNode()->GetInParent<UIColumn>()) {
+    m_Column = NumberAfterUnderscore(column->GetNode()->Name());
+  }
+}
+
+bool SnapPointVertical::ValidateTag() const {
+  for (const SnapPointVertical* other : Scene::FindAll<SnapPointVertical>(true)) {
+    if (other != this && other->m_Tag == m_Tag) return false;
+  }
+  return true;
+}
+
+}  // namespace df

@@ -1,0 +1,194 @@
+// Whole stages on the game's own stage scene and tables, played through real drags and presses
+// only: stage 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade
+// for its gold.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "content/art/ArtLibrary.h"
+#include "content/scene/StageScene.h"
+#include "core/GameManager.h"
+#include "core/SaveDataManager.h"
+#include "core/StageManager.h"
+#include "platform/base/PrefStore.h"
+#include "platform/backends/sdl/SdlImage.h"
+#include "platform/backends/sdl/SdlRenderDevice.h"
+#include "servants/ServantFaith.h"
+#include "servants/ServantFear.h"
+#include "servants/ServantFortune.h"
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
+#include "audio/AudioManager.h"
+#include "presentation/ImageAnim.h"
+#include "support/SceneTest.h"
+
+namespace df::test {
+namespace {
+
+class StagePlayTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    static ArtLibrary s_Art;
+    std::optional<StageScene> built = BuildStageScene(scene(), {.sharedArt = &s_Art});
+    ASSERT_TRUE(built);
+    stage = *built;
+    game = stage.core.game;
+    rules = stage.core.rules;
+    audience = stage.audience;
+    stage.audio->m_AllowDebugOfTracksAndSounds = true;
+    app.Step();
+  }
+
+  void Open(int _world, int _stage) {
+    ASSERT_TRUE(OpenStage(stage, _world, _stage));
+    ASSERT_TRUE(app.RunUntil([&] { return Slot(0)->m_State == MinionState::Idle; }, 20.0));
+    ASSERT_TRUE(app.RunUntil([&] {
+      for (int i = 0; i < audience->SlotCount(); ++i) {
+        if (Slot(i)->m_State == MinionState::Moving) return false;
+      }
+      return true;
+    }, 20.0));
+  }
+  Minion* Slot(int _i) const { return audience->GetMinion(_i); }
+  bool DragTo(int _slot, int _servant) {
+    return app.Drag(Slot(_slot)->m_VisualAnim->GetNode(), stage.zones[static_cast<size_t>(_servant)]);
+  }
+  int Sounds(const std::string& _sfx) { return log().Count("Playing SFX: " + _sfx); }
+
+  StageScene stage;
+  GameManager* game = nullptr;
+  StageManager* rules = nullptr;
+  AudienceManager* audience = nullptr;
+};
+
+TEST_F(StagePlayTest, Stage1_1IsWonThroughDragsAndCountsItsClear) {
+  Open(0, 0);
+  ASSERT_TRUE(DragTo(0, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(1, StageServant::kFortune));
+  EXPECT_EQ(Sounds("MINION_DROP_FORTUNE"), 2);
+  ASSERT_TRUE(app.RunUntil([&] { return game->IsGameOver(); }, 200.0));
+  EXPECT_EQ(rules->m_StageRequirements[0].CurValue(), 100);
+  // 20 money, 2 x 3 coins and the vault's 1 a tick: the hundred comes after the gold tick (60).
+  EXPECT_EQ(rules->m_Region, StageManager::StageRegion::SilverMedal);
+  EXPECT_LT(rules->m_CurStageTicks, rules->m_StageData.m_BronzeTick);
+  EXPECT_EQ(Prefs::GetInt("CC_1.1"), 1);
+  EXPECT_EQ(Prefs::GetInt("FTC_1.1"), 1);
+  EXPECT_FALSE(Prefs::HasKey("FGM_1.1"));
+  // The medal itself is stored by the results popup through the map, which this scene lacks.
+  EXPECT_EQ(stage.core.save->GetMedal(0, 0), -1);
+}
+
+class Stage4_3 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Stage4_3, GoldNeedsEveryMachineAndAStatueUpgrade) {
+  const bool upgrade = GetParam();
+  Open(0, 5);
+  ServantsScene& machines = stage.servants;
+  if (upgrade) {
+    ASSERT_TRUE(app.TapNode(machines.statueButtons[StageServant::kFortune]));  // 120: the vault yields 3 a tick
+    EXPECT_EQ(machines.fortune->Level(), 2);
+  }
+  // The fourth worshipper goes to the vault at once; three pray once each, one by one as the
+  // truck's faith points come in, then go to the guillotine.
+  ASSERT_TRUE(DragTo(3, StageServant::kFortune));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 5; }, 30.0));
+    ASSERT_TRUE(DragTo(i, StageServant::kFaith));
+    ASSERT_EQ(Slot(i)->m_State, MinionState::Pray);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(app.RunUntil([&] { return Slot(i)->m_State == MinionState::Idle; }, 10.0));
+    ASSERT_EQ(Slot(i)->m_FaithLvl, 1);
+    ASSERT_TRUE(DragTo(i, StageServant::kFear));
+  }
+  EXPECT_EQ(machines.fear->PoolCount(), 3);
+  ASSERT_TRUE(app.TapNode(machines.meterButtons[0]));
+  EXPECT_EQ(rules->m_StageRequirements[1].CurValue(), 6);
+  ASSERT_TRUE(app.RunUntil([&] { return game->IsGameOver(); }, 200.0));
+  EXPECT_TRUE(rules->m_StageRequirements[0].m_Completed);
+  EXPECT_EQ(rules->m_Region,
+            upgrade ? StageManager::StageRegion::GoldMedal : StageManager::StageRegion::SilverMedal);
+  EXPECT_EQ(Prefs::HasKey("FGM_1.6"), upgrade);
+  EXPECT_GE(Sounds("FEAR_MACHINE_GORE_END"), 1);
+  EXPECT_GE(Sounds("FAITH_TRUCK_COMPLETE"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage4_3, ::testing::Bool());
+
+}  // namespace
+}  // namespace df::test
+
+namespace df::test {
+namespace {
+
+// The stage drawn headless with every machine at work: the truck's show after a prayer, the
+// guillotine's pool on its meter, the vault paying. DARKFLOCK_SHOT_DIR keeps the pictures there
+// for a look.
+class StageScreenshotTest : public StagePlayTest {
+ protected:
+  void TearDown() override { app.AttachRenderDevice(nullptr); }
+  std::filesystem::path File(const std::string& _name) const {
+    const char* dir = std::getenv("DARKFLOCK_SHOT_DIR");
+    return (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
+           ("darkflock-" + _name + "-" + std::to_string(::getpid()) + ".png");
+  }
+  std::shared_ptr<Texture> Shoot(const std::string& _name) {
+    std::string error;
+    if (!m_Device) m_Device = SdlRenderDevice::CreateOffscreen(540, 960, error);
+    EXPECT_TRUE(m_Device) << error;
+    if (!m_Device) return nullptr;
+    // Only the shot's frame is drawn: the frames between shots run undrawn, as in the other tests.
+    app.AttachRenderDevice(m_Device.get());
+    app.Step();
+    app.AttachRenderDevice(nullptr);
+    const std::filesystem::path file = File(_name);
+    EXPECT_TRUE(m_Device->SavePng(file, error)) << error;
+    std::shared_ptr<Texture> shot = LoadPng(file, error);
+    if (std::getenv("DARKFLOCK_SHOT_DIR") == nullptr) {
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+    }
+    return shot;
+  }
+  /// Pixels of a screen rectangle (y down) that differ between two shots.
+  static int Changed(const Texture& _a, const Texture& _b, int _x0, int _y0, int _x1, int _y1) {
+    int n = 0;
+    for (int y = _y0; y < _y1; ++y) {
+      for (int x = _x0; x < _x1; ++x) {
+        const Color a = _a.GetPixel(x, y);
+        const Color b = _b.GetPixel(x, y);
+        n += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f ? 1 : 0;
+      }
+    }
+    return n;
+  }
+  std::unique_ptr<SdlRenderDevice> m_Device;
+};
+
+TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
+  Open(0, 5);
+  stage.core.embers->GetNode()->SetActive(false);  // the embers drift all over the screen
+  std::shared_ptr<Texture> before = Shoot("stage-4-3-start");
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 10; }, 30.0));
+  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(1, StageServant::kFaith));
+  ASSERT_TRUE(app.RunUntil([&] { return Slot(0)->m_State == MinionState::Idle; }, 10.0));
+  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(2, StageServant::kFear));
+  ASSERT_TRUE(DragTo(3, StageServant::kFortune));
+  app.RunFor(0.5);
+  std::shared_ptr<Texture> working = Shoot("stage-4-3-working");
+  ASSERT_TRUE(working);
+  // The meter has come up beside the guillotine (its gauge stands right of the guillotine zone).
+  EXPECT_GT(Changed(*before, *working, 340, 620, 372, 850), 300);
+  // The truck plays its show: its beam and roaring flames change the picture above it.
+  EXPECT_GT(Changed(*before, *working, 380, 560, 520, 800), 300);
+}
+
+}  // namespace
+}  // namespace df::test
