@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
+
+#include "platform/base/FloatText.h"
 
 namespace df {
 
@@ -15,26 +14,7 @@ bool ParseInt(const std::string& _s, long long& _out) {
   return ec == std::errc() && ptr == end && !_s.empty();
 }
 
-bool ParseSeconds(const std::string& _s, double& _out) {
-#if defined(__cpp_lib_to_chars)
-  // from_chars for double is available in libstdc++ 11 and later.
-  const char* end = _s.data() + _s.size();
-  const auto [ptr, ec] = std::from_chars(_s.data(), end, _out);
-  return ec == std::errc() && ptr == end && !_s.empty();
-#else
-  // The browser build's libc++ has none: strtod, refusing what from_chars refuses (leading
-  // blanks or '+', hexadecimal) and an out-of-range value.
-  if (_s.empty() || !(std::isdigit(static_cast<unsigned char>(_s[0])) || _s[0] == '-' || _s[0] == '.' ||
-                      _s[0] == 'n' || _s[0] == 'i' || _s[0] == 'N' || _s[0] == 'I')) {
-    return false;
-  }
-  if (_s.find_first_of("xX") != std::string::npos) return false;
-  errno = 0;
-  char* end = nullptr;
-  _out = std::strtod(_s.c_str(), &end);
-  return errno == 0 && end == _s.c_str() + _s.size();
-#endif
-}
+bool ParseSeconds(const std::string& _s, double& _out) { return ParseFloat(_s, _out); }
 
 }  // namespace
 
