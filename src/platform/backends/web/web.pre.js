@@ -23,13 +23,13 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   try {
     FS.mount(IDBFS, {}, '/save');
   } catch (e) {
-    console.warn('[Warning] The browser keeps no saved game here (' + e + '); progress lasts until the page closes');
+    console.warn('[warning] The browser keeps no saved game here (' + e + '); progress lasts until the page closes');
     return;
   }
   addRunDependency('darkflock-save');
   FS.syncfs(true, function (error) {
     if (error) {
-      console.warn('[Warning] The saved game could not be read from the browser (' + error +
+      console.warn('[warning] The saved game could not be read from the browser (' + error +
                    '); the game starts with fresh preferences');
     }
     removeRunDependency('darkflock-save');
@@ -48,7 +48,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     running = true;
     FS.syncfs(false, function (error) {
       running = false;
-      if (error) console.error('[Error] The saved game could not be stored in the browser (' + error + ')');
+      if (error) console.error('[error] The saved game could not be stored in the browser (' + error + ')');
       if (again) {
         again = false;
         persist();
