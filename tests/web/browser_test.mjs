@@ -236,8 +236,15 @@ const kMoney = 'HUD/MoneyCounter/Amount';
 const money = async (session) => Number(await session.text(kMoney));
 
 // ---- the checks --------------------------------------------------------------------------------
-// Each opens its own browser. When the game's map is the page's first screen, add beside these:
-//   'a tap on a stage opens its briefing' and 'a medal won survives a reload' (see the report).
+// Each opens its own browser (a fresh saved game). When the game's map is the page's first
+// screen (the page with no query), two checks go beside these, in the same shape:
+//  - a tap on a stage opens its briefing: s.start(); await s.settled(<the stage's button on the
+//    map>); await s.tap(<it>); await s.shown(<the briefing popup>), and its title's text;
+//  - a medal won survives a reload: win stage 1.1 from the query (drag worshippers to the vault
+//    until the money requirement is met, as the drag check does once), await s.saved(), then
+//    s.start() on the map and await s.shown(<the stage's medal icon>); s.reload() and see it again.
+// The first check then shows the map rather than the engine demo, and the mute check reaches the
+// demo (or the map's sound button) however the flow offers it.
 
 const checks = {
   async 'the game starts and fills a phone held upright'(origin) {
