@@ -4,16 +4,20 @@
 #                          its text and image libraries, the JSON library and the font
 #   scripts/deps.sh [test] that, and the test and benchmark tools: GoogleTest, Google Benchmark,
 #                          Python (the layer check), and Xvfb, xdotool and X11 for the window test
+#   scripts/deps.sh fuzz   what building the game needs, and clang with its libFuzzer and
+#                          sanitizer runtimes and the LLVM symbolizer (scripts/fuzz.sh)
 set -euo pipefail
 
 play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
       fonts-dejavu-core)
 tools=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-apps libx11-dev)
+fuzz=(clang libclang-rt-dev llvm)
 
 case "${1:-test}" in
   play) packages=("${play[@]}"); purpose="building and playing" ;;
   test) packages=("${play[@]}" "${tools[@]}"); purpose="building, testing and benchmarking" ;;
-  *) echo "Usage: scripts/deps.sh [play|test]" >&2; exit 2 ;;
+  fuzz) packages=("${play[@]}" "${fuzz[@]}"); purpose="fuzzing" ;;
+  *) echo "Usage: scripts/deps.sh [play|test|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -16,6 +16,11 @@ bool ParseInt(const std::string& _s, long long& _out) {
 
 bool ParseSeconds(const std::string& _s, double& _out) { return ParseFloat(_s, _out); }
 
+/// Whether a word of the line is an option rather than a value: it starts with "--", or it is
+/// the one short option. A single dash with a digit ("-1") stays a value, so a negative number
+/// gets the option's own message.
+bool LooksLikeOption(const std::string& _s) { return _s.rfind("--", 0) == 0 || _s == "-h"; }
+
 }  // namespace
 
 std::string Usage() {
@@ -48,6 +53,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
     auto value = [&](std::string& _out) {
       if (i + 1 >= _args.size()) {
         r.error = "option " + a + " needs a value";
+        return false;
+      }
+      // "--data-dir --headless" forgot the folder: the next word is an option, not a value. A
+      // folder or file whose name starts with "--" is written with a path in front ("./--x").
+      if (LooksLikeOption(_args[i + 1])) {
+        r.error = "option " + a + " needs a value, but '" + _args[i + 1] +
+                  "' is an option (write ./" + _args[i + 1] + " for a file of that name)";
         return false;
       }
       _out = _args[++i];

@@ -38,5 +38,27 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   EXPECT_NE(Usage().find("--data-dir DIR"), std::string::npos);
 }
 
+TEST(CommandLine, RefusesAnOptionInPlaceOfAValue) {
+  // Each option that takes a value, followed by another option: the value was forgotten.
+  for (const char* option : {"--data-dir", "--lang", "--seed", "--window", "--stage", "--screenshot", "--at"}) {
+    for (const char* next : {"--headless", "--help", "-h", "--bogus", "--"}) {
+      SCOPED_TRACE(std::string(option) + " " + next);
+      const CommandLineResult r = ParseCommandLine({option, next, "--autoplay"});
+      ASSERT_FALSE(r.Ok());
+      EXPECT_NE(r.error.find(option), std::string::npos) << r.error;
+      EXPECT_NE(r.error.find(std::string("'") + next + "' is an option"), std::string::npos) << r.error;
+      EXPECT_FALSE(r.options.headless);
+      EXPECT_TRUE(r.options.dataDir.empty());
+    }
+  }
+  // A folder of that name is still reachable through a path, and a negative number keeps the
+  // option's own message.
+  const CommandLineResult folder = ParseCommandLine({"--data-dir", "./--headless"});
+  ASSERT_TRUE(folder.Ok()) << folder.error;
+  EXPECT_EQ(folder.options.dataDir, "./--headless");
+  EXPECT_FALSE(folder.options.headless);
+  EXPECT_NE(ParseCommandLine({"--seed", "-1"}).error.find("--seed must be a whole number"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace df::test

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/PrefStore.h"
@@ -16,6 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void WriteFile(const fs::path& _p, const std::string& _text) {
+  std::ofstream out(_p, std::ios::binary);
+  out << _text;
+}
+
+std::string ReadFile(const fs::path& _p) {
+  std::ifstream in(_p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 class PrefStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,12 +38,9 @@ class PrefStoreTest : public ::testing::Test {
   }
   void TearDown() override {
     PrefStore::SetWriteHook(nullptr);
+    PrefStore::SetReadHook(nullptr);
     PrefStore::SetChangeHook(nullptr);
     fs::remove_all(dir);
-  }
-  void WriteFile(const fs::path& _p, const std::string& _text) {
-    std::ofstream out(_p, std::ios::binary);
-    out << _text;
   }
   fs::path dir;
 };
@@ -91,24 +101,144 @@ TEST_F(PrefStoreTest, ATruncatedTemporaryFileIsIgnoredAndReplaced) {
 }
 
 TEST_F(PrefStoreTest, CorruptFileIsKeptAsideWithOneWarning) {
-  const char* kinds[] = {"{\"W0S0\": 1,", "[1, 2, 3]", "{\"W0S0\": 1.5}", "{\"W0S0\": [1]}", "\x01\x02garbage"};
-  for (const char* text : kinds) {
-    SCOPED_TRACE(text);
+  // Each damaged file goes to the first free name, so every one of them is still there at the end.
+  const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"{\"W0S0\": 1,", "prefs.json.corrupt"},      {"[1, 2, 3]", "prefs.json.corrupt.1"},
+      {"{\"W0S0\": 1.5}", "prefs.json.corrupt.2"},  {"{\"W0S0\": [1]}", "prefs.json.corrupt.3"},
+      {"\x01\x02garbage", "prefs.json.corrupt.4"},
+  };
+  for (const auto& [text, keptName] : kinds) {
+    SCOPED_TRACE(keptName);
     WriteFile(dir / "prefs.json", text);
     LogCapture capture;
     PrefStore store(dir);
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
-    EXPECT_NE(capture.Lines()[0].text.find("prefs.json.corrupt"), std::string::npos);
+    EXPECT_NE(capture.Lines()[0].text.find((dir / keptName).string()), std::string::npos) << capture.Lines()[0].text;
     EXPECT_FALSE(store.HasKey("W0S0"));
     EXPECT_FALSE(fs::exists(dir / "prefs.json"));
-    std::ifstream kept(dir / "prefs.json.corrupt", std::ios::binary);
-    const std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(keptText, text);
+    EXPECT_EQ(ReadFile(dir / keptName), text);
     // The next write makes a good file again.
     store.SetInt("W0S0", 0);
     EXPECT_EQ(PrefStore(dir).GetInt("W0S0", -1), 0);
   }
+  for (const auto& [text, keptName] : kinds) EXPECT_EQ(ReadFile(dir / keptName), text) << keptName;
+}
+
+TEST_F(PrefStoreTest, ADamagedFileWithNowhereToGoIsLeftAlone) {
+  WriteFile(dir / "prefs.json.corrupt", "old");
+  for (int n = 1; n <= 99; ++n) WriteFile(dir / ("prefs.json.corrupt." + std::to_string(n)), "old");
+  WriteFile(dir / "prefs.json", "{\"W0S0\": ");
+  LogCapture capture;
+  PrefStore store(dir);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_NE(capture.Lines()[0].text.find("left untouched"), std::string::npos) << capture.Lines()[0].text;
+  EXPECT_FALSE(store.Saving());
+  store.SetInt("W0S0", 2);
+  EXPECT_EQ(store.GetInt("W0S0"), 2);
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), "{\"W0S0\": ");
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt.100"));
+}
+
+// What a file the game may not read must come to: the file exactly as it was, one warning that
+// says so, and a game that plays on with its preferences in memory only.
+void ExpectKeptAndNotSaved(const fs::path& _dir, const std::string& _before, const std::string& _reason) {
+  LogCapture capture;
+  PrefStore store(_dir);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  const std::string& line = capture.Lines()[0].text;
+  EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
+  EXPECT_NE(line.find((_dir / "prefs.json").string()), std::string::npos) << line;
+  EXPECT_NE(line.find(_reason), std::string::npos) << line;
+  EXPECT_NE(line.find("left untouched and the game runs without saving"), std::string::npos) << line;
+  EXPECT_FALSE(store.Saving());
+  store.SetInt("W0S0", 2);
+  store.SetString("SelectedLang", "fr");
+  EXPECT_EQ(store.GetInt("W0S0"), 2);
+  EXPECT_EQ(store.GetString("SelectedLang"), "fr");
+  EXPECT_TRUE(store.LastWriteOk());
+  EXPECT_EQ(capture.Lines().size(), 1u);
+  EXPECT_FALSE(fs::exists(_dir / "prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(_dir / "prefs.json.corrupt"));
+  if (!_before.empty()) {
+    EXPECT_EQ(ReadFile(_dir / "prefs.json"), _before);
+  }
+}
+
+constexpr const char* kSaved = "{\"W0S0\": 1, \"SelectedLang\": \"es\"}";
+
+TEST_F(PrefStoreTest, AFileThatCannotBeOpenedIsLeftUntouched) {
+  WriteFile(dir / "prefs.json", kSaved);
+  // The open failing for lack of permission, simulated (root reads any file): the same path as a
+  // real refusal, which the next test takes when it does not run as root.
+  PrefStore::SetReadHook([](const fs::path&) { return EACCES; });
+  ExpectKeptAndNotSaved(dir, kSaved, "Permission denied");
+  PrefStore::SetReadHook([](const fs::path&) { return EIO; });
+  ExpectKeptAndNotSaved(dir, kSaved, "Input/output error");
+  PrefStore::SetReadHook(nullptr);
+  EXPECT_EQ(PrefStore(dir).GetInt("W0S0", -1), 1);
+}
+
+TEST_F(PrefStoreTest, AFileThePlayerMayNotReadIsLeftUntouched) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, whom permission bits do not stop from reading";
+  const std::string saved = kSaved;
+  WriteFile(dir / "prefs.json", saved);
+  fs::permissions(dir / "prefs.json", fs::perms::none);
+  ExpectKeptAndNotSaved(dir, "", "Permission denied");
+  fs::permissions(dir / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), saved);
+}
+
+// Runs _body in a child process; false when it has not finished within five seconds.
+bool FinishesInTime(void (*_body)(const fs::path&), const fs::path& _dir) {
+  const pid_t child = fork();
+  if (child == 0) {
+    _body(_dir);
+    ::_exit(0);
+  }
+  for (int i = 0; i < 500; ++i) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ::usleep(10000);
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return false;
+}
+
+TEST_F(PrefStoreTest, APathThatIsNoPlainFileIsRefusedWithoutWaiting) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& _file);
+    const char* reason;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& _f) { ASSERT_EQ(::mkfifo(_f.c_str(), 0644), 0); }, "not a plain file",
+       fs::file_type::fifo},
+      // Root may not read a folder as a file either.
+      {"a folder", [](const fs::path& _f) { fs::create_directory(_f); }, "it is a folder", fs::file_type::directory},
+      {"a link to a device", [](const fs::path& _f) { fs::create_symlink("/dev/zero", _f); }, "not a plain file",
+       fs::file_type::character},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "prefs.json");
+    c.make(dir / "prefs.json");
+    EXPECT_TRUE(FinishesInTime([](const fs::path& _d) { PrefStore store(_d); }, dir));
+    ExpectKeptAndNotSaved(dir, "", c.reason);
+    EXPECT_EQ(fs::status(dir / "prefs.json").type(), c.type);
+  }
+}
+
+TEST_F(PrefStoreTest, AFifoInPlaceOfTheTemporaryFileDoesNotStopAWrite) {
+  ASSERT_EQ(::mkfifo((dir / "prefs.json.tmp").c_str(), 0644), 0);
+  EXPECT_TRUE(FinishesInTime([](const fs::path& _d) { PrefStore(_d).SetInt("W0S0", 1); }, dir));
+  PrefStore store(dir);
+  store.SetInt("W0S0", 3);
+  EXPECT_TRUE(store.LastWriteOk());
+  EXPECT_EQ(PrefStore(dir).GetInt("W0S0"), 3);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
 }
 
 // The change hook (the browser build's sync to its storage) sees every change once, when the

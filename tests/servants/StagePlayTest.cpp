@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageManager.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/base/PrefStore.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"

@@ -70,6 +70,11 @@ TEST(BoostTableLoader, RefusesBrokenLayoutsNamingTheFileTheLayoutAndTheField) {
        "boosts.json: layout 0: field 'm_LayerInfo[0].m_InitialTargetPos': missing"},
       {Table(Layout("100", "0", "100", "[" + kLayer + "]", R"(, "m_Speed": 3)")),
        "boosts.json: layout 0: field 'm_Speed': unknown field"},
+      // Found by fuzzing: sizes beyond a float, and a shortest game beyond a float.
+      {Table(Layout("1e300")), "boosts.json: layout 0: field 'm_HalfWidth': is too large for a number with a fraction, found 1e+300"},
+      {Table(Layout("3e38", "-3e38", "1e-30")),
+       "boosts.json: layout 0: field 'm_MoveSpeed': is too slow for the bar: the shortest game would last longer than a float "
+       "holds"},
   };
   for (const auto& c : cases) {
     std::vector<BoostData> layouts{BoostData{}};

@@ -80,7 +80,14 @@ bool ReadLayout(const JsonValue& _value, size_t _index, BoostData& _out) {
                }) &&
        ok;
   ok = r.Finish() && ok;
-  if (ok) _out.CalcDuration();
+  if (ok) {
+    _out.CalcDuration();
+    // A huge bar with a crawling pointer gives a shortest game longer than a float holds.
+    if (!std::isfinite(_out.m_MinDuration)) {
+      r.Place().Field("m_MoveSpeed").Error("is too slow for the bar: the shortest game would last longer than a float holds");
+      ok = false;
+    }
+  }
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "content/data/JsonRecord.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -103,7 +104,13 @@ bool JsonValue::Int(int32_t& _out, int64_t _min, int64_t _max) const {
 
 bool JsonValue::Float(float& _out) const {
   if (!Expect(m_Value->is_number(), "expected a number")) return false;
-  _out = m_Value->get<float>();
+  // JSON numbers are doubles: one beyond a float's range would arrive as infinity.
+  const double v = m_Value->get<double>();
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    m_Place.Error("is too large for a number with a fraction, found " + m_Value->dump());
+    return false;
+  }
+  _out = static_cast<float>(v);
   return true;
 }
 

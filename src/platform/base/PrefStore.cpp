@@ -1,15 +1,14 @@
 #include "platform/base/PrefStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/base/Log.h"
 
@@ -19,7 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 PrefStore::WriteHook g_WriteHook = nullptr;
+PrefStore::ReadHook g_ReadHook = nullptr;
 PrefStore::ChangeHook g_ChangeHook = nullptr;
+// Damaged files kept beside the store: prefs.json.corrupt, then .corrupt.1 up to this number.
+constexpr int kMaxCorruptCopies = 99;
 
 bool WriteAll(int _fd, const std::string& _data) {
   size_t done = 0;
@@ -42,7 +44,7 @@ void SyncDirectory(const fs::path& _dir) {
 }
 }  // namespace
 
-PrefStore::PrefStore(fs::path _dataDir) : m_File(std::move(_dataDir) / "prefs.json") { Load(); }
+PrefStore::PrefStore(fs::path _dataDir) : m_File(std::move(_dataDir) / "prefs.json"), m_Saving(true) { Load(); }
 
 fs::path PrefStore::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -55,53 +57,129 @@ fs::path PrefStore::DefaultDataDir() {
 }
 
 void PrefStore::SetWriteHook(WriteHook _hook) { g_WriteHook = _hook; }
-
+void PrefStore::SetReadHook(ReadHook _hook) { g_ReadHook = _hook; }
 void PrefStore::SetChangeHook(ChangeHook _hook) { g_ChangeHook = _hook; }
 
-void PrefStore::Load() {
-  std::error_code ec;
-  if (!fs::exists(m_File, ec)) return;  // a fresh install
-
-  std::string problem;
-  {
-    std::ifstream in(m_File, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      problem = "it cannot be read";
+bool PrefStore::Parse(std::string_view _text, Values& _out, std::string& _problem) {
+  const nlohmann::json doc = nlohmann::json::parse(_text, nullptr, false);
+  if (doc.is_discarded()) {
+    _problem = "it is not valid JSON";
+    return false;
+  }
+  if (!doc.is_object()) {
+    _problem = "it is not a JSON object";
+    return false;
+  }
+  Values values;
+  for (const auto& [key, value] : doc.items()) {
+    if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+        value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+      values[key] = static_cast<int32_t>(value.get<int64_t>());
+    } else if (value.is_string()) {
+      values[key] = value.get<std::string>();
     } else {
-      const nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-      if (doc.is_discarded()) {
-        problem = "it is not valid JSON";
-      } else if (!doc.is_object()) {
-        problem = "it is not a JSON object";
-      } else {
-        for (const auto& [key, value] : doc.items()) {
-          if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-              value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            m_Values[key] = static_cast<int32_t>(value.get<int64_t>());
-          } else if (value.is_string()) {
-            m_Values[key] = value.get<std::string>();
-          } else {
-            problem = "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
-            break;
-          }
-        }
-      }
+      _problem = "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
+      return false;
     }
   }
-  if (problem.empty()) return;
+  _out = std::move(values);
+  return true;
+}
 
+namespace {
+std::string NotAPlainFile(const struct stat& _info) {
+  return S_ISDIR(_info.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+}
+}  // namespace
+
+void PrefStore::Load() {
+  // What is in the file's place is looked at before it is opened (opening a device may do
+  // something), and asked again of the open file, which cannot be swapped any more. The open does
+  // not block, so a FIFO put there between the two cannot hang the start-up either.
+  struct stat info {};
+  int error = g_ReadHook != nullptr ? g_ReadHook(m_File) : 0;
+  if (error == 0 && ::stat(m_File.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    KeepAndStopSaving(NotAPlainFile(info));
+    return;
+  }
+  const int fd = error != 0 ? -1 : ::open(m_File.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (error == 0) error = errno;
+    if (error == ENOENT || error == ENOTDIR) return;  // a fresh install (the folder comes on first write)
+    KeepAndStopSaving("it cannot be opened: " + std::string(std::strerror(error)));
+    return;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    KeepAndStopSaving(NotAPlainFile(info));
+    return;
+  }
+  std::string text;
+  bool tooLarge = false;
+  char chunk[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > kMaxFileBytes) {
+      tooLarge = true;
+      break;
+    }
+    text.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (error != 0) {
+    KeepAndStopSaving("it cannot be read: " + std::string(std::strerror(error)));
+    return;
+  }
+
+  std::string problem;
+  if (tooLarge) {
+    problem = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+  } else if (Parse(text, m_Values, problem)) {
+    return;
+  }
+  MoveAside(problem);
+}
+
+void PrefStore::KeepAndStopSaving(const std::string& _problem) {
   m_Values.clear();
-  const fs::path aside = fs::path(m_File.string() + ".corrupt");
-  fs::rename(m_File, aside, ec);
-  if (!ec && g_ChangeHook != nullptr) g_ChangeHook(m_File);
-  Log::Warning("Preference file " + m_File.string() + " is unreadable (" + problem + "); it was kept as " +
+  m_Saving = false;
+  Log::Warning("Preference file " + m_File.string() + " cannot be read (" + _problem +
+               "); it is left untouched and the game runs without saving preferences.");
+}
+
+void PrefStore::MoveAside(const std::string& _problem) {
+  m_Values.clear();
+  fs::path aside;
+  for (int n = 0; n <= kMaxCorruptCopies && aside.empty(); ++n) {
+    const fs::path candidate = m_File.string() + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+    std::error_code ec;
+    if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) aside = candidate;
+  }
+  std::error_code ec;
+  if (aside.empty()) {
+    ec = std::make_error_code(std::errc::file_exists);
+  } else {
+    fs::rename(m_File, aside, ec);
+  }
+  if (ec) {
+    m_Saving = false;
+    Log::Warning("Preference file " + m_File.string() + " is damaged (" + _problem + ") and could not be moved aside (" +
+                 ec.message() + "); it is left untouched and the game runs without saving preferences.");
+    return;
+  }
+  if (g_ChangeHook != nullptr) g_ChangeHook(m_File);
+  Log::Warning("Preference file " + m_File.string() + " is unreadable (" + _problem + "); it was kept as " +
                aside.string() + " and the game starts with fresh preferences.");
 }
 
 void PrefStore::Save() {
-  if (m_File.empty()) return;
+  if (!m_Saving) return;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : m_Values) {
     if (const int32_t* i = std::get_if<int32_t>(&value)) {
@@ -117,7 +195,10 @@ void PrefStore::Save() {
   fs::create_directories(m_File.parent_path(), ec);
   bool ok = false;
   int error = 0;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A stale temporary file (a crash before the rename) is removed, and the new one is created
+  // afresh, so a FIFO or a link left in its place is never opened.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd >= 0) {
     ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     if (!ok) error = errno;

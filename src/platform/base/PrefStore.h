@@ -4,14 +4,24 @@
 //
 // File: <data dir>/prefs.json, one JSON object of key → integer or string. Every set writes
 // through: a temporary file is written and flushed to disk, then renamed over the old file, so a
-// crash at any moment leaves the old or the new file whole. A missing file is a fresh install;
-// an unreadable one is moved aside to prefs.json.corrupt, reported in one warning line, and the
-// store starts empty.
+// crash at any moment leaves the old or the new file whole. A missing file is a fresh install.
+//
+// A file that was read whole but is not a preference file (not JSON, not an object, a value that
+// is neither a 32-bit integer nor a string) is damaged: it is moved aside, reported in one warning
+// line, and the store starts empty. The first damaged file is kept as prefs.json.corrupt, later
+// ones as prefs.json.corrupt.1, .2, ... (the first free number, up to 99), so no damaged file
+// ever replaces another.
+//
+// A file the game cannot read — no permission, an input/output error, a path that is a folder, a
+// FIFO or a device rather than a plain file — may still hold the player's progress: it is left
+// exactly as it is, reported in one warning line, and the store keeps its values in memory only
+// and never writes the file (Saving() is false). So is a damaged file that cannot be moved aside.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace df {
@@ -37,6 +47,17 @@ class PrefStore {
   const std::filesystem::path& File() const { return m_File; }
   /// False after a write failed (the values are still kept in memory).
   bool LastWriteOk() const { return m_LastWriteOk; }
+  /// False when the file could not be read and is kept as it was: the values then live in memory
+  /// only and nothing is written. Always false for a store in memory.
+  bool Saving() const { return m_Saving; }
+
+  using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+  /// Reads the text of a preference file. On success _out holds its values and the answer is
+  /// true; otherwise _problem says what is wrong (it goes into the warning) and _out is left
+  /// alone.
+  static bool Parse(std::string_view _text, Values& _out, std::string& _problem);
+  /// Largest preference file read; a larger one is taken as damaged (the game writes a few KiB).
+  static constexpr size_t kMaxFileBytes = 4u << 20;
 
   /// $XDG_DATA_HOME/darkflock, else ~/.local/share/darkflock, else ./darkflock-data.
   static std::filesystem::path DefaultDataDir();
@@ -44,6 +65,10 @@ class PrefStore {
   /// Called between writing the temporary file and renaming it (tests simulate crashes here).
   using WriteHook = void (*)(const std::filesystem::path& _tempFile);
   static void SetWriteHook(WriteHook _hook);
+  /// Called before the file is opened for reading; a non-zero answer is taken as the errno of a
+  /// failed open (tests simulate a file the player may not read: root may read any file).
+  using ReadHook = int (*)(const std::filesystem::path& _file);
+  static void SetReadHook(ReadHook _hook);
   /// Called each time the file changed on disk: a save renamed into place, or an unreadable
   /// file moved aside. The browser build copies the folder into the browser's storage here, so
   /// a closed tab loses nothing that was set.
@@ -52,10 +77,15 @@ class PrefStore {
 
  private:
   void Load();
+  /// Leaves the file as it is and stops saving, with one warning naming _problem.
+  void KeepAndStopSaving(const std::string& _problem);
+  /// Moves a damaged file aside to the first free prefs.json.corrupt[.N], with one warning.
+  void MoveAside(const std::string& _problem);
   void Save();
 
-  std::map<std::string, std::variant<int32_t, std::string>> m_Values;
+  Values m_Values;
   std::filesystem::path m_File;
+  bool m_Saving = false;
   bool m_LastWriteOk = true;
   bool m_WarnedWrite = false;
 };
