@@ -13,10 +13,11 @@
 #include "app/CommandLineReplay.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
-#include "content/demo/DemoScene.h"
+#include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
+#include "frontend/GlobalManager.h"
 #include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
@@ -41,24 +42,25 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 }
 
 /// The scene of a run: the language manager (with the texts of --lang, else the stored or the
-/// system language), then with --stage the stage scene, set up and started at once, else the
-/// demo. False when the text table or the stage's content is broken (the errors are logged).
-bool BuildScene(df::Scene& _scene, const df::CommandLine& _o, const df::DemoSceneOptions& _demo = {}) {
+/// system language), then the game. With --stage the intro and the map are skipped and that
+/// stage's briefing opens after the first frame (OpenAskedStage). False when the text table or
+/// the game's content is broken (the errors are logged).
+std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine& _o) {
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
-    return false;
+    return std::nullopt;
   }
-  if (_o.stageWorld < 0) {
-    df::BuildDemoScene(_scene, _demo);
-    return true;
-  }
-  // The game's own descent: the stage opens in the sky and the camera glides down to the altar.
-  std::optional<df::StageScene> stage = df::BuildStageScene(_scene, {.descent = true});
-  if (!stage || !df::OpenStage(*stage, _o.stageWorld, _o.stageIndex)) {
-    std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
-    return false;
-  }
-  return true;
+  std::optional<df::GameScene> game = df::BuildGame(_scene, {.autoInitialize = _o.stageWorld < 0});
+  if (!game) std::fprintf(stderr, "darkflock: the game's content is broken (see the errors above)\n");
+  return game;
+}
+
+/// With --stage, once the scene has had its first frame: the asked stage's briefing.
+bool OpenAskedStage(df::GameScene& _game, const df::CommandLine& _o) {
+  if (_o.stageWorld < 0) return true;
+  if (df::OpenStageBriefing(_game, _o.stageWorld, _o.stageIndex)) return true;
+  std::fprintf(stderr, "darkflock: the stage's content is broken (see the errors above)\n");
+  return false;
 }
 
 /// With --stage the stage must be in the table. Answers the exit code of a refusal, or 0.
@@ -142,9 +144,14 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
   df::HeadlessApp app(config);
-  if (!BuildScene(app.GetScene(), _o)) return 1;
+  std::optional<df::GameScene> game = BuildScene(app.GetScene(), _o);
+  if (!game) return 1;
   RunTape tape(_o, _replay);
   tape.Attach(app, false);
+  // With --stage the stage's briefing opens after the first frame, in a recorded run as in its
+  // replay.
+  app.Step();
+  if (!OpenAskedStage(*game, _o)) return 1;
   if (tape.Playing()) {
     while (!tape.PlayerFinished()) app.Step();
   } else {
@@ -175,9 +182,15 @@ int RunScreenshot(const df::CommandLine& _o) {
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   df::Screen::SetSize(device->Width(), device->Height());
-  if (!BuildScene(app.GetScene(), _o, {.popupAutoOpenAfter = 1.0f})) return 1;  // a later shot shows the popup
-  // Only the frame that reaches the asked time is drawn.
+  std::optional<df::GameScene> game = BuildScene(app.GetScene(), _o);
+  if (!game) return 1;
+  // Only the frame that reaches the asked time is drawn; with --stage the time counts from the
+  // stage's opening, one frame after start-up.
   const long long frames = std::max(1LL, std::llround(_o.screenshotAt / app.StepSeconds()));
+  if (_o.stageWorld >= 0) {
+    app.Step();
+    if (!OpenAskedStage(*game, _o)) return 1;
+  }
   app.Step(static_cast<int>(frames - 1));
   app.AttachRenderDevice(device.get());
   app.Step(1);
@@ -207,9 +220,17 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
     df::Log::Warning("Cannot open a window (" + error + "); running headless for a few seconds instead");
     return RunHeadless(_o, _replay);
   }
-  if (!BuildScene(app->GetScene(), _o)) return 1;
+  std::optional<df::GameScene> game = BuildScene(app->GetScene(), _o);
+  if (!game) return 1;
+  df::SdlApp* window = app.get();
+  // "Leave the game?" answered yes ends the program.
+  game->flow->OnExitGame.Add([window] { window->RequestQuit(); }, game->flow);
   RunTape tape(_o, _replay);
   tape.Attach(*app, true);
+  if (_o.stageWorld >= 0) {
+    app->RunFrame(1.0 / 60.0);
+    if (!OpenAskedStage(*game, _o)) return 1;
+  }
   app->Run();
   return tape.Finish(*app);
 }
@@ -268,11 +289,8 @@ int main(int argc, char** argv) {
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (const int refused = CheckStage(o); refused != 0) return refused;
-  // Pending(flow): without --stage the program opens the engine demo until the application flow
-  // is in. Say so rather than silently ignoring --autoplay.
-  if (o.autoplay) {
-    std::fprintf(stderr, "darkflock: --autoplay takes effect once the game's flow is in; it is ignored.\n");
-  }
+  // No bot plays the game yet: say so rather than silently ignoring --autoplay.
+  if (o.autoplay) std::fprintf(stderr, "darkflock: --autoplay has no bot to play the game yet; it is ignored.\n");
   if (!o.screenshot.empty()) return RunScreenshot(o);
   const df::Replay* played = replay ? &*replay : nullptr;
   if (o.headless) return RunHeadless(o, played);

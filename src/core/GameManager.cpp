@@ -1,12 +1,16 @@
 #include "core/GameManager.h"
 
+#include <string>
+
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
 #include "core/StageHud.h"
 #include "core/StageMachines.h"
 #include "core/StageData.h"
+#include "core/StageFlow.h"
 #include "core/StageManager.h"
+#include "platform/base/Log.h"
 #include "core/StageScenery.h"
 #include "core/StageSeer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -29,8 +33,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  // Pending(servants), Pending(seer), Pending(hud): the servants, the seer machine and the
-  // results content are looked up here, with the stage camera; then the cover lifts.
+  // The servants, the seer machine and the results content register themselves (the scene's
+  // builders hand the results window over); the stage camera is looked up here, then the cover lifts.
   if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
@@ -64,7 +68,11 @@ void GameManager::SetupStageData(const StageData& _data) {
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
   if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
-  // Pending(tutorial): TutorialEnd is subscribed once to the tutorial's end.
+  if (StageTutorial* tutorial = StageTutorial::Registered()) {
+    // remove first: every stage set-up subscribes again, and the end must open one briefing
+    tutorial->TutorialEndList().Remove(Bind<&GameManager::TutorialEnd>(this));
+    tutorial->TutorialEndList().Add(Bind<&GameManager::TutorialEnd>(this));
+  }
   OnMinionSelectionChange.Raise(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
@@ -89,13 +97,30 @@ void GameManager::SmoothFinished() {
 }
 
 void GameManager::ValidateTuto() {
-  // Pending(hud): no tutorial (m_TutoIndex -1) opens the briefing (ShowRequirementsPopup with
-  // stage and world). Pending(tutorial): otherwise the tutorial controller loads and shows
-  // m_TutoIndex, and TutorialEnd opens the briefing.
+  const StageManager* rules = StageManager::Instance();
+  if (rules == nullptr) return;
+  const StageData& data = rules->m_StageData;
+  const int index = data.m_TutoIndex;
+  if (index == -1) {
+    TutorialEnd();
+    return;
+  }
+  StageTutorial* tutorial = index >= 0 ? StageTutorial::Registered() : nullptr;
+  if (tutorial != nullptr && tutorial->LoadTutorial(index)) {
+    tutorial->Show();  // TutorialEnd opens the briefing
+    return;
+  }
+  // A tutorial that cannot be shown would leave the stage waiting for an end that never comes:
+  // the briefing opens at once.
+  Log::Warning("Stage " + std::to_string(data.m_WorldID + 1) + "." + std::to_string(data.m_ID + 1) + ": tutorial " +
+               std::to_string(index) + " cannot be shown; the briefing opens");
+  TutorialEnd();
 }
 
 void GameManager::TutorialEnd() {
-  // Pending(hud): ShowRequirementsPopup(stage, world), the briefing.
+  const StageManager* rules = StageManager::Instance();
+  StageFlow* flow = StageFlow::Registered();
+  if (rules != nullptr && flow != nullptr) flow->ShowRequirementsPopup(rules->m_StageData.m_ID, rules->m_StageData.m_WorldID);
 }
 
 void GameManager::ResetGameplayCameraPos() {
@@ -257,7 +282,10 @@ void GameManager::RetryStage() {
   m_IsGameOver = true;
   SeerGameOver();
   UnPause();
-  // Pending(flow): LoadGame(world, stage, false), the same stage again: a new set-up and descent.
+  // The same stage again: a new set-up and descent.
+  const StageManager* rules = StageManager::Instance();
+  StageFlow* flow = StageFlow::Registered();
+  if (rules != nullptr && flow != nullptr) flow->LoadGame(rules->m_StageData.m_WorldID, rules->m_StageData.m_ID, false);
 }
 
 void GameManager::SeerGameOver() {

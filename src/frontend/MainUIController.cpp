@@ -249,7 +249,7 @@ void MainUIController::ShowRequirementsPopup(int _stage, int _world) {
 
 void MainUIController::OpenRequirementsPopupFor(int _stage, int _world) {
   if (m_RequirementsPopup == nullptr || m_RequirementsPopupUI == nullptr) {
-    // Pending(briefing): the scene has no briefing window yet.
+    // A scene built without the briefing (the map's own tests).
     Log::Warning("MainUIController: no briefing popup in the scene");
     return;
   }

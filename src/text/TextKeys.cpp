@@ -14,6 +14,7 @@ const std::vector<TextListKey>& TextListKeys() {
       {TextKey::MedalName, 3},
       {TextKey::LanguageName, 3},
       {TextKey::TutorialTitle, static_cast<int>(TutorialHeading::MAX)},
+      {TextKey::TutorialText, static_cast<int>(TutorialHeading::MAX)},
   };
   return kLists;
 }
@@ -24,8 +25,8 @@ const std::vector<std::string_view>& TextSingleKeys() {
       Locked, Stage, AlreadySelected, Free, WorldSelect, GoldMedalsNeeded, FirstRunTitle, FirstRunStart,
       HudMoney, HudFaith, HudBlood, HudTime, HudRequirements, HudPause,
       PauseTitle, PauseResume, PauseRetry, PauseQuit,
-      BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack,
-      ResultsVictory, ResultsDefeat, ResultsMedalWon, ResultsNext, ResultsRetry, ResultsMap,
+      BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack, BriefingTimeLimit,
+      ResultsVictory, ResultsDefeat, ResultsMedalWon, ResultsNext, ResultsRetry, ResultsMap, ResultsTime,
       MachineFortune, MachineFaith, MachineFear, MachineLevel, MachinePrice, MachineBuy, MachineCooldown,
       StatueFortune, StatueFaith, StatueFear, StatueUpgrade, StatueMaxLevel,
       SeerTitle, SeerCrystalBall, SeerFreeRound, SeerNotEnoughMoney, SeerAltarFull, SeerFreeSlot, SeerChangeHint,
@@ -33,7 +34,7 @@ const std::vector<std::string_view>& TextSingleKeys() {
       BoostTitle, BoostHint, BoostHit, BoostMiss, BoostWon,
       ContractorTitle, ContractorSearchTime, ContractorDonations, ContractorPrayerCost, ContractorSummon, LevelHeader,
       OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, CreditsTitle, CreditsText,
-      CreditsClose,
+      CreditsClose, CreditsLibraries, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,
       TutorialContinue,
   };

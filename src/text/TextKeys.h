@@ -9,7 +9,7 @@
 //   "WorldName"                  index = world number (0–3)
 //   "MedalName"                  index = medal (0 gold, 1 silver, 2 bronze)
 //   "LanguageName"               index = LanguageManager::Lang (0 English, 1 Spanish, 2 French)
-//   "TutorialTitle"              index = TutorialHeading
+//   "TutorialTitle", "TutorialText"  index = TutorialHeading
 //
 // Every other key holds one text, at index 0. Code names a text through the constants below
 // (TextKey::PauseResume, MinionNameOf(MinionType::PremiumMonk)), never through a string typed
@@ -57,6 +57,7 @@ inline constexpr std::string_view WorldName = "WorldName";
 inline constexpr std::string_view MedalName = "MedalName";
 inline constexpr std::string_view LanguageName = "LanguageName";
 inline constexpr std::string_view TutorialTitle = "TutorialTitle";
+inline constexpr std::string_view TutorialText = "TutorialText";
 
 // --- single texts (index 0) ----------------------------------------------------------------------
 // Words the stage map, the briefing, the results and the summoning popup use.
@@ -88,6 +89,7 @@ inline constexpr std::string_view BriefingPlague = "BriefingPlague";
 inline constexpr std::string_view BriefingStartingConditions = "BriefingStartingConditions";
 inline constexpr std::string_view BriefingStart = "BriefingStart";
 inline constexpr std::string_view BriefingBack = "BriefingBack";
+inline constexpr std::string_view BriefingTimeLimit = "BriefingTimeLimit";
 // Results.
 inline constexpr std::string_view ResultsVictory = "ResultsVictory";
 inline constexpr std::string_view ResultsDefeat = "ResultsDefeat";
@@ -95,6 +97,7 @@ inline constexpr std::string_view ResultsMedalWon = "ResultsMedalWon";
 inline constexpr std::string_view ResultsNext = "ResultsNext";
 inline constexpr std::string_view ResultsRetry = "ResultsRetry";
 inline constexpr std::string_view ResultsMap = "ResultsMap";
+inline constexpr std::string_view ResultsTime = "ResultsTime";
 // Machines and statues.
 inline constexpr std::string_view MachineFortune = "MachineFortune";
 inline constexpr std::string_view MachineFaith = "MachineFaith";
@@ -142,6 +145,9 @@ inline constexpr std::string_view OptionsCredits = "OptionsCredits";
 inline constexpr std::string_view CreditsTitle = "CreditsTitle";
 inline constexpr std::string_view CreditsText = "CreditsText";
 inline constexpr std::string_view CreditsClose = "CreditsClose";
+inline constexpr std::string_view CreditsLibraries = "CreditsLibraries";
+// Intro screen.
+inline constexpr std::string_view IntroTagline = "IntroTagline";
 // Exit confirmation on the map.
 inline constexpr std::string_view ExitQuestion = "ExitQuestion";
 inline constexpr std::string_view ExitYes = "ExitYes";

@@ -45,7 +45,8 @@ xdotool mousemove --window "$window" 165 450 mousedown 1 mousemove --window "$wi
   mousemove --window "$window" 250 820 mouseup 1
 sleep 2
 "$closer" "$window"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+# A loaded machine (a sanitizer build, two cores) may take a while to close the window.
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the window did not close"
 wait "$game_pid" || fail "the recording exited with $?"
 game_pid=""

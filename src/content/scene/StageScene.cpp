@@ -133,8 +133,8 @@ bool OpenStage(StageScene& _scene, int _world, int _stageID) {
     game->StartGame();
     return true;
   }
-  // Pending(flow), Pending(hud): the flow's loading and the briefing. Until they are in, the
-  // stage starts when the camera has arrived at the altar.
+  // The stage alone, without the flow's briefing (the game's own opening is OpenStageBriefing of
+  // the game scene): the stage starts when the camera has arrived at the altar.
   game->ResetGameplayCameraPos();
   auto token = std::make_shared<CallbackToken>();
   *token = StageCamera::OnSmoothDown.Add(

@@ -1,0 +1,195 @@
+#include "content/scene/FlowScreens.h"
+
+#include <string>
+
+#include "content/art/FlowArt.h"
+#include "content/art/Palette.h"
+#include "content/scene/FlowWidgets.h"
+#include "content/scene/PopupWindow.h"
+#include "content/scene/SceneParts.h"
+#include "frontend/FrontUIManager.h"
+#include "frontend/GlobalManager.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "presentation/Dimmer.h"
+#include "presentation/DimmerCanvasGroup.h"
+#include "presentation/Popup.h"
+#include "presentation/UICanvasGroupControl.h"
+#include "text/TutorialController.h"
+
+namespace df {
+
+namespace {
+
+
+constexpr Vector2 kOptionsWindow{420.0f, 560.0f};
+constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
+
+UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
+  Node* node = flow::Stretched(_parent, _name);
+  flow::Group(node, _shown);
+  auto* control = node->AddComponent<UICanvasGroupControl>();
+  control->m_FadeDuration = 0.5f;
+  return control;
+}
+
+}  // namespace
+
+FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _flow, FrontUIManager* _front) {
+  FlowScreens out;
+  constexpr float kW = Screen::kReferenceWidth;
+  constexpr float kH = Screen::kReferenceHeight;
+
+  // --- the options button, its dimmer and popups (map mode) -------------------------------------
+  // Under the map's header, at the left edge: clear of the world title and the stage path.
+  Node* optionsBtn = flow::Element(_canvas, "OptionsBtn", {44, -220}, {64, 64}, {0.0f, 1.0f});
+  flow::Picture(optionsBtn, flowart::ButtonPanel(_art, {64, 64}), true);
+  flow::Picture(flow::Element(optionsBtn, "Icon", {0, 2}, {34, 34}), _art.Mark(MarkKind::Note, 34));
+  out.optionsBtn = optionsBtn->AddComponent<Button>();
+  CanvasGroup* optionsBtnGroup = flow::Group(optionsBtn, false);
+
+  Node* dimmer = flow::Stretched(_canvas, "OptionsDimmer");
+  flow::Picture(dimmer, nullptr, true, Color::Black().WithAlpha(0.7f));
+  CanvasGroup* dimmerGroup = flow::Group(dimmer, false);
+
+  Node* options = flow::Element(_canvas, "OptionsPopup", {0, 0}, kOptionsWindow);
+  out.options = options;
+  CanvasGroup* optionsGroup = flow::Group(options, false);
+  Node* optionsBG = flow::Element(options, "Background", {0, 0}, kOptionsWindow);
+  flow::Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
+  flow::Translated(flow::Element(options, "Title", {0, 230}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
+  Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 460});
+  out.musicToggle = flow::LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
+  Image* musicIcon = flow::Picture(flow::Element(out.musicToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  out.sfxToggle = flow::LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
+  Image* sfxIcon = flow::Picture(flow::Element(out.sfxToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  flow::Translated(flow::Element(buttons, "LanguageCaption", {0, 10}, {300, 30}), Txt(TextKey::OptionsLanguage), 20, palette::kLilac);
+  for (int lang = 0; lang < 3; ++lang) {
+    out.languageBtns[lang] = flow::LabelledButton(buttons, _art, "Language" + std::to_string(lang),
+                                            {-125.0f + 125.0f * static_cast<float>(lang), -42}, {120, 54},
+                                            {TextKey::LanguageName, lang}, 18);
+  }
+  out.creditsBtn = flow::LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
+  out.optionsClose = flow::LabelledButton(options, _art, "Close", {0, -230}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+
+  Node* credits = flow::Element(_canvas, "CreditsPopup", {0, 0}, kCreditsWindow);
+  out.credits = credits;
+  CanvasGroup* creditsGroup = flow::Group(credits, false);
+  flow::Picture(flow::Element(credits, "Background", {0, 0}, kCreditsWindow), flowart::Panel(_art, kCreditsWindow));
+  flow::Translated(flow::Element(credits, "Title", {0, 260}, {360, 50}), Txt(TextKey::CreditsTitle), 34, palette::kGold);
+  flow::Translated(flow::Element(credits, "Authors", {0, 150}, {420, 130}), Txt(TextKey::CreditsText), 22, palette::kParchment,
+             TextAnchor::MiddleCenter, FontStyle::Normal);
+  flow::Translated(flow::Element(credits, "Libraries", {0, -70}, {440, 250}), Txt(TextKey::CreditsLibraries), 18, palette::kLilac,
+             TextAnchor::MiddleCenter, FontStyle::Normal);
+  out.creditsClose = flow::LabelledButton(credits, _art, "Close", {0, -262}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+
+  if (_front != nullptr) {
+    _front->m_OptionButton = optionsBtnGroup;
+    _front->m_Dimmer = dimmerGroup;
+    _front->m_OptionsPopup = optionsGroup;
+    _front->m_CreditsPopup = creditsGroup;
+    _front->m_MusicIcon = musicIcon;
+    _front->m_SFXIcon = sfxIcon;
+    _front->m_MusicOn = _art.Mark(MarkKind::Note, 36);
+    _front->m_MusicOff = _art.Mark(MarkKind::Note, 36, Color::Hex(0x6a5a7a));
+    _front->m_SFXOn = _art.Mark(MarkKind::Speaker, 36);
+    _front->m_SFXOff = _art.Mark(MarkKind::SpeakerMuted, 36);
+    musicIcon->m_Sprite = _front->m_MusicOn;
+    sfxIcon->m_Sprite = _front->m_SFXOn;
+    _front->m_OptionsPopupBG = optionsBG;
+    _front->m_OptionsBtnsRoot = buttons;
+    // The compact layout of this popup: its buttons a little above the centre, the full panel.
+    _front->m_OptionsCompactPos = 20.0f;
+    _front->m_OptionsCompactSize = kOptionsWindow.x;
+    out.optionsBtn->onClick.Add([_front] { _front->ShowOptions(true); }, _front);
+    out.optionsClose->onClick.Add([_front] { _front->ShowOptions(false); }, _front);
+    out.musicToggle->onClick.Add(Bind<&FrontUIManager::ToggleMusic>(_front));
+    out.sfxToggle->onClick.Add(Bind<&FrontUIManager::ToggleSFX>(_front));
+    for (int lang = 0; lang < 3; ++lang) out.languageBtns[lang]->onClick.Add([_front, lang] { _front->LanguangeClick(lang); }, _front);
+    out.creditsBtn->onClick.Add([_front] { _front->ShowCredits(true); }, _front);
+    out.creditsClose->onClick.Add([_front] { _front->ShowCredits(false); }, _front);
+  }
+
+  // --- the exit question ------------------------------------------------------------------------
+  PopupParts exit = MakePopup(_canvas, {.name = "ExitPopup",
+                                        .contents = {{.fullSize = {400, 260}, .inSize = {80, 52}, .outSize = {80, 52}}},
+                                        .frameSprite = flowart::Panel(_art, {400, 260}),
+                                        .frameColor = Color::White(),
+                                        .exitByClick = false});
+  out.exitPopup = exit.popup;
+  flow::Translated(flow::Element(exit.Panel(0), "Question", {0, 40}, {340, 60}), Txt(TextKey::ExitQuestion), 30);
+  out.exitNo = flow::LabelledButton(exit.Panel(0), _art, "No", {-85, -60}, {150, 60}, Txt(TextKey::ExitNo), 24);
+  out.exitYes = flow::LabelledButton(exit.Panel(0), _art, "Yes", {85, -60}, {150, 60}, Txt(TextKey::ExitYes), 24, true);
+  // The panels are stretched over the window: place the question and buttons from its centre.
+  for (Node* n : {exit.Panel(0)->FindChild("Question"), out.exitNo->GetNode(), out.exitYes->GetNode()}) {
+    n->SetAnchors(flow::kCentre, flow::kCentre);
+  }
+
+  // --- intro and first-run screens (on top of everything) -----------------------------------------
+  UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
+  out.intro = intro->GetNode();
+  flow::Picture(flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true);
+  flow::Label(flow::Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
+  flow::Translated(flow::Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
+
+  UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
+  out.firstRun = first->GetNode();
+  flow::Picture(flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
+                                      {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
+                                       .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,
+                                       .radius = 240, .rate = 14});
+  flow::Picture(flow::Element(out.firstRun, "Panel", {0, -40}, {440, 300}), flowart::Panel(_art, {440, 300}));
+  flow::Translated(flow::Element(out.firstRun, "Title", {0, 40}, {380, 110}), Txt(TextKey::FirstRunTitle), 32, palette::kGold);
+  out.firstGameBtn = flow::LabelledButton(out.firstRun, _art, "FirstGameBtn", {0, -100}, {260, 70}, Txt(TextKey::FirstRunStart), 26,
+                                    false, true);
+  if (_flow != nullptr) {
+    _flow->m_IntroScreen = intro;
+    _flow->m_FirstGameScreen = first;
+    _flow->m_FirstGameBtn = out.firstGameBtn;
+    _flow->m_IntroParticles = embers;
+    _flow->m_ExitPopup = exit.popup;
+    out.firstGameBtn->onClick.Add(Bind<&GlobalManager::StartFirstGame>(_flow));
+    out.exitYes->onClick.Add(Bind<&GlobalManager::ExitYes>(_flow));
+    out.exitNo->onClick.Add(Bind<&GlobalManager::ExitNo>(_flow));
+  }
+  return out;
+}
+
+TutorialController* BuildTutorialLayer(Node* _canvas, ArtLibrary& _art, std::vector<TutoData> _tutorials, int _images,
+                                       int _texts) {
+  (void)_art;
+  Node* layer = flow::Stretched(_canvas, "Tutorial");
+  Node* dim = flow::Stretched(layer, "Dimmer");
+  Image* shade = flow::Picture(dim, nullptr, false, Color::Black().WithAlpha(0.0f));
+  shade->SetEnabled(false);
+  dim->AddComponent<Button>();
+  auto* dimmer = dim->AddComponent<Dimmer>();
+  dimmer->m_Image = shade;
+  dim->Get<Button>()->onClick.Add(Bind<&Dimmer::OnClick>(dimmer));
+  Node* content = flow::Stretched(layer, "Content");
+  auto* group = content->AddComponent<CanvasGroup>();
+  group->m_Alpha = 0.0f;
+  group->m_BlocksRaycasts = false;  // the dimmer behind takes the taps
+  group->m_Interactable = false;
+  auto* fade = content->AddComponent<DimmerCanvasGroup>();
+  fade->m_Target = group;
+  Node* images = flow::Stretched(content, "Images");
+  Node* texts = flow::Stretched(content, "Texts");
+  for (int i = 0; i < _images; ++i) flow::Picture(flow::Element(images, "Image" + std::to_string(i), {0, 0}, {100, 100}), nullptr)->SetEnabled(false);
+  for (int j = 0; j < _texts; ++j) flow::Label(flow::Element(texts, "Text" + std::to_string(j), {0, 0}, {100, 40}), 24)->GetNode()->SetActive(false);
+  for (int i = 0; i < _images; ++i) images->Child(i)->SetActive(false);
+  auto* controller = layer->AddComponent<TutorialController>();
+  controller->m_TutosData = std::move(_tutorials);
+  controller->m_ImagesRoot = images;
+  controller->m_TextsRoot = texts;
+  controller->m_Dimmer = dimmer;
+  controller->m_CGDimmer = fade;
+  return controller;
+}
+
+}  // namespace df

@@ -1,0 +1,283 @@
+// The application flow through real input: start-up, the first run, the map, a stage's briefing,
+// play, results, next stage, retry, quitting, and the back key in every mode.
+
+#include "FlowFixture.h"
+
+#include "audio/AudioManager.h"
+#include "frontend/FrontUIManager.h"
+#include "frontend/UIPopup_Results.h"
+#include "presentation/UICanvasGroupControl.h"
+#include "support/Recorder.h"
+#include "summoning/SeerContractor.h"
+
+namespace df::test {
+
+namespace {
+
+float Alpha(const Node* _node) { return _node->Get<CanvasGroup>()->m_Alpha; }
+
+}  // namespace
+
+TEST_F(FlowTest, FirstRunPlaysTheFirstStageThroughItsTutorialAndReturnsToTheMap) {
+  Build(false);
+  EXPECT_FALSE(StageShown());
+  app.RunFor(2.0);
+  // The first stage is set up behind the intro, and the stage view is on.
+  EXPECT_EQ(Running().m_WorldID, 0);
+  EXPECT_EQ(Running().m_ID, 0);
+  EXPECT_TRUE(StageShown());
+  EXPECT_FALSE(MapShown());
+  EXPECT_FALSE(Prefs::HasKey("FirstRun"));
+  app.RunFor(2.6);
+  // The first-run screen replaces the intro, and only now is the first run over.
+  EXPECT_TRUE(Prefs::HasKey("FirstRun"));
+  EXPECT_FLOAT_EQ(Alpha(game.screens.firstRun), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(game.screens.intro), 0.0f);
+  EXPECT_FALSE(Game().OnGame());
+
+  Press(game.screens.firstGameBtn, 0.0);
+  EXPECT_FALSE(game.screens.firstGameBtn->m_Interactable);
+  Arrive();
+  EXPECT_EQ(game.tutorial->m_TutoIndex, 0);  // stage 1.1 opens with the welcome tutorial
+  EXPECT_FALSE(BriefingOpen());
+  BriefAndStart();
+  EXPECT_EQ(AudioManager::Instance()->GetCurrentMusicID(), MusicID::WORLD1);
+  WinNow();
+  EXPECT_EQ(StoredMedal(0, 0), 0);
+  Press(game.results.mapVictory);
+  EXPECT_TRUE(MapShown());
+  EXPECT_FALSE(StageShown());
+  EXPECT_EQ(AudioManager::Instance()->GetCurrentMusicID(), MusicID::MENU);
+}
+
+TEST_F(FlowTest, ALaterRunShowsTheMapAtTheFirstWorldAfterTheIntro) {
+  Build(true);
+  Recorder<> shown(Flow().OnDisplayNavigation);
+  app.RunFor(1.9);
+  EXPECT_FALSE(MapShown());
+  app.RunFor(0.2);
+  EXPECT_TRUE(MapShown());
+  EXPECT_EQ(shown.Count(), 1);
+  EXPECT_FALSE(StageShown());
+  EXPECT_EQ(AudioManager::Instance()->GetCurrentMusicID(), MusicID::MENU);
+  EXPECT_NEAR(game.map.snapH->m_BarToSnap->Value(), 0.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(game.front->m_OptionButton->m_Alpha, 1.0f);
+}
+
+TEST_F(FlowTest, DebugStartTakesTheFirstRunPathWhateverIsStored) {
+  Build(true);
+  Flow().DEBUG_STARTGAME = true;
+  app.RunFor(2.1);
+  EXPECT_FALSE(MapShown());
+  EXPECT_TRUE(StageShown());
+}
+
+TEST_F(FlowTest, MapToBriefingToStageToVictoryToTheNextStage) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Press(game.map.stageButtons[0]->GetNode()->Get<Button>(), 0.0);
+  // The map goes at once; the stage view 0.2 s later; the descent 0.5 s after that.
+  EXPECT_FALSE(MapShown());
+  EXPECT_FALSE(StageShown());
+  app.RunFor(0.2);
+  EXPECT_TRUE(StageShown());
+  EXPECT_EQ(game.tutorial->m_Page, -1);
+  app.RunFor(0.5);
+  EXPECT_EQ(game.tutorial->m_Page, -1);  // the camera glides down first
+  BriefAndStart();
+  WinNow();
+  Press(game.results.next);
+  // The next stage comes without the map: set up, then its tutorial and briefing.
+  EXPECT_EQ(Running().m_ID, 1);
+  EXPECT_FALSE(MapShown());
+  Arrive();
+  ReadTutorial();
+  EXPECT_TRUE(BriefingOpen());
+  EXPECT_EQ(game.briefing.content->m_StageID, 1);
+}
+
+TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Flow().LoadGame(0, 4, false);  // a stage without tutorial
+  BriefAndStart();
+  const uint8_t run = Game().m_SessionID;
+  Pause();
+  ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
+  ASSERT_TRUE(ResultsOpen());
+  EXPECT_EQ(game.results.popup->m_CurContent, 1);
+  EXPECT_EQ(StoredMedal(0, 4), -1);
+  Press(game.results.retryDefeat);
+  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_NE(Game().m_SessionID, run);
+  Arrive();
+  EXPECT_TRUE(BriefingOpen());
+  // Back to the map from the defeat this time.
+  Press(game.briefing.start);
+  Pause();
+  ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
+  Press(game.results.mapDefeat);
+  EXPECT_TRUE(MapShown());
+}
+
+TEST_F(FlowTest, RetryFromThePausePopupLoadsTheSameStage) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Flow().LoadGame(0, 4, false);
+  BriefAndStart();
+  Pause();
+  Game().EndNRetry();  // the pause popup's retry
+  Arrive();
+  EXPECT_TRUE(BriefingOpen());
+  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_FALSE(Game().OnGame());
+}
+
+TEST_F(FlowTest, BackKeyOnTheMapClosesCreditsThenOptionsThenAsksToLeave) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Recorder<> exits(Flow().OnExitGame);
+  Press(game.screens.optionsBtn, 0.0);
+  app.RunFor(0.6);
+  EXPECT_FLOAT_EQ(game.front->m_OptionsPopup->m_Alpha, 1.0f);
+  Press(game.screens.creditsBtn, 0.0);
+  EXPECT_TRUE(Flow().m_DisplayingCredits);
+  app.PressBack();  // credits → options
+  EXPECT_FALSE(Flow().m_DisplayingCredits);
+  EXPECT_FLOAT_EQ(game.front->m_OptionsPopup->m_Alpha, 1.0f);
+  app.PressBack();  // options close, the dimmer fades out
+  EXPECT_FALSE(Flow().m_DisplayingOptions);
+  app.RunFor(0.6);
+  EXPECT_FLOAT_EQ(game.front->m_Dimmer->m_Alpha, 0.0f);
+  EXPECT_FALSE(game.front->m_Dimmer->m_BlocksRaycasts);
+  // Nothing open: the exit question, 0.1 s later; back again answers no.
+  app.PressBack();
+  EXPECT_FALSE(game.screens.exitPopup->m_CurrentlyOpen);
+  app.RunFor(0.1);
+  EXPECT_TRUE(game.screens.exitPopup->m_CurrentlyOpen);
+  app.RunFor(0.5);
+  app.PressBack();
+  EXPECT_FALSE(game.screens.exitPopup->m_CurrentlyOpen);
+  EXPECT_EQ(exits.Count(), 0);
+  // It can be asked again; no closes it, and then yes leaves.
+  app.RunFor(0.5);
+  app.PressBack();
+  app.RunFor(0.1);
+  Press(game.screens.exitNo);
+  EXPECT_FALSE(game.screens.exitPopup->m_CurrentlyOpen);
+  app.RunFor(0.5);
+  app.PressBack();
+  app.RunFor(0.1);
+  Press(game.screens.exitYes);
+  EXPECT_EQ(exits.Count(), 1);
+}
+
+TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingOpen) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Flow().LoadGame(0, 4, false);
+  Arrive();
+  app.PressBack();  // the briefing ignores the back key
+  EXPECT_TRUE(BriefingOpen());
+  Press(game.briefing.start);
+  Game().PauseGame();
+  app.Step();
+  app.PressBack();  // still fading in: nothing
+  EXPECT_EQ(Time::Scale(), 0.0f);
+  app.RunFor(0.5);
+  EXPECT_TRUE(Flow().m_GamePaused);
+  app.PressBack();
+  EXPECT_EQ(Time::Scale(), 1.0f);
+  EXPECT_FALSE(Flow().m_GamePaused);
+}
+
+TEST_F(FlowTest, TheBriefingsBackButtonReturnsToTheMap) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Press(game.map.stageButtons[0]->GetNode()->Get<Button>(), 0.0);
+  Arrive();
+  ReadTutorial();
+  ASSERT_TRUE(BriefingOpen());
+  Press(game.briefing.back);
+  EXPECT_TRUE(MapShown());
+  EXPECT_FALSE(Game().OnGame());
+}
+
+TEST_F(FlowTest, OptionsSetTheLanguageAtOnceAndKeepTheMuteChoices) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Press(game.screens.optionsBtn, 0.0);
+  Press(game.screens.languageBtns[2]);
+  EXPECT_EQ(LanguageManager::Instance()->SelectedLang, LanguageManager::Lang::French);
+  EXPECT_EQ(Prefs::GetInt("SelectedLang", -1), 2);
+  EXPECT_EQ(game.screens.creditsBtn->GetNode()->Find("Caption")->Get<Text>()->m_Text, "Crédits");
+  Press(game.screens.musicToggle, 0.0);
+  EXPECT_TRUE(AudioManager::Instance()->IsMusicMuted());
+  EXPECT_EQ(Prefs::GetInt("MutedMusic", 0), 1);
+  EXPECT_EQ(game.front->m_MusicIcon->m_Sprite, game.front->m_MusicOff);
+  Press(game.screens.sfxToggle, 0.0);
+  EXPECT_TRUE(AudioManager::Instance()->IsSFXMuted());
+  EXPECT_EQ(game.front->m_SFXIcon->m_Sprite, game.front->m_SFXOff);
+}
+
+TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButton) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  SaveDataManager::Instance()->SetMedal(0, 4, 0);
+  Flow().LoadGame(0, 4, false);
+  BriefAndStart();
+  WinNow();
+  UIPopup_Results& results = *game.results.content;
+  // A silver win after a stored gold: the popup shows silver, the gold stays.
+  results.Setup(0, 1);
+  results.Initialize();
+  EXPECT_EQ(results.m_MedalName->m_Text, LanguageManager::Instance()->GetText("MedalName", 1));
+  EXPECT_EQ(StoredMedal(0, 4), 0);
+  EXPECT_TRUE(game.results.next->m_Interactable);
+  EXPECT_FLOAT_EQ(game.results.mapVictory->GetNode()->AnchoredPosition().x, -results.m_BtnPos3X);
+  // The twentieth stage of a world: no next stage, two buttons closer together.
+  results.m_StageID = 19;
+  results.m_Victory = true;
+  results.Initialize();
+  EXPECT_FALSE(game.results.next->m_Interactable);
+  EXPECT_FLOAT_EQ(game.results.mapVictory->GetNode()->AnchoredPosition().x, -results.m_BtnPos2X);
+  EXPECT_FLOAT_EQ(game.results.retryVictory->GetNode()->AnchoredPosition().x, results.m_BtnPos2X);
+}
+
+TEST_F(FlowTest, AResultsButtonPressedWhileTheWindowFadesInDoesNothing) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Flow().LoadGame(0, 4, false);
+  BriefAndStart();
+  MeetRequirements();
+  app.RunUntil([this] { return ResultsOpen(); }, Game().m_VictoryPopupDelay + 1.0);
+  ASSERT_TRUE(game.results.popup->m_Dimmer->OnFade());
+  game.results.content->OnClick(3);
+  EXPECT_FALSE(MapShown());
+  app.RunFor(0.5);
+  game.results.content->OnClick(3);
+  EXPECT_TRUE(MapShown());
+}
+
+}  // namespace df::test
+
+namespace df::test {
+
+TEST_F(FlowTest, BackKeyClosesTheSummoningPopupOfAStageLoadedFromTheMap) {
+  Build(true);
+  app.RunFor(2.6);
+  Flow().LoadGame(0, 4, false);
+  BriefAndStart();
+  SeerContractor* seer = SeerContractor::Instance();
+  ASSERT_NE(seer, nullptr);
+  seer->SlotClicked(0);
+  app.RunFor(0.6);
+  ASSERT_TRUE(Flow().m_DisplayingMonitors);
+  app.PressBack();
+  app.RunFor(0.6);
+  EXPECT_FALSE(Flow().m_DisplayingMonitors);
+}
+
+}  // namespace df::test
