@@ -10,10 +10,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 #include "platform/input/EventSystem.h"
+#include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ std::string ProbeNode(const std::string& _path) {
     out["screen"] = {{"x", at.x}, {"y", at.y}, {"width", Screen::Width()}, {"height", Screen::Height()}};
   }
   if (const Text* label = node->Get<Text>(); label != nullptr) out["text"] = label->m_Text;
+  // A picture switched off on a shown node (a medal not yet won) is not on the screen.
+  if (const Image* picture = node->Get<Image>(); picture != nullptr) out["drawn"] = picture->IsEnabled() && picture->m_Sprite != nullptr;
+  // A screen or popup faded out stays active: its groups' alpha and whether they take touches.
+  float alpha = 1.0f;
+  bool touchable = true;
+  for (const Node* n = node; n != nullptr; n = n->Parent()) {
+    if (const CanvasGroup* group = n->Get<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+      alpha *= group->m_Alpha;
+      touchable = touchable && group->m_Interactable && group->m_BlocksRaycasts;
+      if (group->m_IgnoreParentGroups) break;
+    }
+  }
+  out["alpha"] = alpha;
+  out["touchable"] = touchable;
   nlohmann::json children = nlohmann::json::array();
   for (int i = 0; i < node->ChildCount(); ++i) children.push_back(node->Child(i)->Name());
   out["children"] = children;
