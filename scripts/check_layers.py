@@ -35,6 +35,8 @@ LAYERS = [
     ["content/art", "content/sound"],
     ["content/data", "content/scene"],
     ["content/demo"],
+    # the bot that plays a stage through the screen
+    ["bot"],
     # the program
     ["app"],
 ]

@@ -34,10 +34,11 @@ std::string Usage() {
          "                          else ~/.local/share/darkflock)\n"
          "  --lang en|es|fr         language of the texts (default: the system language)\n"
          "  --seed N                seed of the random numbers (a replay with the same seed plays the same)\n"
-         "  --window WxH            size of the window (default 540x960)\n"
+         "  --window WxH            size of the window (default: the size it last had, else 540x960)\n"
          "  --headless              run without a window\n"
          "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
-         "  --autoplay              let a bot play\n"
+         "  --autoplay              let a bot play (headless with --stage: one line of how it ended)\n"
+         "  --list-stages           print the stage table, one line a stage, and exit\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
          "  --at SECONDS            scene time of the screenshot (default 1)\n"
          "  --record FILE           write the seed, the options and every input of the run to FILE\n"
@@ -72,6 +73,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--list-stages") {
+      o.listStages = true;
     } else if (a == "--data-dir") {
       if (!value(v)) return r;
       if (v.empty()) {

@@ -21,6 +21,7 @@ struct CommandLine {
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
+  bool listStages = false;
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken
   std::filesystem::path record;      ///< --record: write the run's replay here; empty: none

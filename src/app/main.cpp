@@ -5,12 +5,17 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineReplay.h"
+#include "bot/AutoPlayer.h"
+#include "core/GameManager.h"
+#include "core/StageControl.h"
+#include "core/StageManager.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
 #include "content/scene/GameScene.h"
@@ -26,6 +31,7 @@
 #include "platform/base/PrefStore.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "text/AccessibilityOptions.h"
 #include "text/LanguageManager.h"
 
 #ifdef __EMSCRIPTEN__
@@ -46,12 +52,22 @@ std::filesystem::path DataDir(const df::CommandLine& _o) {
 /// stage's briefing opens after the first frame (OpenAskedStage). False when the text table or
 /// the game's content is broken (the errors are logged).
 std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine& _o) {
+  df::AccessibilityOptions::Load();
   if (df::BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
     return std::nullopt;
   }
   std::optional<df::GameScene> game = df::BuildGame(_scene, {.autoInitialize = _o.stageWorld < 0});
-  if (!game) std::fprintf(stderr, "darkflock: the game's content is broken (see the errors above)\n");
+  if (!game) {
+    std::fprintf(stderr, "darkflock: the game's content is broken (see the errors above)\n");
+    return game;
+  }
+  // --autoplay: the bot's finger plays the game, its screens and its stages (a replay brings its
+  // own input instead).
+  if (_o.autoplay && _o.replay.empty()) {
+    df::AutoPlayer* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
+    bot->Play(*game);
+  }
   return game;
 }
 
@@ -79,6 +95,57 @@ int CheckStage(const df::CommandLine& _o) {
                  table.string().c_str());
     return 2;
   }
+  return 0;
+}
+
+/// The stage's requirements, switches and plague as a person reads them.
+std::string DescribeStage(const df::StageData& _s) {
+  std::string reqs;
+  for (const df::StageData::Requirement& r : _s.m_Requirements) {
+    if (!reqs.empty()) reqs += ", ";
+    reqs += std::string(df::EnumName(r.m_ReqType)) + " " + std::to_string(r.m_Value);
+  }
+  std::string switches;
+  const auto flag = [&](bool _on, const char* _name) {
+    if (!_on) return;
+    if (!switches.empty()) switches += " ";
+    switches += _name;
+  };
+  flag(_s.m_BlockCharacterSelection, "no-selection");
+  flag(_s.m_BlockStatueUpgrade, "no-statues");
+  flag(_s.m_InitFreeMinions, "free-round");
+  flag(_s.m_CantPurchaseMinions, "no-buying");
+  flag(_s.m_InstaSpawn, "insta-spawn");
+  flag(_s.m_EnableSearchBoost, "boost");
+  flag(_s.m_SoulStay, "soul-stay");
+  if (switches.empty()) switches = "-";
+  std::string plague = _s.m_Plague == df::PlagueType::MAX ? "-" : std::string(df::EnumName(_s.m_Plague));
+  if (_s.m_Plague == df::PlagueType::Terminator) plague += " 1/" + std::to_string(_s.m_TerminatorFrequency);
+  char line[512];
+  std::snprintf(line, sizeof line, "%d.%-2d god %d  machines %d/%d/%d  money %4d  ticks %3d gold<%3d silver<%3d  %-22s %-40s %s  tutorial %s",
+                _s.m_WorldID + 1, _s.m_ID + 1, _s.m_GodID, _s.m_ServantFortuneLvl, _s.m_ServantFaithLvl,
+                _s.m_ServantFearLvl, _s.m_InitialMoney, _s.m_StageTicks, _s.m_SilverTick, _s.m_BronzeTick,
+                plague.c_str(), reqs.c_str(), switches.c_str(),
+                _s.m_TutoIndex < 0 ? "-" : std::to_string(_s.m_TutoIndex).c_str());
+  return line;
+}
+
+int ListStages() {
+  std::vector<df::StageWorld> worlds;
+  const std::filesystem::path table = df::DataFile("stages.json");
+  if (!df::StageTableLoader::Load(table, worlds)) {
+    std::fprintf(stderr, "darkflock: the stage table %s is broken (see the errors above)\n", table.string().c_str());
+    return 1;
+  }
+  std::printf("stage god machines(vault/truck/guillotine) money ticks(limit, gold before, silver before) plague requirements switches tutorial\n");
+  size_t count = 0;
+  for (const df::StageWorld& world : worlds) {
+    for (const df::StageData& s : world.m_Stages) {
+      std::printf("%s\n", DescribeStage(s).c_str());
+      ++count;
+    }
+  }
+  std::printf("%zu stages\n", count);
   return 0;
 }
 
@@ -138,11 +205,70 @@ class RunTape {
   std::optional<df::InputPlayer> m_Player;
 };
 
+/// The bot plays the stage headless until it has ended (past the descent and the whole time limit
+/// it has, with room to spare).
+void PlayToTheEnd(df::HeadlessApp& _app) {
+  const df::GameManager* game = df::GameManager::Instance();
+  const df::StageManager* rules = df::StageManager::Instance();
+  if (game == nullptr || rules == nullptr) return;
+  const double limit = 30.0 + static_cast<double>(rules->m_StageData.m_StageTicks) * 2.0;
+  // DARKFLOCK_BOT_TRACE set: each gesture of the bot on the error stream, with the clock, money
+  // and faith (for whoever tunes a stage).
+  const bool trace = std::getenv("DARKFLOCK_BOT_TRACE") != nullptr;
+  const df::AutoPlayer* bot = df::AutoPlayer::Instance();
+  int gestures = 0;
+  _app.RunUntil([&] {
+    if (trace && bot != nullptr && bot->Gestures() != gestures) {
+      gestures = bot->Gestures();
+      std::fprintf(stderr, "tick %d money %d faith %d: %s\n", rules->m_CurStageTicks, game->Money(), game->FaithPoints(),
+                   bot->LastGesture().c_str());
+    }
+    return game->IsGameOver();
+  }, limit);
+}
+
+/// Stages the bot plays from the map on, headless, before the run ends.
+constexpr int kHeadlessMapStages = 3;
+/// Scene seconds the bot is given for them (the intro, the first run, the map, the briefings).
+constexpr double kHeadlessMapSeconds = 1200.0;
+
+/// Headless --autoplay without --stage: the bot plays from the start on (the first run's screen,
+/// then the map), one result line for each stage that ends, until it has passed the results of
+/// kHeadlessMapStages stages, or the time is up.
+void PlayFromTheMap(df::HeadlessApp& _app) {
+  const df::AutoPlayer* bot = df::AutoPlayer::Instance();
+  if (bot == nullptr) return;
+  bool over = false;
+  int ended = 0;
+  const bool trace = std::getenv("DARKFLOCK_BOT_TRACE") != nullptr;
+  int gestures = 0;
+  _app.RunUntil([&] {
+    if (trace && bot->Gestures() != gestures) {
+      gestures = bot->Gestures();
+      std::fprintf(stderr, "%.1f s: %s\n", df::Time::UnscaledNow(), bot->LastGesture().c_str());
+    }
+    const df::GameManager* game = df::GameManager::Instance();
+    const bool nowOver = game != nullptr && game->IsGameOver();
+    if (nowOver && !over) {
+      std::printf("%s\n", df::FormatStageOutcome(df::ReadStageOutcome()).c_str());
+      ++ended;
+    }
+    over = nowOver;
+    return ended >= kHeadlessMapStages && bot->StagesPassed() >= kHeadlessMapStages;
+  }, kHeadlessMapSeconds);
+}
+
 int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
   config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
+  // The bot plays at thirty frames a second, a phone's pace: the game counts in ticks, and a
+  // recording keeps each frame's step.
+  if (_o.autoplay) {
+    config.step = 1.0 / 30.0;
+    config.dataDir = _o.dataDir;  // empty: a temporary folder, so the bot never touches the saved game
+  }
   df::HeadlessApp app(config);
   std::optional<df::GameScene> game = BuildScene(app.GetScene(), _o);
   if (!game) return 1;
@@ -154,6 +280,10 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   if (!OpenAskedStage(*game, _o)) return 1;
   if (tape.Playing()) {
     while (!tape.PlayerFinished()) app.Step();
+  } else if (_o.autoplay && _o.stageWorld >= 0) {
+    PlayToTheEnd(app);
+  } else if (_o.autoplay && _o.replay.empty()) {
+    PlayFromTheMap(app);
   } else {
     app.RunFor(kHeadlessSeconds);
   }
@@ -214,6 +344,7 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   config.app.seed = df::SeedOf(_o);
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
+  config.rememberWindow = !_o.windowGiven;
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {
@@ -231,7 +362,10 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
     app->RunFrame(1.0 / 60.0);
     if (!OpenAskedStage(*game, _o)) return 1;
   }
-  app->Run();
+  // DARKFLOCK_QUIT_AFTER_FRAMES=N ends the run after N presented frames: scripts/bench.sh times
+  // the start-up to the first frame with it.
+  const char* quitAfter = std::getenv("DARKFLOCK_QUIT_AFTER_FRAMES");
+  app->Run(0.0, quitAfter != nullptr ? std::atoll(quitAfter) : 0);
   return tape.Finish(*app);
 }
 
@@ -288,9 +422,8 @@ int main(int argc, char** argv) {
   if (!CheckRecordFile(o)) return 1;
   // --lang holds for this run only: the stored choice stays as it is.
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
+  if (o.listStages) return ListStages();
   if (const int refused = CheckStage(o); refused != 0) return refused;
-  // No bot plays the game yet: say so rather than silently ignoring --autoplay.
-  if (o.autoplay) std::fprintf(stderr, "darkflock: --autoplay has no bot to play the game yet; it is ignored.\n");
   if (!o.screenshot.empty()) return RunScreenshot(o);
   const df::Replay* played = replay ? &*replay : nullptr;
   if (o.headless) return RunHeadless(o, played);

@@ -10,6 +10,8 @@
 #include "platform/scene/Node.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
+#include "text/AccessibilityOptions.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -27,6 +29,7 @@ const Sprite* KindPicture(const UISpriteContainer::Sprites& _table, int _kind) {
 void DragNDropManager::Awake() {
   s_Instance.Set(this);
   if (m_MinionCursor != nullptr) m_MinionCursor->SetEnabled(false);
+  if (m_RefusedMark != nullptr) m_RefusedMark->SetEnabled(false);
 }
 
 void DragNDropManager::OnDestroy() {
@@ -34,7 +37,47 @@ void DragNDropManager::OnDestroy() {
 }
 
 void DragNDropManager::OnClick(int _minionID) {
-  if (AudienceManager* audience = AudienceManager::Instance()) audience->SelectMinion(_minionID, false);
+  AudienceManager* audience = AudienceManager::Instance();
+  if (audience == nullptr) return;
+  if (AccessibilityOptions::TapToCarry() && m_CarryFrame != Time::FrameCount()) {
+    if (m_OnDrag && m_TapCarry) {
+      // A tap on a slot is a tap away from the machines: the carried minion goes back.
+      PutBack();
+    } else if (!m_OnDrag && !audience->NotAvailable(_minionID)) {
+      InitDrag(_minionID);
+      if (m_OnDrag) {
+        m_TapCarry = true;
+        m_CarryFrame = Time::FrameCount();
+        // No finger hovers a machine while a tap carry waits: every machine shows its info.
+        for (int id = 0; id < DropTarget::kCount; ++id) {
+          if (DragInfoUnit* info = InfoOf(id); info != nullptr && InfoAvailable(id)) info->Show(true);
+        }
+      }
+      return;
+    }
+  }
+  audience->SelectMinion(_minionID, false);
+}
+
+void DragNDropManager::TapZone(int _servantID) {
+  if (!m_OnDrag || !m_TapCarry || m_CarryFrame == Time::FrameCount()) return;
+  const AudienceManager* audience = AudienceManager::Instance();
+  if (audience != nullptr && audience->MinionSelected() != m_CurMinion) {
+    // The machine's own press already acted on the minion (a machine for sale takes the tap).
+    ClearDrag();
+    m_OnDrag = false;
+    return;
+  }
+  EndDrag(_servantID);
+}
+
+void DragNDropManager::PutBack() {
+  if (AudienceManager* audience = AudienceManager::Instance(); audience != nullptr && audience->MinionSelected() == m_CurMinion) {
+    audience->ReleaseMinionSelection(true);
+  }
+  ClearDrag();
+  PlayDragEnd();
+  m_OnDrag = false;
 }
 
 void DragNDropManager::InitDrag(int _minionID) {
@@ -121,6 +164,7 @@ void DragNDropManager::PointerEnter(int _servantID) {
 void DragNDropManager::PointerExit(int _servantID) {
   if (!m_OnDrag || _servantID < 0 || _servantID >= DropTarget::kCount) return;
   if (DropTarget* servant = DropTarget::Servant(_servantID)) servant->OnPointerExit();
+  if (m_TapCarry) return;  // a tap carry keeps every machine's info up
   if (DragInfoUnit* info = InfoOf(_servantID)) info->Show(false);
 }
 
@@ -137,11 +181,23 @@ void DragNDropManager::EndDrag(int _servantID) {
     audience->ReleaseMinionSelection(true);
   }
   ClearDrag();
-  if (!m_SuccessfulDrop) PlayDragEnd();
+  if (!m_SuccessfulDrop) {
+    PlayDragEnd();
+    ShowRefused();
+  }
   m_OnDrag = false;
 }
 
+void DragNDropManager::ShowRefused() {
+  if (m_RefusedMark == nullptr) return;
+  PlaceCursor();  // the hidden cursor goes to the pointer, where the drop was refused
+  if (m_MinionCursor != nullptr) m_RefusedMark->GetNode()->SetPosition(m_MinionCursor->GetNode()->Position());
+  m_RefusedMark->SetEnabled(true);
+  m_RefusedUntil = Time::Now() + m_RefusedShowTime;
+}
+
 void DragNDropManager::Update() {
+  if (m_RefusedMark != nullptr && m_RefusedMark->IsEnabled() && Time::Now() >= m_RefusedUntil) m_RefusedMark->SetEnabled(false);
   if (!m_OnDrag) return;
   AudienceManager* audience = AudienceManager::Instance();
   // The carried minion left the hand without a drop (it died, or the stage ended): the drag ends.
@@ -151,15 +207,19 @@ void DragNDropManager::Update() {
     m_OnDrag = false;
     return;
   }
+  if (m_TapCarry) {
+    PlaceCursor();
+    // Released this frame, and neither a machine nor a slot took the tap: a tap elsewhere.
+    const bool released = Input::TouchCount() > 0 && !Input::AnyPointerHeld();
+    if (released && m_CarryFrame != Time::FrameCount()) PutBack();
+    return;
+  }
   if (Input::TouchCount() > 0) {
     PlaceCursor();
     return;
   }
   // The finger came up outside every machine: the minion goes back.
-  audience->ReleaseMinionSelection(true);
-  ClearDrag();
-  PlayDragEnd();
-  m_OnDrag = false;
+  PutBack();
 }
 
 void DragNDropManager::PlaceCursor() {
@@ -174,6 +234,7 @@ void DragNDropManager::PlaceCursor() {
 }
 
 void DragNDropManager::ClearDrag() {
+  m_TapCarry = false;
   if (m_MinionCursor != nullptr) m_MinionCursor->SetEnabled(false);
   if (m_CursorParticles != nullptr) m_CursorParticles->Stop(true);
   ShowAllInfo(false);

@@ -174,17 +174,42 @@ void GUIManager::RequirementUnitSoul(int _index, int _value) {
   row->AddValue(_value);
 }
 
-void GUIManager::MakeLSAdaptations() {
+void GUIManager::CaptureLayout() {
+  if (m_LayoutCaptured) return;
+  m_LayoutCaptured = true;
   if (m_TimeBarRectT != nullptr) {
-    const Vector3 p = m_TimeBarRectT->LocalPosition();
+    m_TimeBarPos = m_TimeBarRectT->LocalPosition();
+    m_TimeBarScale = m_TimeBarRectT->LocalScale();
+  }
+  if (m_RequirementsRectT != nullptr) m_RequirementsPos = m_RequirementsRectT->LocalPosition();
+  if (m_RequireEndRectT != nullptr) m_RequireEndPos = m_RequireEndRectT->LocalPosition();
+}
+
+void GUIManager::MakeLSAdaptations() {
+  CaptureLayout();
+  m_LSApplied = true;
+  if (m_TimeBarRectT != nullptr) {
+    const Vector3 p = m_TimeBarPos;
     m_TimeBarRectT->SetLocalScale({m_GodBarIPHXScale, m_GodBarIPHXScale, m_GodBarIPHXScale});
     m_TimeBarRectT->SetLocalPosition({p.x, p.y - m_TimeBarOffset, 0.0f});
   }
-  for (Node* node : {m_RequirementsRectT, m_RequireEndRectT}) {
-    if (node == nullptr) continue;
-    const Vector3 p = node->LocalPosition();
-    node->SetLocalPosition({p.x, p.y - m_RequirementsOffset, 0.0f});
+  if (m_RequirementsRectT != nullptr) {
+    m_RequirementsRectT->SetLocalPosition({m_RequirementsPos.x, m_RequirementsPos.y - m_RequirementsOffset, 0.0f});
   }
+  if (m_RequireEndRectT != nullptr) {
+    m_RequireEndRectT->SetLocalPosition({m_RequireEndPos.x, m_RequireEndPos.y - m_RequirementsOffset, 0.0f});
+  }
+}
+
+void GUIManager::ClearLSAdaptations() {
+  if (!m_LSApplied) return;
+  m_LSApplied = false;
+  if (m_TimeBarRectT != nullptr) {
+    m_TimeBarRectT->SetLocalScale(m_TimeBarScale);
+    m_TimeBarRectT->SetLocalPosition(m_TimeBarPos);
+  }
+  if (m_RequirementsRectT != nullptr) m_RequirementsRectT->SetLocalPosition(m_RequirementsPos);
+  if (m_RequireEndRectT != nullptr) m_RequireEndRectT->SetLocalPosition(m_RequireEndPos);
 }
 
 }  // namespace df

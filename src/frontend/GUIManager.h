@@ -91,8 +91,12 @@ class GUIManager : public Component, public StageHud, public ServantHud {
   // --- flow, map ---------------------------------------------------------------------------
   /// The money counter, with its income label when the vault pays.
   void ShowMoneyUI(bool _show);
-  /// Long screens: the time bar moves down and shrinks, the requirement block moves down.
+  /// Long screens: the time bar moves down and shrinks, the requirement block moves down. Taken
+  /// from the authored layout each time, so a window dragged between shapes never adds it up.
   void MakeLSAdaptations();
+  /// Back to the authored layout (the screen is no longer long).
+  void ClearLSAdaptations();
+  bool HasLSAdaptations() const { return m_LSApplied; }
   /// Number of requirements of the stage set up last (the rows in use).
   int RequirementCount() const;
 
@@ -103,6 +107,11 @@ class GUIManager : public Component, public StageHud, public ServantHud {
 
  private:
   void PauseBtnClicked();
+  /// The authored places of the nodes the long-screen layout moves (taken at its first use).
+  void CaptureLayout();
+  bool m_LayoutCaptured = false;
+  bool m_LSApplied = false;
+  Vector3 m_TimeBarPos, m_TimeBarScale, m_RequirementsPos, m_RequireEndPos;
   int FortuneLevel() const;
   int FaithLevel() const;
 

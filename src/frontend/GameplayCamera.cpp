@@ -1,5 +1,8 @@
 #include "frontend/GameplayCamera.h"
 
+#include <algorithm>
+
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
@@ -7,7 +10,23 @@ namespace df {
 
 void GameplayCamera::Start() {
   Node* moved = Moved();
+  m_AuthoredBot = m_BotPosition;
+  if (m_ViewTopLayer != nullptr) m_AuthoredTopLayer = m_ViewTopLayer->LocalPosition();
+  if (m_ViewMiddleLayer != nullptr) m_AuthoredMiddleLayer = m_ViewMiddleLayer->LocalPosition();
   if (m_StartAtTop) moved->SetLocalPosition(m_TopPosition);
+  Update();
+}
+
+void GameplayCamera::Update() {
+  if (m_FrameCamera == nullptr || m_GroundHalfHeight <= 0.0f) return;
+  const float lift = std::max(0.0f, m_FrameCamera->m_OrthographicSize - m_GroundHalfHeight);
+  const Vector3 bot = m_AuthoredBot + Vector3{0.0f, lift, 0.0f};
+  if (bot == m_BotPosition) return;
+  // A camera resting at the ground follows its stop.
+  if (Moved()->LocalPosition() == m_BotPosition) Moved()->SetLocalPosition(bot);
+  m_BotPosition = bot;
+  if (m_ViewTopLayer != nullptr) m_ViewTopLayer->SetLocalPosition(m_AuthoredTopLayer + Vector3{0.0f, 2.0f * lift, 0.0f});
+  if (m_ViewMiddleLayer != nullptr) m_ViewMiddleLayer->SetLocalPosition(m_AuthoredMiddleLayer + Vector3{0.0f, lift, 0.0f});
 }
 
 Node* GameplayCamera::Moved() {

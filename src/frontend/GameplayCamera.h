@@ -13,6 +13,8 @@
 
 namespace df {
 
+class Camera;
+
 class GameplayCamera : public StageCamera {
  public:
   // --- authored ------------------------------------------------------------------------------
@@ -30,6 +32,16 @@ class GameplayCamera : public StageCamera {
   /// The first frame puts the camera at m_TopPosition; cleared, it stays where it was placed (a
   /// stage scene opened straight at the altar, for tests and tools).
   bool m_StartAtTop = true;
+  /// Long screens: m_FrameCamera shows more than m_GroundHalfHeight above and below its centre,
+  /// and the ground stop rises by the difference, so the foot of the stage stays on the picture's
+  /// bottom edge instead of showing the void under it. Without a camera (or a half height of 0)
+  /// the stop stays where it was authored.
+  Camera* m_FrameCamera = nullptr;
+  float m_GroundHalfHeight = 0.0f;
+  /// Layers that keep to the picture at the ground on long screens: the top one (the display)
+  /// rises with the picture's top edge, the middle one (the popups) with its centre.
+  Node* m_ViewTopLayer = nullptr;
+  Node* m_ViewMiddleLayer = nullptr;
 
   /// Jumps to m_TopPosition.
   void TeleportToTop() override;
@@ -39,10 +51,14 @@ class GameplayCamera : public StageCamera {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   Node* Moved();
   Routine Glide(bool _top);
+  /// The ground stop as authored (taken on the first frame).
+  Vector3 m_AuthoredBot;
+  Vector3 m_AuthoredTopLayer, m_AuthoredMiddleLayer;
 };
 
 }  // namespace df

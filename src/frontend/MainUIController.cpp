@@ -5,16 +5,20 @@
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
 #include "core/StageControl.h"
+#include "frontend/GUIManager.h"
 #include "frontend/SelectionIcon.h"
 #include "frontend/StageButton.h"
 #include "navigation/CameraNavController.h"
+#include "navigation/MenuAmbience.h"
 #include "navigation/ScrollBarEx.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,6 +49,7 @@ std::string TextOf(std::string_view _key, int _index) {
 }  // namespace
 
 void MainUIController::Start() {
+  m_SeenScreenVersion = Screen::SizeVersion();
   AdaptForLongScreens();
   // The world titles are set by code: a language chosen while the map shows (the options sit on
   // the map) redraws them at once.
@@ -55,6 +60,110 @@ void MainUIController::Start() {
 }
 
 void MainUIController::HandleLanguageChange() { SetupLockStatus(); }
+
+void MainUIController::Update() {
+  if (m_SeenScreenVersion != Screen::SizeVersion()) {
+    // The window took another shape: the map (and the display) fit it again, and the screen
+    // cameras spread by the new screen width.
+    m_SeenScreenVersion = Screen::SizeVersion();
+    AdaptForLongScreens();
+    if (CameraNavController* cams = CameraNavController::Instance()) {
+      cams->SetupCameraPositions();
+      if (m_SnapControlH != nullptr && m_SnapControlH->m_BarToSnap != nullptr) {
+        cams->DoFollow(m_SnapControlH->m_BarToSnap->Value());
+      }
+    }
+  }
+  HandleDesktopInput();
+}
+
+bool MainUIController::HandleDesktopInput() {
+  // Only while the map shows and takes input (a popup over it, or a stage, has the keys).
+  if (m_NavigationCanvas == nullptr || !m_NavigationCanvas->IsEnabled()) return false;
+  for (const Popup* p : Scene::FindAll<Popup>()) {
+    if (p->m_CurrentlyOpen) return false;
+  }
+  if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right)) {
+    ChangeWorld(Input::GetKeyDown(Key::Right));
+    return true;
+  }
+  const float wheel = Input::WheelDelta();
+  if (wheel == 0.0f || m_SnapControlH == nullptr || m_SnapControlH->m_BarToSnap == nullptr) return false;
+  const int world = m_SnapControlH->GetNearestSnapPoint(m_SnapControlH->m_BarToSnap->Value());
+  if (world < 0 || static_cast<size_t>(world) >= m_UIColumns.size()) return false;
+  ScrollRect* column = m_UIColumns[static_cast<size_t>(world)];
+  if (column == nullptr || !column->m_Vertical || column->m_Content == nullptr) return false;
+  // One notch moves the column by a fifth of its view (a row of stages, about).
+  const float view = column->GetNode()->Size().y;
+  const float travel = column->m_Content->Size().y - view;
+  if (travel <= 0.0f) return false;
+  const float step = view * 0.2f * wheel / travel;
+  column->StopMovement();
+  column->SetVerticalNormalizedPosition(Clamp01(column->VerticalNormalizedPosition() + step));
+  return true;
+}
+
+namespace {
+
+/// Brings _saved in line with _elements: a slot whose element changed takes that element's
+/// current value as its authored one.
+template <class T, class V, class Get>
+void Track(const std::vector<T*>& _elements, std::vector<MainUIController::Saved<T, V>>& _saved, Get _get) {
+  _saved.resize(_elements.size());
+  for (size_t i = 0; i < _elements.size(); ++i) {
+    if (_saved[i].element == _elements[i]) continue;
+    _saved[i].element = _elements[i];
+    if (_elements[i] != nullptr) _saved[i].value = _get(_elements[i]);
+  }
+}
+
+template <class T, class V, class Set>
+void Put(const std::vector<MainUIController::Saved<T, V>>& _saved, Set _set) {
+  for (const auto& s : _saved) {
+    if (s.element != nullptr) _set(s.element, s.value);
+  }
+}
+
+}  // namespace
+
+void MainUIController::CaptureLayout() {
+  AuthoredLayout& a = m_Authored;
+  auto anchors = [](const Node* _n) { return std::pair{_n->AnchorMin(), _n->AnchorMax()}; };
+  auto position = [](const Node* _n) { return _n->LocalPosition(); };
+  auto scale = [](const Node* _n) { return _n->LocalScale(); };
+  Track(m_ScrButtonTop, a.stripsTop, anchors);
+  Track(m_ScrButtonBot, a.stripsBot, anchors);
+  Track(m_InvButtonGrpTop, a.groupsTop, position);
+  Track(m_InvButtonGrpBot, a.groupsBot, position);
+  Track(m_MovableWS, a.movable, scale);
+  Track(m_BGFiller, a.fillers, scale);
+  Track(m_WorldSelect, a.headers, [](const LayoutElement* _e) { return _e->m_PreferredHeight; });
+  Track(m_ScrColDivider, a.dividers, [](const LayoutElement* _e) { return _e->m_FlexibleWidth; });
+  if (const CameraNavController* cams = CameraNavController::Instance()) {
+    auto size = [](const Camera* _c) { return _c->m_OrthographicSize; };
+    Track(cams->m_ScreenCameras, a.screenCams, size);
+    Track(std::vector<Camera*>{cams->m_NavegationCamera}, a.navCam, size);
+  }
+}
+
+void MainUIController::RestoreLayout() {
+  const AuthoredLayout& a = m_Authored;
+  auto anchors = [](Node* _n, const std::pair<Vector2, Vector2>& _v) { _n->SetAnchors(_v.first, _v.second); };
+  auto position = [](Node* _n, const Vector3& _v) { _n->SetLocalPosition(_v); };
+  auto scale = [](Node* _n, const Vector3& _v) { _n->SetLocalScale(_v); };
+  Put(a.stripsTop, anchors);
+  Put(a.stripsBot, anchors);
+  Put(a.groupsTop, position);
+  Put(a.groupsBot, position);
+  Put(a.movable, scale);
+  Put(a.fillers, scale);
+  Put(a.headers, [](LayoutElement* _e, float _v) { _e->m_PreferredHeight = _v; });
+  Put(a.dividers, [](LayoutElement* _e, float _v) { _e->m_FlexibleWidth = _v; });
+  auto size = [](Camera* _c, float _v) { _c->m_OrthographicSize = _v; };
+  Put(a.screenCams, size);
+  Put(a.navCam, size);
+  if (GUIManager* hud = GUIManager::Instance()) hud->ClearLSAdaptations();
+}
 
 void MainUIController::Show() {
   Setup();
@@ -71,7 +180,7 @@ void MainUIController::Show() {
 }
 
 void MainUIController::Hide() {
-  // Pending(ambience): the header fade goes off here (Display(false)).
+  if (m_HeaderFade != nullptr) m_HeaderFade->Display(false);
   if (m_NavigationCanvas != nullptr) m_NavigationCanvas->SetEnabled(false);
   if (CameraNavController* cams = CameraNavController::Instance()) cams->Show(false);
 }
@@ -87,7 +196,7 @@ void MainUIController::Setup() {
     button->Init(stage, world);
     ++stage;
   }
-  // Pending(ambience): the header fade comes up here (Display(true)).
+  if (m_HeaderFade != nullptr) m_HeaderFade->Display(true);
 }
 
 void MainUIController::RefreshButtons() {
@@ -181,13 +290,18 @@ void MainUIController::EnableCnvGroup(CanvasGroup* _group, bool _enable) {
 }
 
 float MainUIController::ResolutionFactor() {
-  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  // The game area's shape: the window's own within the shapes the game takes.
+  return static_cast<float>(Screen::GameWidth()) / static_cast<float>(Screen::GameHeight());
 }
 
 bool MainUIController::CheckForLongScreen() const { return ResolutionFactor() < m_ScreenRefRatio; }
 
 void MainUIController::AdaptForLongScreens() {
   if (!m_MakeLS_Adaptation) return;
+  // Every run starts from the authored layout, so a window dragged between shapes is laid out
+  // for the shape it has, never stretched twice.
+  CaptureLayout();
+  RestoreLayout();
   const float r = ResolutionFactor();
   m_IsLongScreen = r < m_ScreenRefRatio;
   if (!m_IsLongScreen) {
@@ -222,7 +336,7 @@ void MainUIController::AdaptForLongScreens() {
     if (divider != nullptr) divider->m_FlexibleWidth = 2.0f * a + 1.0f;
   }
   if (cams != nullptr) cams->SetupCameraPositions();
-  // Pending(hud): the head-up display applies its long-screen layout (MakeLSAdaptations).
+  if (GUIManager* hud = GUIManager::Instance()) hud->MakeLSAdaptations();
 }
 
 void MainUIController::ChangeWorld(bool _right) {

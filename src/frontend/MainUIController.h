@@ -15,13 +15,16 @@
 #include <array>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/scene/CallbackList.h"
 #include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
 
+class Camera;
 class Canvas;
 class CanvasGroup;
+class FadeByBar;
 class Image;
 class LayoutElement;
 class Node;
@@ -44,6 +47,8 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   /// The briefing's close button picture, switched off for a stage about to be played.
   Image* m_RequirementsCloseBtn = nullptr;
   std::vector<SelectionIcon*> m_SelectIcons;
+  /// The map's header ambience, switched on while the map shows.
+  FadeByBar* m_HeaderFade = nullptr;
   /// The world columns' scroll views, one per world.
   std::vector<ScrollRect*> m_UIColumns;
   std::vector<Text*> m_WorldNamesTxts;
@@ -106,8 +111,13 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   static void EnableCnvGroup(CanvasGroup* _group, bool _enable);
   /// The screen is narrower than 9:16.
   bool CheckForLongScreen() const;
-  /// Stretches the map's layout for a long screen (once, on the first frame).
+  /// Stretches the map's layout for a long screen: on the first frame, and again from the
+  /// authored layout whenever the window changes shape (a screen that is no longer long gets
+  /// the authored layout back, the head-up display too).
   void AdaptForLongScreens();
+  /// The desktop's keys and wheel while the map shows: the arrow keys change world, the wheel
+  /// scrolls the column in view. Answers whether something moved.
+  bool HandleDesktopInput();
   /// Width / height of the screen.
   static float ResolutionFactor();
   /// The map to the world right (or left) of the nearest one; bound to the side arrows.
@@ -128,9 +138,33 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void HandleLanguageChange();
+  /// The authored values the long-screen adaptation changes, taken at its first run.
+  void CaptureLayout();
+  void RestoreLayout();
+
+ public:
+  /// One authored value and the element it belongs to: an element put in a slot after the
+  /// capture (or replaced) has its own value taken at the next run.
+  template <class T, class V>
+  struct Saved {
+    T* element = nullptr;
+    V value{};
+  };
+
+ private:
+  struct AuthoredLayout {
+    std::vector<Saved<Node, std::pair<Vector2, Vector2>>> stripsTop, stripsBot;
+    std::vector<Saved<Node, Vector3>> groupsTop, groupsBot, movable, fillers;
+    std::vector<Saved<LayoutElement, float>> headers, dividers;
+    std::vector<Saved<Camera, float>> screenCams;
+    std::vector<Saved<Camera, float>> navCam;
+  };
+  AuthoredLayout m_Authored;
+  int m_SeenScreenVersion = -1;
 };
 
 }  // namespace df

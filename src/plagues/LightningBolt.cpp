@@ -41,7 +41,7 @@ void LightningBolt::GenerateBolt() {
   }
   m_BoltActive = true;
   m_BoltETA = 0.0f;
-  m_BoltColor = Color::White();
+  m_BoltColor = Color::White().WithAlpha(m_Faint);
   if (m_Bolt != nullptr) m_Bolt->SetColors(m_BoltColor, m_BoltColor);
 }
 
@@ -49,7 +49,7 @@ void LightningBolt::Update() {
   if (!m_BoltActive) return;
   m_BoltETA += Time::DeltaTime() * m_BoltSpeed;
   const float fade = 2.0f - 2.0f * m_BoltETA;
-  const Color shown = m_BoltColor.WithAlpha(std::clamp(fade, 0.0f, 1.0f));
+  const Color shown = m_BoltColor.WithAlpha(std::clamp(fade, 0.0f, 1.0f) * m_Faint);
   if (m_Bolt != nullptr) m_Bolt->SetColors(shown, shown);
   if (fade <= 0.0f) m_BoltActive = false;
 }

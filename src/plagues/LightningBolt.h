@@ -24,6 +24,8 @@ class LightningBolt : public Component {
   /// Fade speed: progress per second.
   float m_BoltSpeed = 2.5f;
   Color m_BoltColor = Color::White();
+  /// Alpha of the bolt at its brightest (below 1 when flashing is reduced).
+  float m_Faint = 1.0f;
 
   // --- run-time ------------------------------------------------------------------------------
   Vector3 m_StartPos;

@@ -13,6 +13,7 @@ const std::vector<TextListKey>& TextListKeys() {
       {TextKey::WorldName, Constants::MaxWorlds},
       {TextKey::MedalName, 3},
       {TextKey::LanguageName, 3},
+      {TextKey::OptionsTextSize, 3},
       {TextKey::TutorialTitle, static_cast<int>(TutorialHeading::MAX)},
       {TextKey::TutorialText, static_cast<int>(TutorialHeading::MAX)},
   };
@@ -33,7 +34,8 @@ const std::vector<std::string_view>& TextSingleKeys() {
       SearchSearching, SearchFound, SearchTapSoul, SearchGone,
       BoostTitle, BoostHint, BoostHit, BoostMiss, BoostWon,
       ContractorTitle, ContractorSearchTime, ContractorDonations, ContractorPrayerCost, ContractorSummon, LevelHeader,
-      OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, CreditsTitle, CreditsText,
+      OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing,
+      CreditsTitle, CreditsText,
       CreditsClose, CreditsLibraries, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,
       TutorialContinue,

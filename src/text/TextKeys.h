@@ -142,6 +142,10 @@ inline constexpr std::string_view OptionsMusic = "OptionsMusic";
 inline constexpr std::string_view OptionsSound = "OptionsSound";
 inline constexpr std::string_view OptionsLanguage = "OptionsLanguage";
 inline constexpr std::string_view OptionsCredits = "OptionsCredits";
+// Accessibility options (AccessibilityOptions).
+inline constexpr std::string_view OptionsTapToCarry = "OptionsTapToCarry";
+inline constexpr std::string_view OptionsTextSize = "OptionsTextSize";  ///< list: normal, larger, largest
+inline constexpr std::string_view OptionsReduceFlashing = "OptionsReduceFlashing";
 inline constexpr std::string_view CreditsTitle = "CreditsTitle";
 inline constexpr std::string_view CreditsText = "CreditsText";
 inline constexpr std::string_view CreditsClose = "CreditsClose";

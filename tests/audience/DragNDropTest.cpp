@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AudienceFixture.h"
 #include "content/art/MinionArt.h"
 #include "frontend/UIDataUnit.h"
@@ -9,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/render/Text.h"
 #include "presentation/UISpriteContainer.h"
+#include "text/AccessibilityOptions.h"
 
 namespace df::test {
 namespace {
@@ -96,6 +99,27 @@ TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
   EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
+}
+
+// The refusal is seen as well as heard: a cross shows over the machine with the sound, for a
+// moment; an accepted drop shows none.
+TEST_F(DragNDrop, ARefusedDropShowsItsMarkWithItsSound) {
+  PlayAndArrive(Stage({MinionType::Generic, MinionType::Obstacle}));
+  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  ASSERT_NE(drag->m_RefusedMark, nullptr);
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
+  DragTo(1, DropTarget::kFortune);  // the vault refuses obstacles
+  EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
+  EXPECT_TRUE(drag->m_RefusedMark->IsEnabled());
+  const Vector3 mark = drag->m_RefusedMark->GetNode()->Position();
+  const Vector2 zone = Screen::ScreenToCanvas(At(Zone(DropTarget::kFortune)));
+  EXPECT_NEAR(mark.x, zone.x, 2.0f);
+  EXPECT_NEAR(mark.y, zone.y, 2.0f);
+  app.RunFor(drag->m_RefusedShowTime + 0.1);
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
+  DragTo(0, DropTarget::kFortune);
+  app.Step();
+  EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
 }
 
 TEST_F(DragNDrop, DragDoesNotStartOnAMinionThatIsBusy) {
@@ -218,6 +242,108 @@ TEST_F(DragNDrop, OnlyOneDragAtATimeAndIdsOutsideTheMachinesDoNothing) {
   drag->EndDrag(0);
   EXPECT_EQ(vault->m_Enters, 0);
   EXPECT_EQ(vault->m_Drops, 0);
+}
+
+/// The drag fixture with the tap-to-carry option on.
+class TapToCarry : public DragNDrop {
+ protected:
+  void SetUp() override {
+    DragNDrop::SetUp();
+    AccessibilityOptions::SetTapToCarry(true);
+  }
+  void TearDown() override { AccessibilityOptions::Reset(); }
+  void Tap(const Node* _node) {
+    ASSERT_TRUE(app.TapNode(_node));
+    app.Step();
+  }
+};
+
+TEST_F(TapToCarry, TapAMinionThenAMachineDoesWhatADragDoes) {
+  PlayAndArrive(Stage({MinionType::PremiumMonk, MinionType::Generic}));
+  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  FakeServant* fear = AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
+  Tap(Body(0));
+  ASSERT_TRUE(drag->OnDrag());
+  EXPECT_EQ(audience->MinionSelected(), 0);
+  EXPECT_TRUE(drag->m_MinionCursor->IsEnabled());
+  EXPECT_EQ(drag->m_MinionCursor->m_Sprite, stage.pictures->m_Souls[2]);
+  EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 1);
+  // No finger hovers a machine: each machine that has info shows it at once.
+  EXPECT_TRUE(Info(DropTarget::kFortune)->IsVisible());
+  EXPECT_EQ(InfoText(DropTarget::kFortune), "8");
+  EXPECT_TRUE(Info(DropTarget::kFear)->IsVisible());
+  EXPECT_EQ(InfoText(DropTarget::kFear), "1");
+  // Frames pass with no finger down: the carry waits.
+  app.RunFor(1.0);
+  EXPECT_TRUE(drag->OnDrag());
+  Tap(Zone(DropTarget::kFortune));
+  EXPECT_EQ(vault->m_Drops, 1);
+  EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
+  EXPECT_FALSE(drag->OnDrag());
+  EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
+  EXPECT_FALSE(Info(DropTarget::kFortune)->IsVisible());
+  EXPECT_EQ(Sounds("MINION_DRAG_END"), 0);  // accepted: silent, as a drag
+  // The second minion onto the guillotine.
+  Tap(Body(1));
+  Tap(Zone(DropTarget::kFear));
+  EXPECT_EQ(fear->m_Drops, 1);
+  EXPECT_EQ(Slot(1)->m_State, MinionState::Away);
+  EXPECT_EQ(audience->MinionSelected(), -1);
+}
+
+TEST_F(TapToCarry, TapElsewhereOrOnAnotherMinionPutsItBack) {
+  PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}));
+  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  const struct {
+    const char* where;
+    std::function<void()> tap;
+  } cases[] = {
+      {"empty sky", [&] { app.Tap({270, 40}); app.Step(); }},
+      {"another minion", [&] { Tap(Body(1)); }},
+  };
+  int ends = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    Tap(Body(0));
+    ASSERT_TRUE(drag->OnDrag());
+    c.tap();
+    EXPECT_FALSE(drag->OnDrag());
+    EXPECT_EQ(audience->MinionSelected(), -1);
+    EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
+    EXPECT_TRUE(Slot(0)->m_Targetable);
+    EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
+    EXPECT_EQ(Sounds("MINION_DRAG_END"), ++ends);
+  }
+  EXPECT_EQ(vault->m_Drops, 0);
+  // A refusing machine sends it back too, as after a drag.
+  vault->m_Level = 0;
+  Tap(Body(0));
+  Tap(Zone(DropTarget::kFortune));
+  EXPECT_EQ(vault->m_Drops, 1);
+  EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
+  EXPECT_FALSE(drag->OnDrag());
+}
+
+TEST_F(TapToCarry, StoneStillBreaksAndDragsStillWork) {
+  PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}, PlagueType::SodomNGomorrah));
+  Minion* stone = Slot(0);
+  ASSERT_EQ(stone->m_State, MinionState::Petrified);
+  const int clicks = stone->m_ClicksToRelease;
+  Tap(Body(0));
+  EXPECT_FALSE(drag->OnDrag());
+  EXPECT_EQ(stone->m_ClicksToRelease, clicks - 1);
+  AccessibilityOptions::SetTapToCarry(false);
+  Tap(Body(0));
+  EXPECT_EQ(stone->m_ClicksToRelease, clicks - 2);
+  // Off: a tap on an idle minion carries nothing.
+  stone->ToIdle();
+  Tap(Body(0));
+  EXPECT_FALSE(drag->OnDrag());
+  AccessibilityOptions::SetTapToCarry(true);
+  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  DragTo(0, DropTarget::kFortune);
+  EXPECT_EQ(vault->m_Drops, 1);
+  EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
 }
 
 }  // namespace

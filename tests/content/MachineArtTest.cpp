@@ -99,8 +99,9 @@ TEST(MachineArt, StatuesLevelsTagsAndOutlinesAreDistinctPictures) {
   EXPECT_EQ(StatuePicture(art, 9, 7, false), StatuePicture(art, 2, 3, false));
   // The vault's highlight spreads past the standing vault.
   EXPECT_GT(Covered(*MachineOutline(art, 0)->texture), Covered(*VaultFrames(art, VaultPose::Standing)[0]->texture) + 300);
-  // Price tags: gold when affordable, dark red when not.
-  const Color on = PriceTag(art, true)->texture->GetPixel(90, 22), off = PriceTag(art, false)->texture->GetPixel(90, 22);
+  // Price tags: gold when affordable, dark red when not (sampled on the plate beside the dark well
+  // that keeps the price readable).
+  const Color on = PriceTag(art, true)->texture->GetPixel(90, 8), off = PriceTag(art, false)->texture->GetPixel(90, 37);
   EXPECT_GT(on.r + on.g, 1.0f);
   EXPECT_GT(off.r, off.g + 0.05f);
   EXPECT_LT(off.r + off.g + off.b, 0.6f);

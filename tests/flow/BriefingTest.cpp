@@ -29,7 +29,7 @@ StageData& TableStage(int _world, int _stage) {
 TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatTheStageGives) {
   Build(true);
   app.RunFor(2.6);
-  StageData& stage = TableStage(0, 4);
+  StageData& stage = TableStage(0, 5);
   stage.m_Requirements = {{.m_ReqType = RequirementType::Money, .m_Value = 0},
                           {.m_ReqType = RequirementType::MAX, .m_Value = 3},
                           {.m_ReqType = RequirementType::BloodGeneric, .m_Value = 4}};
@@ -39,7 +39,7 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   stage.m_ServantFaithLvl = 0;
   stage.m_ServantFearLvl = 0;
   stage.m_Plague = PlagueType::MAX;
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   Arrive();
   ASSERT_TRUE(BriefingOpen());
   const UIPopup_RequirementsInGame& b = *game.briefing.content;
@@ -63,7 +63,7 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   Press(game.briefing.back);
   app.RunFor(0.5);
   stage.m_Plague = PlagueType::TheFlies;
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   Arrive();
   ASSERT_TRUE(BriefingOpen());
   EXPECT_EQ(game.briefing.popup->m_CurContent, 0);

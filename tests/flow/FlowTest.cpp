@@ -9,6 +9,8 @@
 #include "presentation/UICanvasGroupControl.h"
 #include "support/Recorder.h"
 #include "summoning/SeerContractor.h"
+#include "platform/render/Renderer.h"
+#include "text/AccessibilityOptions.h"
 
 namespace df::test {
 
@@ -99,7 +101,7 @@ TEST_F(FlowTest, MapToBriefingToStageToVictoryToTheNextStage) {
 TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);  // a stage without tutorial
+  Flow().LoadGame(0, 5, false);  // a stage without tutorial
   BriefAndStart();
   const uint8_t run = Game().m_SessionID;
   Pause();
@@ -107,9 +109,9 @@ TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
   app.RunUntil([this] { return ResultsOpen(); }, 6.0);
   ASSERT_TRUE(ResultsOpen());
   EXPECT_EQ(game.results.popup->m_CurContent, 1);
-  EXPECT_EQ(StoredMedal(0, 4), -1);
+  EXPECT_EQ(StoredMedal(0, 5), -1);
   Press(game.results.retryDefeat);
-  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_EQ(Running().m_ID, 5);
   EXPECT_NE(Game().m_SessionID, run);
   Arrive();
   EXPECT_TRUE(BriefingOpen());
@@ -125,13 +127,13 @@ TEST_F(FlowTest, QuitFromPauseShowsTheDefeatAndItsRetryLoadsTheStageAgain) {
 TEST_F(FlowTest, RetryFromThePausePopupLoadsTheSameStage) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   BriefAndStart();
   Pause();
   Game().EndNRetry();  // the pause popup's retry
   Arrive();
   EXPECT_TRUE(BriefingOpen());
-  EXPECT_EQ(Running().m_ID, 4);
+  EXPECT_EQ(Running().m_ID, 5);
   EXPECT_FALSE(Game().OnGame());
 }
 
@@ -177,7 +179,7 @@ TEST_F(FlowTest, BackKeyOnTheMapClosesCreditsThenOptionsThenAsksToLeave) {
 TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingOpen) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
-  Flow().LoadGame(0, 4, false);
+  Flow().LoadGame(0, 5, false);
   Arrive();
   app.PressBack();  // the briefing ignores the back key
   EXPECT_TRUE(BriefingOpen());
@@ -220,6 +222,43 @@ TEST_F(FlowTest, OptionsSetTheLanguageAtOnceAndKeepTheMuteChoices) {
   Press(game.screens.sfxToggle, 0.0);
   EXPECT_TRUE(AudioManager::Instance()->IsSFXMuted());
   EXPECT_EQ(game.front->m_SFXIcon->m_Sprite, game.front->m_SFXOff);
+}
+
+// The accessibility rows of the options: each press changes and stores its option at once, the
+// toggles show their state, the size button names the size in use (in the language in use).
+TEST_F(FlowTest, OptionsSetTheAccessibilityChoicesAndRememberThem) {
+  struct Restore {
+    ~Restore() { AccessibilityOptions::Reset(); }
+  } restore;
+  Build(true);
+  app.RunFor(2.6);
+  Press(game.screens.optionsBtn, 0.0);
+  auto caption = [](Button* _b) { return _b->GetNode()->Find("Caption")->Get<Text>()->m_Text; };
+  auto icon = [](Button* _b) { return _b->GetNode()->Find("Icon")->Get<Image>()->m_Sprite; };
+  EXPECT_EQ(caption(game.screens.tapToCarryToggle), "Tap to carry");
+  EXPECT_EQ(caption(game.screens.textSizeBtn), "Normal text");
+  EXPECT_EQ(caption(game.screens.reduceFlashingToggle), "Reduce flashing and shaking");
+  const Sprite* offIcon = icon(game.screens.tapToCarryToggle);
+  Press(game.screens.tapToCarryToggle);  // once the window has opened
+  EXPECT_TRUE(AccessibilityOptions::TapToCarry());
+  EXPECT_EQ(Prefs::GetInt("A11yTapToCarry", 0), 1);
+  EXPECT_NE(icon(game.screens.tapToCarryToggle), offIcon);
+  Press(game.screens.reduceFlashingToggle, 0.0);
+  EXPECT_TRUE(AccessibilityOptions::ReduceFlashing());
+  EXPECT_EQ(Prefs::GetInt("A11yReduceFlashing", 0), 1);
+  Press(game.screens.textSizeBtn, 0.0);
+  EXPECT_EQ(AccessibilityOptions::GetTextSize(), AccessibilityOptions::TextSize::Larger);
+  EXPECT_EQ(caption(game.screens.textSizeBtn), "Large text");
+  EXPECT_FLOAT_EQ(Renderer::TextScale(), 1.25f);
+  Press(game.screens.textSizeBtn, 0.0);
+  Press(game.screens.languageBtns[1]);
+  EXPECT_EQ(caption(game.screens.textSizeBtn), "Texto más grande");
+  Press(game.screens.textSizeBtn, 0.0);  // round to the normal size
+  EXPECT_EQ(AccessibilityOptions::GetTextSize(), AccessibilityOptions::TextSize::Normal);
+  EXPECT_EQ(Prefs::GetInt("A11yTextScale", -1), 0);
+  Press(game.screens.tapToCarryToggle, 0.0);
+  EXPECT_FALSE(AccessibilityOptions::TapToCarry());
+  EXPECT_EQ(icon(game.screens.tapToCarryToggle), offIcon);
 }
 
 TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButton) {

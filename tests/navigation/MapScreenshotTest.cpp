@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "MapFixture.h"
+#include "frontend/StageButton.h"
+#include "platform/input/EventSystem.h"
 #include "navigation/ScrollBarEx.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "platform/backends/sdl/SdlImage.h"
@@ -85,6 +87,49 @@ TEST_F(MapScreenshot, TheColumnScrolledDownShowsLaterStages) {
   app.Step();
   auto shot = Shoot("map-world0-down.png");
   ASSERT_TRUE(shot);
+}
+
+// The map at a phone's, a tall phone's and a tablet's shape, the window dragged from one to the
+// next: the side arrows at the screen's sides, the first stage button on screen, the picture drawn
+// to its edges. (How the world screens line up with the buttons at other shapes than 9:16 is not
+// checked here: the map's layout does not follow the canvas's width yet.)
+TEST_F(MapScreenshot, TheArrowsAndTheFirstStageAreOnScreenAtEveryShape) {
+  Build();
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape s : {Shape{540, 960}, Shape{1080, 2340}, Shape{768, 1024}}) {
+    const std::string name = std::to_string(s.w) + "x" + std::to_string(s.h);
+    SCOPED_TRACE(name);
+    std::string error;
+    auto device = SdlRenderDevice::CreateOffscreen(s.w, s.h, error);
+    ASSERT_TRUE(device) << error;
+    app.AttachRenderDevice(device.get());
+    app.Step(3);
+    app.AttachRenderDevice(nullptr);
+    EXPECT_EQ(device->Error(), "");
+    Vector2 left, right, first;
+    ASSERT_TRUE(EventSystem::ScreenPointOf(map.arrowLeft, left));
+    ASSERT_TRUE(EventSystem::ScreenPointOf(map.arrowRight, right));
+    ASSERT_TRUE(EventSystem::ScreenPointOf(ButtonOf(0, 0)->GetNode(), first));
+    const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
+    EXPECT_LT(left.x, w * 0.15f);
+    EXPECT_GT(right.x, w * 0.85f);
+    EXPECT_NEAR(left.y, h * 0.5f, 1.0f);
+    EXPECT_GT(first.x, 0.0f);
+    EXPECT_LT(first.x, w);
+    EXPECT_GT(first.y, 0.0f);
+    EXPECT_LT(first.y, h);
+    const auto path = Folder() / ("map-" + name + ".png");
+    ASSERT_TRUE(device->SavePng(path, error)) << error;
+    auto png = LoadPng(path, error);
+    ASSERT_TRUE(png) << error;
+    // Drawn all over: no letterbox at the top and bottom corners.
+    for (int y : {2, s.h - 3}) {
+      const Color c = png->GetPixel(s.w / 2, y);
+      EXPECT_GT(c.r + c.g + c.b, 0.02f) << "row " << y;
+    }
+  }
 }
 
 }  // namespace

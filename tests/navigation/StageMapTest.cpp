@@ -324,11 +324,12 @@ void ExpectLongScreen(HeadlessApp& _app, MapParts& _map, int _w, int _h, float _
   EXPECT_NEAR(wide->LocalScale().x, 1 + _a, 1e-5f);
   EXPECT_NEAR(divider->m_FlexibleWidth, 2 * _a + 1, 1e-5f);
   EXPECT_NEAR(ctl.m_WorldSelect[0]->m_PreferredHeight, header * (1 + _a), 1e-2f);
-  // Camera ranges widened by 1 + a (one screen is 540 units at the base size), each backdrop
-  // still in the middle of its camera's range.
-  EXPECT_NEAR(_map.cameras->m_ScreenCameraLeftPos[1], 540.0f * (1 + _a), 0.5f);
-  EXPECT_NEAR(_map.cameras->m_ScreenCameraRightPos[1], 540.0f * 3 * (1 + _a), 0.5f);
-  EXPECT_NEAR(_map.cameras->m_ScreenRoots[1]->Position().x, 540.0f * 2 * (1 + _a), 0.5f);
+  // Camera ranges widened by 1 + a (one screen is the screen's own width at the base size: the
+  // game area takes the phone's shape), each backdrop still in the middle of its camera's range.
+  const float screen = 2.0f * 480.0f * static_cast<float>(_w) / static_cast<float>(_h);
+  EXPECT_NEAR(_map.cameras->m_ScreenCameraLeftPos[1], screen * (1 + _a), 0.5f);
+  EXPECT_NEAR(_map.cameras->m_ScreenCameraRightPos[1], screen * 3 * (1 + _a), 0.5f);
+  EXPECT_NEAR(_map.cameras->m_ScreenRoots[1]->Position().x, screen * 2 * (1 + _a), 0.5f);
   int ratioLines = 0;
   for (const LogLine& line : _app.CapturedLog().Lines()) ratioLines += line.text.rfind("proportional ratio: ", 0) == 0;
   EXPECT_EQ(ratioLines, 1);
@@ -372,7 +373,7 @@ TEST_F(StageMap, TheBriefingOpensWithThePlagueContentOnlyForAPlagueStage) {
     int stage;
     int openPanel;  ///< 1 without a plague, 0 with one
   };
-  for (const Case c : {Case{2, 1}, Case{3, 0}}) {
+  for (const Case c : {Case{2, 1}, Case{9, 0}}) {  // 1.3 the truck; 1.10 the flies, the first plague
     SCOPED_TRACE(c.stage);
     content->calls.clear();
     map.controller->ShowRequirementsPopup(c.stage, 0);

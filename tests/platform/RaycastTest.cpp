@@ -151,8 +151,9 @@ TEST_F(RaycastTest, TheRayHitsOnlyWhereTheElementIsDrawn) {
   mask->SetEnabled(false);
   EXPECT_EQ(FrontAt({200, 500}), "Content");
 
-  // A screen canvas draws inside the letterboxed game area only (bars of 100 pixels here).
-  Screen::SetSize(1080, 2120);
+  // A screen canvas draws inside the letterboxed game area only (a window taller than the
+  // longest phone: bars of 100 pixels here).
+  Screen::SetSize(1008, 2600);
   Vector2 p;
   ASSERT_TRUE(EventSystem::ScreenPointOf(bleed, p));
   EXPECT_LT(p.y, 100.0f);
@@ -161,7 +162,8 @@ TEST_F(RaycastTest, TheRayHitsOnlyWhereTheElementIsDrawn) {
 }
 
 TEST_F(RaycastTest, LetterboxedScreenMapsCanvasAndCamerasIntoTheGameArea) {
-  Screen::SetSize(1080, 2120);  // scale 2, bars of 100 pixels above and below
+  Screen::SetSize(1008, 2600);  // narrower than 0.42: a 1008 × 2400 area, bars of 100 above and below
+  const float k = 1008.0f / 540.0f;  // pixels per canvas unit
   Node* canvas = MakeCanvas("UI");
   Node* corner = MakeBox(canvas, "Corner", {0, 0, 100, 100});
   MakeCamera("Cam");
@@ -169,13 +171,13 @@ TEST_F(RaycastTest, LetterboxedScreenMapsCanvasAndCamerasIntoTheGameArea) {
 
   Vector2 p;
   ASSERT_TRUE(EventSystem::ScreenPointOf(corner, p));
-  EXPECT_FLOAT_EQ(p.x, 100.0f);
-  EXPECT_FLOAT_EQ(p.y, 200.0f);
+  EXPECT_NEAR(p.x, 50.0f * k, 1e-3f);
+  EXPECT_NEAR(p.y, 100.0f + 50.0f * k, 1e-3f);
   EXPECT_EQ(FrontAt(p), "Corner");
   EXPECT_EQ(FrontAt({100, 50}), "");  // in the bar below the game area
   ASSERT_TRUE(EventSystem::ScreenPointOf(world, p));
-  EXPECT_FLOAT_EQ(p.x, 540.0f);
-  EXPECT_FLOAT_EQ(p.y, 1060.0f);
+  EXPECT_FLOAT_EQ(p.x, 504.0f);
+  EXPECT_FLOAT_EQ(p.y, 1300.0f);
   EXPECT_EQ(FrontAt(p), "World");
 }
 

@@ -190,11 +190,15 @@ TEST_F(RendererTest, CanvasIsLetterboxedIntoTheWindowWithYFlipped) {
     int w, h;
     Rect expected;  ///< pixels of a 100 × 100 image at canvas point (270, 100)
   };
-  // 1080 × 960: bars left and right; 540 × 1920: bars above and below; 1080 × 1920: scale 2.
+  // 1080 × 960: wider than a tablet, bars left and right around a 720-wide area; 420 × 1200:
+  // taller than a long phone, bars of 100 above and below (scale 420 / 540); 1080 × 1920: scale 2;
+  // 1080 × 2340: a long phone, the whole window at scale 2.
+  const float k = 420.0f / 540.0f;
   const Case cases[] = {{540, 960, {220, 810, 100, 100}},
-                        {1080, 960, {490, 810, 100, 100}},
-                        {540, 1920, {220, 1290, 100, 100}},
-                        {1080, 1920, {440, 1620, 200, 200}}};
+                        {1080, 960, {400, 810, 100, 100}},
+                        {420, 1200, {270 * k - 50 * k, 1200 - 100 - 150 * k, 100 * k, 100 * k}},
+                        {1080, 1920, {440, 1620, 200, 200}},
+                        {1080, 2340, {440, 2040, 200, 200}}};
   Image* img = MakeImage(MakeCanvas(), {270, 100}, {100, 100});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

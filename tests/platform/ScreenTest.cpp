@@ -60,18 +60,50 @@ TEST(Screen, SystemLanguageFromTheLocaleVariablesInOrder) {
   }
 }
 
-TEST(Screen, GameAreaIsTheLargestCentredPortraitRectangle) {
-  Screen::SetSize(1080, 1920);  // the reference shape, twice as large
-  EXPECT_EQ(Screen::GameArea(), (Rect{0, 0, 1080, 1920}));
-  EXPECT_FLOAT_EQ(Screen::CanvasScale(), 2.0f);
+TEST(Screen, GameAreaTakesTheWindowsShapeFromATallPhoneToATabletAndLetterboxesOutside) {
+  struct Case {
+    int w, h;
+    Rect area;
+    float scale, canvasW, canvasH;
+  };
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}, 2.0f, 540, 960},        // 9:16, twice the reference
+      {1080, 2340, {0, 0, 1080, 2340}, 2.0f, 540, 1170},       // a tall phone: a taller canvas
+      {768, 1024, {0, 0, 768, 1024}, 1024.0f / 960, 720, 960},  // a tablet: a wider canvas
+      {1000, 960, {140, 0, 720, 960}, 1.0f, 720, 960},          // wider than a tablet: bars left and right
+      {420, 1200, {0, 100, 420, 1000}, 420.0f / 540, 540, 1000.0f * 540 / 420},  // taller than a phone: bars
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Screen::SetSize(c.w, c.h);
+    const Rect a = Screen::GameArea();
+    EXPECT_NEAR(a.x, c.area.x, 0.01f);
+    EXPECT_NEAR(a.y, c.area.y, 0.01f);
+    EXPECT_NEAR(a.width, c.area.width, 0.01f);
+    EXPECT_NEAR(a.height, c.area.height, 0.01f);
+    EXPECT_EQ(Screen::GameWidth(), static_cast<int>(c.area.width));
+    EXPECT_EQ(Screen::GameHeight(), static_cast<int>(c.area.height));
+    EXPECT_NEAR(Screen::CanvasScale(), c.scale, 1e-4f);
+    EXPECT_NEAR(Screen::CanvasWidth(), c.canvasW, 0.01f);
+    EXPECT_NEAR(Screen::CanvasHeight(), c.canvasH, 0.01f);
+    // The canvas's corners are the game area's.
+    const Vector2 lo = Screen::ScreenToCanvas({a.x, a.y});
+    const Vector2 hi = Screen::CanvasToScreen({Screen::CanvasWidth(), Screen::CanvasHeight()});
+    EXPECT_NEAR(lo.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(lo.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hi.x, a.x + a.width, 0.01f);
+    EXPECT_NEAR(hi.y, a.y + a.height, 0.01f);
+  }
+  Screen::SetSize(540, 960);
+}
 
-  Screen::SetSize(1000, 960);  // too wide: bars left and right
-  EXPECT_EQ(Screen::GameArea(), (Rect{230, 0, 540, 960}));
-  EXPECT_EQ(Screen::ScreenToCanvas({230, 0}), (Vector2{0, 0}));
-  EXPECT_EQ(Screen::CanvasToScreen({540, 960}), (Vector2{770, 960}));
-
-  Screen::SetSize(540, 1200);  // too tall: bars above and below
-  EXPECT_EQ(Screen::GameArea(), (Rect{0, 120, 540, 960}));
+TEST(Screen, EveryChangeOfSizeBumpsTheVersionAndTheSameSizeDoesNot) {
+  Screen::SetSize(540, 960);
+  const int v = Screen::SizeVersion();
+  Screen::SetSize(540, 960);
+  EXPECT_EQ(Screen::SizeVersion(), v);
+  Screen::SetSize(768, 1024);
+  EXPECT_EQ(Screen::SizeVersion(), v + 1);
   Screen::SetSize(540, 960);
 }
 

@@ -105,11 +105,14 @@ TEST_F(ScreenshotTest, PortraitFrameShowsThePictureTheLabelAndTheCameraBackgroun
 }
 
 TEST_F(ScreenshotTest, WideWindowIsLetterboxed) {
+  // Wider than a tablet: a 720-wide game area from x 180; the canvas is 720 units wide and the
+  // picture, placed at canvas x 270 from its left edge, is drawn at pixel 450.
   auto png = Shoot(1080, 960);
   ASSERT_TRUE(png);
-  EXPECT_TRUE(Near(png->GetPixel(540, 480), Color::Red()));
+  EXPECT_TRUE(Near(png->GetPixel(450, 480), Color::Red()));
   EXPECT_TRUE(Near(png->GetPixel(100, 480), Color::Black()));   // left bar
   EXPECT_TRUE(Near(png->GetPixel(1000, 480), Color::Black()));  // right bar
+  EXPECT_TRUE(Near(png->GetPixel(850, 480), kSky));             // inside, where a 9:16 area ended
   EXPECT_TRUE(Near(png->GetPixel(300, 480), kSky));             // inside the game area
 }
 

@@ -52,8 +52,9 @@ TEST_F(Lightning, StrikesAtTheStartAtEachMedalLossAndAtTheTimeOut) {
   EXPECT_TRUE(game->IsGameOver());
 }
 
-// A bolt stays opaque 0.2 s and fades out over the next 0.2 s; a strike within that time
-// flashes the sky again but leaves the fading bolts as they are.
+// A bolt stays opaque 0.2 s and fades out over the next 0.2 s; a strike within that time is
+// dropped (no more than three flashes a second): the sky does not flash again and the fading
+// bolts stay as they are.
 TEST_F(Lightning, FadingBoltsAreNotRestarted) {
   LightningBolt* bolt = scenery.lightning->m_Bolts[0];
   scenery.lightning->GenerateBolts(-1);
@@ -65,7 +66,7 @@ TEST_F(Lightning, FadingBoltsAreNotRestarted) {
   EXPECT_FLOAT_EQ(bolt->m_Bolt->m_StartColor.a, 1.0f);
   Take();
   scenery.lightning->GenerateBolts(-1);
-  EXPECT_EQ(Take().flashes, 1);
+  EXPECT_EQ(Take().flashes, 0);
   EXPECT_EQ(bolt->m_Bolt->m_Positions, path);
   EXPECT_GT(bolt->m_BoltETA, 0.0f);
   app.RunFor(0.15);

@@ -15,6 +15,7 @@
 #include "core/SaveDataManager.h"
 #include "core/StageManager.h"
 #include "platform/render/ParticleEmitter.h"
+#include "text/AccessibilityOptions.h"
 #include "platform/base/PrefStore.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
@@ -22,6 +23,7 @@
 #include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"
 #include "audience/AudienceManager.h"
+#include "audience/DragNDropManager.h"
 #include "audience/Minion.h"
 #include "audio/AudioManager.h"
 #include "presentation/ImageAnim.h"
@@ -119,6 +121,40 @@ TEST_P(Stage4_3, GoldNeedsEveryMachineAndAStatueUpgrade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheVaultsUpgrade, Stage4_3, ::testing::Bool());
+
+// The same stage played with taps only (the tap-to-carry option): a tap on a minion, a tap on a
+// machine; every machine, the statue and the meter, to the gold medal.
+TEST_F(StagePlayTest, Stage4_3IsWonToGoldWithTapsOnly) {
+  struct Restore {
+    ~Restore() { AccessibilityOptions::Reset(); }
+  } restore;
+  AccessibilityOptions::SetTapToCarry(true);
+  Open(0, 5);
+  ServantsScene& machines = stage.servants;
+  auto carry = [&](int _slot, int _servant) {
+    if (!app.TapNode(Slot(_slot)->m_VisualAnim->GetNode())) return false;
+    app.Step();
+    if (!stage.drag->OnDrag()) return false;
+    return app.TapNode(stage.zones[static_cast<size_t>(_servant)]);
+  };
+  ASSERT_TRUE(app.TapNode(machines.statueButtons[StageServant::kFortune]));
+  ASSERT_TRUE(carry(3, StageServant::kFortune));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 5; }, 30.0));
+    ASSERT_TRUE(carry(i, StageServant::kFaith));
+    ASSERT_EQ(Slot(i)->m_State, MinionState::Pray);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(app.RunUntil([&] { return Slot(i)->m_State == MinionState::Idle; }, 10.0));
+    ASSERT_TRUE(carry(i, StageServant::kFear));
+  }
+  EXPECT_EQ(machines.fear->PoolCount(), 3);
+  ASSERT_TRUE(app.TapNode(machines.meterButtons[0]));
+  ASSERT_TRUE(app.RunUntil([&] { return game->IsGameOver(); }, 200.0));
+  EXPECT_TRUE(rules->m_StageRequirements[0].m_Completed);
+  EXPECT_EQ(rules->m_Region, StageManager::StageRegion::GoldMedal);
+  EXPECT_TRUE(Prefs::HasKey("FGM_1.6"));
+}
 
 }  // namespace
 }  // namespace df::test

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlTextMeasure.h"
@@ -42,6 +43,24 @@ inline std::vector<LabelProblem> CheckSceneLabels(HeadlessApp& _app, LanguageMan
       _fit && sdl.Ok() ? SdlMeasure(sdl) : TextMeasureFn{}, _options);
   problems.insert(problems.end(), found.begin(), found.end());
   Screen::SetSize(width, height);
+  return problems;
+}
+
+/// CheckSceneLabels at each size of the larger-text option (×1, ×1.25, ×1.5, through the
+/// renderer's text scale); each problem says the scale it was found at. The scale is put back to
+/// what it was.
+inline std::vector<LabelProblem> CheckSceneLabelsAtEveryTextSize(HeadlessApp& _app, LanguageManager& _manager,
+                                                                  const LabelWalkOptions& _options = {}) {
+  const float before = Renderer::TextScale();
+  std::vector<LabelProblem> problems;
+  for (const float scale : {1.0f, 1.25f, 1.5f}) {
+    Renderer::SetTextScale(scale);
+    for (LabelProblem p : CheckSceneLabels(_app, _manager, _options)) {
+      p.what += " (text x" + std::to_string(scale).substr(0, 4) + ")";
+      problems.push_back(std::move(p));
+    }
+  }
+  Renderer::SetTextScale(before);
   return problems;
 }
 

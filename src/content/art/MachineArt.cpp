@@ -881,12 +881,13 @@ const Sprite* PriceTag(ArtLibrary& _art, bool _affordable) {
     if (_affordable) {
       _p.FillOutlined(plate, Paint::Vertical(5, 40, Color::Hex(0xb87700), Color::Hex(0xffe07a)), Color::Hex(0x5a3200), 2.0f);
       _p.Stroke(Shape::RoundedRect({7, 9, 106, 27}, 7.0f), 1.2f, Color::Hex(0xfff4c0, 0.8f));
-      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Hex(0x5a3200, 0.35f));
+      // A dark well under the price, so that the light digits read on the gold.
+      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Hex(0x3a2000, 0.85f));
       Marks::Coin(_p, {6, 6, 32, 32});
     } else {
       _p.FillOutlined(plate, Paint::Vertical(5, 40, Color::Hex(0x2a0810), Color::Hex(0x6a1a26)), Color::Hex(0x12040a), 2.0f);
       _p.Stroke(Shape::RoundedRect({7, 9, 106, 27}, 7.0f), 1.0f, Color::Hex(0xff6a7a, 0.35f));
-      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Black().WithAlpha(0.3f));
+      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Black().WithAlpha(0.55f));
       // A padlock, struck through.
       _p.Stroke(Shape::Arc({22, 24}, 6.5f, 0, 180, 3.0f), 3.0f, Color::Hex(0x9a94a0));
       _p.FillOutlined(Shape::RoundedRect({12, 9, 20, 16}, 3.0f), Paint::Vertical(9, 25, Color::Hex(0x5a5262), Color::Hex(0xa8a0b0)), kInkM, 1.4f);

@@ -157,10 +157,11 @@ const Sprite* MinionSoul(ArtLibrary& _art, int _kind) {
     _p.Shadow(flame, tint.WithAlpha(0.55f), 6.0f);
     _p.Fill(flame, Paint::Radial({32, 20}, 34.0f, {{0.0f, Lighter(tint, 0.85f)}, {0.45f, Lighter(tint, 0.25f).WithAlpha(0.9f)}, {1.0f, tint.WithAlpha(0.35f)}}));
     _p.Fill(Shape::Circle({32, 21}, 9.5f).Union(Shape::Polygon({{27, 24}, {32, 42}, {37, 24}})), Color::White().WithAlpha(0.35f));
-    // The kind's mark in the heart of the flame.
-    const Shape mark = minion_art::Emblem(kind, {32, 21}, 17.0f);
-    _p.Shadow(mark, Color::White().WithAlpha(0.6f), 2.0f);
-    _p.Fill(mark, Darker(tint, 0.72f));
+    // The kind's mark in the heart of the flame, large and in dark ink: the shape tells the kind
+    // even to an eye that cannot tell the flames' colours apart.
+    const Shape mark = minion_art::Emblem(kind, {32, 23}, 27.0f);
+    _p.Shadow(mark, Color::White().WithAlpha(0.7f), 2.5f);
+    _p.Fill(mark, Darker(tint, 0.9f));
   });
 }
 

@@ -902,8 +902,10 @@ Shape Emblem(int _kind, Vector2 _c, float _size) {
           .Union(Shape::Line(P(0.0f, 0.0f), P(0.0f, -0.95f), s * 0.2f));
     case 5:  // a crescent moon
       return Shape::Circle(_c, s * 0.85f).Subtract(Shape::Circle(P(0.35f, 0.3f), s * 0.7f));
-    case 6:  // a boulder
-      return Shape::Polygon({P(-0.8f, -0.6f), P(-0.9f, 0.1f), P(-0.4f, 0.75f), P(0.35f, 0.8f), P(0.9f, 0.2f), P(0.7f, -0.65f)}).Offset(s * 0.05f);
+    case 6:  // a boulder, split by a crack (its outline alone is close to the crown's)
+      return Shape::Polygon({P(-0.8f, -0.6f), P(-0.9f, 0.1f), P(-0.4f, 0.75f), P(0.35f, 0.8f), P(0.9f, 0.2f), P(0.7f, -0.65f)})
+          .Offset(s * 0.05f)
+          .Subtract(Shape::Polyline({P(-0.1f, 0.95f), P(0.15f, 0.25f), P(-0.2f, -0.2f), P(0.1f, -0.9f)}, s * 0.24f));
     case 7: {  // a flower
       Shape f = Shape::Circle(_c, s * 0.28f);
       for (int i = 0; i < 5; ++i) {

@@ -144,7 +144,7 @@ const Sprite* Dispenser(ArtLibrary& _art, int _state) {
 const Sprite* DispenserPricePlate(ArtLibrary& _art, bool _affordable) {
   return _art.Draw(_affordable ? "SeerPriceOn" : "SeerPriceOff", {72, 24}, [_affordable](Painter& _p) {
     const Shape plate = Shape::RoundedRect({1, 1, 70, 22}, 11);
-    _p.FillOutlined(plate, _affordable ? Paint::Vertical(1, 23, Color::Hex(0x6b4a12), Color::Hex(0xc9962e))
+    _p.FillOutlined(plate, _affordable ? Paint::Vertical(1, 23, Color::Hex(0x3a2608), Color::Hex(0x6b4a12))
                                        : Paint::Vertical(1, 23, Color::Hex(0x2a2430), Color::Hex(0x4a4052)),
                     kOutline, 1.5f);
   });

@@ -17,7 +17,9 @@ namespace df {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "escape", "space", "return", "left", "right", "up", "down", "m", "n", "p", "s", "other"};
+    "escape", "space", "return", "left", "right", "up", "down", "l", "m", "n", "p", "s", "f11", "other"};
+// Every key has its name: a key added to the enumeration without one would be written as "".
+static_assert(kKeyNames.back() == "other" && !kKeyNames[kKeyNames.size() - 2].empty());
 
 /// Largest pointer coordinate, in game-area units, that a replay may hold.
 constexpr double kMaxCoordinate = 1e6;

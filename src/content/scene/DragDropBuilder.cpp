@@ -5,6 +5,7 @@
 #include "audience/DragNDropManager.h"
 #include "audience/DropTarget.h"
 #include "content/art/AltarArt.h"
+#include "content/art/Marks.h"
 #include "content/art/MinionArt.h"
 #include "content/scene/SceneParts.h"
 #include "frontend/UIDataUnit.h"
@@ -59,6 +60,10 @@ DragNDropManager* BuildDragInput(Node* _parent, Node* _cursorLayer, ArtLibrary& 
   Image* cursor = MakePicture(_cursorLayer, "MinionCursor", {0, 0}, MinionSoul(_art, 0));
   cursor->SetEnabled(false);
   drag->m_MinionCursor = cursor;
+  // A red cross where a machine refused the minion: the refusal's sound has a picture too.
+  Image* refused = MakePicture(_cursorLayer, "RefusedMark", {0, 0}, _art.Mark(MarkKind::Cross, 56.0f, Color::Hex(0xff4a4a)));
+  refused->SetEnabled(false);
+  drag->m_RefusedMark = refused;
   drag->m_CursorParticles = MakeBurst(cursor->GetNode(), "CursorTrail", {32, 28},
                                       {.sprite = AltarParticleSprite(_art, AltarParticle::Spark),
                                        .color = Color(0.75f, 0.6f, 1.0f), .speedMin = 10, .speedMax = 40,
@@ -82,6 +87,7 @@ std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropMa
     bindings->Add(PointerEventKind::Enter, Bind<&DragNDropManager::PointerEnter>(&_drag), id);
     bindings->Add(PointerEventKind::Exit, Bind<&DragNDropManager::PointerExit>(&_drag), id);
     bindings->Add(PointerEventKind::Drop, Bind<&DragNDropManager::EndDrag>(&_drag), id);
+    bindings->Add(PointerEventKind::Tap, Bind<&DragNDropManager::TapZone>(&_drag), id);
     zones[static_cast<size_t>(id)] = zone;
   }
   _drag.m_FortuneInfo = MakeInfo(zones[0], "FortuneInfo", _art, _art.Mark(MarkKind::Coin, 30.0f), Color(1.0f, 0.85f, 0.3f));

@@ -9,6 +9,7 @@
 #include "content/scene/SceneParts.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/GlobalManager.h"
+#include "content/art/Marks.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Node.h"
@@ -19,6 +20,8 @@
 #include "presentation/DimmerCanvasGroup.h"
 #include "presentation/Popup.h"
 #include "presentation/UICanvasGroupControl.h"
+#include "text/AccessibilityOptions.h"
+#include "text/TranslateOnStart.h"
 #include "text/TutorialController.h"
 
 namespace df {
@@ -26,7 +29,7 @@ namespace df {
 namespace {
 
 
-constexpr Vector2 kOptionsWindow{420.0f, 560.0f};
+constexpr Vector2 kOptionsWindow{420.0f, 820.0f};
 constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
 
 UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
@@ -61,8 +64,8 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   CanvasGroup* optionsGroup = flow::Group(options, false);
   Node* optionsBG = flow::Element(options, "Background", {0, 0}, kOptionsWindow);
   flow::Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
-  flow::Translated(flow::Element(options, "Title", {0, 230}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
-  Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 460});
+  flow::Translated(flow::Element(options, "Title", {0, 360}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
+  Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 720});
   out.musicToggle = flow::LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
   Image* musicIcon = flow::Picture(flow::Element(out.musicToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
   out.sfxToggle = flow::LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
@@ -74,7 +77,39 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
                                             {TextKey::LanguageName, lang}, 18);
   }
   out.creditsBtn = flow::LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
-  out.optionsClose = flow::LabelledButton(options, _art, "Close", {0, -230}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+  // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
+  // the size in use.
+  out.tapToCarryToggle = flow::LabelledButton(buttons, _art, "TapToCarry", {0, -190}, {340, 56}, Txt(TextKey::OptionsTapToCarry), 20);
+  Image* tapIcon = flow::Picture(flow::Element(out.tapToCarryToggle->GetNode(), "Icon", {-142, 2}, {30, 30}), nullptr);
+  out.textSizeBtn = flow::LabelledButton(buttons, _art, "TextSize", {0, -252}, {340, 56}, {TextKey::OptionsTextSize, 0}, 20);
+  out.reduceFlashingToggle = flow::LabelledButton(buttons, _art, "ReduceFlashing", {0, -314}, {340, 56},
+                                                  Txt(TextKey::OptionsReduceFlashing), 18);
+  Image* flashIcon = flow::Picture(flow::Element(out.reduceFlashingToggle->GetNode(), "Icon", {-142, 2}, {30, 30}), nullptr);
+  {
+    const Sprite* on = _art.Mark(MarkKind::Check, 30);
+    const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    TranslateOnStart* sizeText = out.textSizeBtn->GetNode()->GetInChildren<TranslateOnStart>(true);
+    auto refresh = [tapIcon, flashIcon, sizeText, on, off] {
+      tapIcon->m_Sprite = AccessibilityOptions::TapToCarry() ? on : off;
+      flashIcon->m_Sprite = AccessibilityOptions::ReduceFlashing() ? on : off;
+      if (sizeText != nullptr) {
+        sizeText->m_Index = static_cast<int>(AccessibilityOptions::GetTextSize());
+        if (sizeText->m_Text != nullptr) sizeText->UpdateText();
+      }
+    };
+    refresh();
+    out.tapToCarryToggle->onClick.Add([refresh] { AccessibilityOptions::SetTapToCarry(!AccessibilityOptions::TapToCarry()); refresh(); });
+    out.reduceFlashingToggle->onClick.Add([refresh] {
+      AccessibilityOptions::SetReduceFlashing(!AccessibilityOptions::ReduceFlashing());
+      refresh();
+    });
+    out.textSizeBtn->onClick.Add([refresh] {
+      const int next = (static_cast<int>(AccessibilityOptions::GetTextSize()) + 1) % static_cast<int>(AccessibilityOptions::TextSize::MAX);
+      AccessibilityOptions::SetTextSize(static_cast<AccessibilityOptions::TextSize>(next));
+      refresh();
+    });
+  }
+  out.optionsClose = flow::LabelledButton(options, _art, "Close", {0, -370}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
 
   Node* credits = flow::Element(_canvas, "CreditsPopup", {0, 0}, kCreditsWindow);
   out.credits = credits;

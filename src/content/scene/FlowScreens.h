@@ -25,6 +25,11 @@ struct FlowScreens {
   Button* sfxToggle = nullptr;
   Button* languageBtns[3] = {nullptr, nullptr, nullptr};
   Button* creditsBtn = nullptr;
+  /// The accessibility rows of the options: tap to carry (on/off), text size (cycles normal,
+  /// large, larger), reduce flashing and shaking (on/off); they set AccessibilityOptions.
+  Button* tapToCarryToggle = nullptr;
+  Button* textSizeBtn = nullptr;
+  Button* reduceFlashingToggle = nullptr;
   Button* optionsClose = nullptr;
   Button* creditsClose = nullptr;
   Popup* exitPopup = nullptr;

@@ -336,7 +336,9 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
   parts.arrows->m_SnapControlH = parts.snapH;
   parts.snapH->m_Arrows = parts.arrows;
   for (bool right : {false, true}) {
-    Node* arrow = Place(navNode, right ? "ArrowR" : "ArrowL", {right ? kScreenW - 44 : 44, kScreenH * 0.5f}, {72, 72});
+    // Held to the screen's sides at half its height, whatever its shape.
+    Node* arrow = Place(navNode, right ? "ArrowR" : "ArrowL", {right ? -44.0f : 44.0f, 0.0f}, {72, 72});
+    arrow->SetAnchors({right ? 1.0f : 0.0f, 0.5f}, {right ? 1.0f : 0.0f, 0.5f});
     AddImage(arrow, MapArt::SideArrow(_art, right), true);
     auto* group = arrow->AddComponent<CanvasGroup>();
     arrow->AddComponent<Button>()->onClick.Add([map, right] { map->ChangeWorld(right); }, map);

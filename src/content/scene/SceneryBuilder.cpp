@@ -1,5 +1,6 @@
 #include "content/scene/SceneryBuilder.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "frontend/WorldControl.h"
 #include "plagues/LightningBolt.h"
 #include "plagues/StageFXManager.h"
+#include "navigation/ScreenAdaptation.h"
+#include "platform/scene/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
@@ -181,6 +184,19 @@ void BuildCamera(Scene& _scene, const SceneryDef& _def, Scenery& _out) {
   _out.view->m_OrthographicSize = kScenery.viewHeight * 0.5f;
   _out.view->m_ClearToColor = true;
   _out.view->m_BackgroundColor = Color::Hex(0x06030a);
+  // The stage is 540 wide: from 9:16 down to the longest phone the camera grows so that the
+  // machines at both sides stay in the picture (the straight line between the two ends lies
+  // above the size each ratio needs); wider screens see the whole height and more backdrop.
+  auto* sizing = camNode->AddComponent<CameraSizeController>();
+  sizing->m_Camera = _out.view;
+  sizing->m_OwnData = {.minRatio = Screen::kMinAspect,
+                       .maxRatio = 0.5625f,
+                       .minSize = std::ceil(kScenery.width * 0.5f / Screen::kMinAspect),
+                       .maxSize = kScenery.viewHeight * 0.5f,
+                       .invertRelation = false};
+  _out.sizing = sizing;
+  _out.camera->m_FrameCamera = _out.view;
+  _out.camera->m_GroundHalfHeight = kScenery.viewHeight * 0.5f;
 }
 
 /// Sky and far layers of every world (behind the volcano).
@@ -267,8 +283,10 @@ StageFXManager* BuildLightning(Placer& _place, ArtLibrary& _art, Node* _parent, 
   Image* flash = _place.Picture(root, "SkyFlash", {kScenery.width * 0.5f, 720.0f}, art::Flash(_art),
                                 {art::kBackdropWidth, 560.0f}, Color::Hex(0xe8d8ff, 0.0f));
   const Color off = Color::Hex(0xe8d8ff, 0.0f);
-  fx->m_LightningAnim = Player(flash, {Anim({Tint(0.1f, off, Color::Hex(0xe8d8ff, 0.55f)), Tint(0.12f, Color::Hex(0xe8d8ff, 0.55f), Color::Hex(0xe8d8ff, 0.15f)),
-                                             Tint(0.1f, Color::Hex(0xe8d8ff, 0.15f), Color::Hex(0xe8d8ff, 0.4f)), Tint(0.45f, Color::Hex(0xe8d8ff, 0.4f), off)})});
+  // One flash per strike (a second peak would make two), and a calm glow for reduced flashing.
+  fx->m_LightningAnim = Player(flash, {Anim({Tint(0.1f, off, Color::Hex(0xe8d8ff, 0.55f)), Tint(0.12f, Color::Hex(0xe8d8ff, 0.55f), Color::Hex(0xe8d8ff, 0.3f)),
+                                             Tint(0.45f, Color::Hex(0xe8d8ff, 0.3f), off)}),
+                                       Anim({Tint(0.4f, off, Color::Hex(0xe8d8ff, 0.12f)), Tint(0.6f, Color::Hex(0xe8d8ff, 0.12f), off)})});
   const float spacing = 140.0f;
   for (int i = 0; i < _def.bolts; ++i) {
     Node* n = _place.At(root, "Bolt" + std::to_string(i + 1), {kScenery.width * 0.5f, 600.0f});
@@ -456,7 +474,9 @@ WinFX* BuildWinEffect(Scene& _scene, Placer& _place, ArtLibrary& _art, const Sce
   Image* flash = _place.Picture(root, "WhiteFlash", ground, art::Flash(_art), {art::kBackdropWidth, kScenery.viewHeight + 80.0f},
                                 Color::White().WithAlpha(0.0f));
   win->m_WhiteFlash = Player(flash, {Anim({Tint(0.1f, Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.85f)),
-                                           Tint(0.7f, Color::White().WithAlpha(0.85f), Color::White().WithAlpha(0.0f))})});
+                                           Tint(0.7f, Color::White().WithAlpha(0.85f), Color::White().WithAlpha(0.0f))}),
+                                     Anim({Tint(0.5f, Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.15f)),
+                                           Tint(1.0f, Color::White().WithAlpha(0.15f), Color::White().WithAlpha(0.0f))})});
 
   // Sparkles bursting from the altar, and golden motes rising over the whole stage.
   ParticleEmitter* burst = Emitter(_place, root, "WinBurst", {ground.x, 300.0f}, _def.winOrder);

@@ -15,6 +15,8 @@
 
 namespace df {
 
+class CameraSizeController;
+
 class ArtLibrary;
 class BossManager;
 class Camera;
@@ -60,6 +62,8 @@ struct Scenery {
   CloudControl* clouds = nullptr;
   StageFXManager* lightning = nullptr;
   WinFX* winFx = nullptr;
+  /// Sizes the stage camera to the screen's shape.
+  CameraSizeController* sizing = nullptr;
 };
 
 /// Geometry of the stage the scenery is built for.

@@ -54,6 +54,16 @@ constexpr Vector2 kSeerAt{270.0f, 708.0f};
 constexpr Vector2 kBallAt{270.0f, 652.0f};
 constexpr Vector2 kDispenserAt{270.0f, 605.0f};
 
+/// A clear area over a small button that widens where a finger takes it to _size (centred on
+/// the button), so that every button is at least 44 units each way.
+void AddTouchPad(Node* _button, Vector2 _size) {
+  const Vector2 size = _button->SizeDelta();
+  Node* pad = MakeElement(_button, "TouchPad", {size.x * 0.5f, size.y * 0.5f}, _size);
+  auto* area = pad->AddComponent<Image>();
+  area->m_Color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  area->m_RaycastTarget = true;
+}
+
 /// A child element placed by its offset from the parent's centre.
 Node* Child(Node* _parent, const std::string& _name, Vector2 _offset, Vector2 _size) {
   const Vector2 s = _parent->SizeDelta();
@@ -198,6 +208,7 @@ void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures,
   auto* info = node->AddComponent<FuelMachineInfo>();
   info->m_BG = MakePicture(node, "PricePlate", {62, 20}, _pictures.m_DispenserBG[0]);
   info->m_Icon = MakePicture(node, "Coin", {40, 20}, _art.Mark(MarkKind::Coin, 18.0f));
+  AddTouchPad(node, {128, 54});
   info->m_Info = Label(node, "Price", {70, 20}, {40, 20}, 15, kSeerGold, TextAnchor::MiddleLeft, FontStyle::Bold);
   _seer.m_Info = info;
 }
@@ -317,6 +328,7 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   p->m_MinColor = Color{1, 1, 1, 0};
   p->m_MaxColor = kSeerGold;
   monitor->m_Pulse = p;
+  AddTouchPad(node, {76, 52});
   return monitor;
 }
 

@@ -201,6 +201,9 @@ Button* MakeDropZone(Node* _zone, Servant* _servant, int _servantID) {
     binding->Add(
         PointerEventKind::Drop, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->EndDrag(_id); },
         _servantID, _servant);
+    binding->Add(
+        PointerEventKind::Tap, [](int _id) { if (DragNDropManager* d = DragNDropManager::Instance()) d->TapZone(_id); },
+        _servantID, _servant);
   }
   return button;
 }

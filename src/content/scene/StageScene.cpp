@@ -16,6 +16,7 @@
 #include "frontend/GameplayCamera.h"
 #include "core/StageControl.h"
 #include "platform/render/Camera.h"
+#include "frontend/StageDesktopControls.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/base/Log.h"
@@ -106,6 +107,11 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
   BuildCountdowns(*stage.audience, art);
+  // On a long screen the display keeps to the top of the picture and the popups to its middle.
+  stage.scenery.camera->m_ViewTopLayer = hudLayer;
+  stage.scenery.camera->m_ViewMiddleLayer = popupLayer;
+  // A window that loses the focus pauses the stage; P and Space pause it too.
+  stage.root->AddComponent<StageDesktopControls>();
   return stage;
 }
 

@@ -37,6 +37,7 @@ void AudioMixer::Reset() {
   s_Playing.clear();
   s_OutputFrequency = 48000;
   s_OutputVolume = 1.0f;
+  s_Away = false;
 }
 
 void AudioMixer::Add(AudioSource* _source) {
@@ -58,7 +59,7 @@ void AudioMixer::Compact() {
 }
 
 float AudioMixer::GainOf(const AudioSource& _source) {
-  if (_source.m_Mute) return 0.0f;
+  if (_source.m_Mute || s_Away) return 0.0f;
   return Clamp01(_source.m_Volume) * s_OutputVolume;
 }
 

@@ -29,6 +29,10 @@ class AudioMixer {
   /// The global output volume, 0..1, applied over every source (0 silences everything).
   static float OutputVolume() { return s_OutputVolume; }
   static void SetOutputVolume(float _volume);
+  /// The window is away (it lost the focus or is minimised): everything is mixed silent, the
+  /// sources moving on unheard, until it comes back. The output volume is left as it is.
+  static bool IsAway() { return s_Away; }
+  static void SetAway(bool _away) { s_Away = _away; }
 
   /// Writes _frames stereo frames (2 × _frames floats) and moves every playing source on by
   /// _frames / OutputFrequency() seconds. The sum passes unchanged up to kLimiterKnee; above it
@@ -58,6 +62,7 @@ class AudioMixer {
   static inline std::vector<AudioSource*> s_Playing;
   static inline bool s_InPass = false;  ///< Mix or Advance is walking s_Playing
   static inline int s_OutputFrequency = 48000;
+  static inline bool s_Away = false;
   static inline float s_OutputVolume = 1.0f;
 };
 

@@ -15,6 +15,8 @@ namespace df {
 App::App(const AppConfig& _config) {
   Time::Reset();
   Input::Reset();
+  Screen::SetFocus(true);
+  Renderer::SetTextScale(1.0f);
   AudioMixer::Reset();
   Random::InitState(_config.seed);
   m_Prefs = _config.dataDir.empty() ? std::make_unique<PrefStore>() : std::make_unique<PrefStore>(_config.dataDir);
@@ -55,6 +57,8 @@ void App::RunFrame(double _unscaledStep) {
   DeliverInput();
   if (m_Tap != nullptr) _unscaledStep = m_Tap->OnFrameInput(_unscaledStep);
   Time::BeginFrame(_unscaledStep);
+  // Quiet while the window is away; the game itself decides whether to pause.
+  AudioMixer::SetAway(!Screen::HasFocus());
   Input::BeginFrame();
   m_Events->Process();
   m_Scene->RunUpdates();

@@ -5,6 +5,8 @@ namespace df {
 void Input::PushPointer(PointerEvent _e) { s_Pointers.push_back(_e); }
 void Input::PushKey(Key _key, bool _down) { s_Keys.push_back({_key, _down}); }
 
+void Input::PushWheel(float _notches) { s_WheelQueued += _notches; }
+
 void Input::DropQueuedEvents() {
   s_Pointers.clear();
   s_Keys.clear();
@@ -19,6 +21,8 @@ void Input::BeginFrame() {
     s_Held[i] = k.down;
   }
   s_Keys.clear();
+  s_Wheel = s_WheelQueued;
+  s_WheelQueued = 0.0f;
   s_EndedMask = 0;
   s_TouchCount = __builtin_popcount(s_DownMask);
 }
@@ -66,6 +70,8 @@ void Input::Reset() {
   s_DownMask = 0;
   s_EndedMask = 0;
   s_PointerPosition = {};
+  s_WheelQueued = 0.0f;
+  s_Wheel = 0.0f;
 }
 
 }  // namespace df

@@ -11,7 +11,7 @@
 
 namespace df {
 
-enum class Key : int { Escape, Space, Return, Left, Right, Up, Down, M, N, P, S, Other, Count };
+enum class Key : int { Escape, Space, Return, Left, Right, Up, Down, L, M, N, P, S, F11, Other, Count };
 
 struct PointerEvent {
   enum class Type : uint8_t { Down, Move, Up };
@@ -30,6 +30,8 @@ class Input {
   // --- backends -----------------------------------------------------------------------------
   static void PushPointer(PointerEvent _e);
   static void PushKey(Key _key, bool _down);
+  /// A turn of the mouse wheel: positive away from the player (scroll up), in notches.
+  static void PushWheel(float _notches);
 
   // --- the app, at frame step 2 -------------------------------------------------------------
   /// Applies the queued key events to this frame's state and forgets the touches that ended
@@ -64,6 +66,8 @@ class Input {
   /// Some pointer (the mouse button or a finger) is held down now; unlike TouchCount, a touch
   /// released during this frame no longer counts.
   static bool AnyPointerHeld() { return s_DownMask != 0; }
+  /// Notches the mouse wheel turned during this frame (positive: up).
+  static float WheelDelta() { return s_Wheel; }
   /// Last known pointer position in screen points.
   static Vector2 PointerPosition() { return s_PointerPosition; }
 
@@ -79,6 +83,8 @@ class Input {
   static inline uint32_t s_DownMask = 0;
   static inline uint32_t s_EndedMask = 0;  ///< released during this frame
   static inline Vector2 s_PointerPosition;
+  static inline float s_WheelQueued = 0.0f;
+  static inline float s_Wheel = 0.0f;
 };
 
 }  // namespace df

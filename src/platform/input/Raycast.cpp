@@ -102,10 +102,10 @@ bool Hits(const Graphic* _g, Vector2 _world, const Node* _top) {
 
 Vector2 CanvasUnitsPerReference(const Node* _canvasNode) {
   const Rect r = _canvasNode->GetRect();
-  return {r.width / Screen::kReferenceWidth, r.height / Screen::kReferenceHeight};
+  return {r.width / Screen::CanvasWidth(), r.height / Screen::CanvasHeight()};
 }
 
-/// A point of the screen-space canvas (0..540 × 0..960) → world point of the canvas' space.
+/// A point of the screen-space canvas (0..CanvasWidth × 0..CanvasHeight) → world point of the canvas' space.
 Vector3 CanvasPointToWorld(const Node* _canvasNode, Vector2 _canvasPoint) {
   const Rect r = _canvasNode->GetRect();
   const Vector2 local = r.Min() + _canvasPoint.Scale(CanvasUnitsPerReference(_canvasNode));
@@ -135,6 +135,7 @@ std::vector<RaycastHit> Raycaster::RaycastAll(Vector2 _screen) {
   std::stable_sort(all.begin(), all.end(), InFront);
 
   // Screen canvases are drawn inside the letterboxed game area only, and so they are hit.
+  Canvas::FitAllToScreen();
   const Vector2 canvasPoint = Screen::ScreenToCanvas(_screen);
   const bool inGameArea = Screen::GameArea().Contains(_screen);
   for (const Candidate& c : all) {
@@ -166,6 +167,7 @@ const Canvas* Raycaster::ScreenCanvasOf(const Node* _node) {
 
 bool Raycaster::ScreenToWorld(const Node* _node, Vector2 _screen, const Camera* _camera, Vector3& _world) {
   if (_node == nullptr) return false;
+  Canvas::FitAllToScreen();
   if (const Canvas* canvas = ScreenCanvasOf(_node)) {
     _world = CanvasPointToWorld(canvas->GetNode(), Screen::ScreenToCanvas(_screen));
     return true;
@@ -201,6 +203,7 @@ bool Raycaster::ScreenPointOf(const Node* _node, Vector2& _screen) {
     _node->GetWorldCorners(c);
     centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
   }
+  Canvas::FitAllToScreen();
   if (const Canvas* canvas = ScreenCanvasOf(_node)) {
     _screen = Screen::CanvasToScreen(WorldToCanvasPoint(canvas->GetNode(), centre));
     return true;

@@ -41,11 +41,28 @@ Vector3 Camera::WorldToScreenPoint(Vector3 _world) const {
 
 std::vector<Camera*> Camera::AllByDepth() {
   std::vector<Camera*> cams;
-  for (Camera* c : Scene::FindAll<Camera>(false)) {
-    if (c->IsActiveAndEnabled()) cams.push_back(c);
-  }
-  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->m_Depth < b->m_Depth; });
+  AllByDepth(cams);
   return cams;
+}
+
+void Camera::AllByDepth(std::vector<Camera*>& _out) {
+  _out.clear();
+  // The search's list stays between calls (a search inside this one gets a fresh list).
+  static std::vector<Component*> s_Room;
+  std::vector<Component*> found;
+  found.swap(s_Room);
+  Scene::FindAllOfKind(ComponentKind::Camera, found);
+  for (Component* c : found) {
+    if (c->IsActiveAndEnabled()) _out.push_back(static_cast<Camera*>(c));
+  }
+  s_Room.swap(found);
+  // A stable insertion sort: a handful of cameras, and no buffer for the sort to allocate.
+  for (size_t i = 1; i < _out.size(); ++i) {
+    Camera* c = _out[i];
+    size_t j = i;
+    for (; j > 0 && c->m_Depth < _out[j - 1]->m_Depth; --j) _out[j] = _out[j - 1];
+    _out[j] = c;
+  }
 }
 
 }  // namespace df

@@ -12,6 +12,7 @@ namespace df {
 
 class Camera : public Component {
  public:
+  Camera() { SetKind(ComponentKind::Camera); }
   /// Lower depths draw first.
   float m_Depth = 0.0f;
   /// Half of the view's height in world units.
@@ -37,6 +38,8 @@ class Camera : public Component {
 
   /// The enabled cameras on active nodes, by depth (lower first; ties in scene order).
   static std::vector<Camera*> AllByDepth();
+  /// The same into _out (emptied first; its room is kept, so a frame allocates nothing).
+  static void AllByDepth(std::vector<Camera*>& _out);
 };
 
 }  // namespace df

@@ -26,6 +26,7 @@ enum class FillOrigin : int {
 
 class Image : public Graphic {
  public:
+  Image() { SetKind(ComponentKind::Image); }
   const Sprite* m_Sprite = nullptr;
   ImageType m_Type = ImageType::Simple;
   FillMethod m_FillMethod = FillMethod::Horizontal;

@@ -11,6 +11,7 @@ namespace df {
 
 class LineRenderer : public Component {
  public:
+  LineRenderer() { SetKind(ComponentKind::Line); }
   std::vector<Vector3> m_Positions;
   Color m_StartColor = Color::White();
   Color m_EndColor = Color::White();

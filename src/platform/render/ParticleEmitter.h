@@ -27,6 +27,7 @@ struct Particle {
 
 class ParticleEmitter : public Component {
  public:
+  ParticleEmitter() { SetKind(ComponentKind::Particles); }
   // --- authored ------------------------------------------------------------------------------
   float m_Duration = 1.0f;
   bool m_Looping = false;

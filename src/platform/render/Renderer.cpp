@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -66,9 +68,24 @@ Vector2 ExitPoint(Vector2 _c, Vector2 _d) {
 
 Vector2 Direction(float _deg) { return {std::cos(_deg * kDeg2Rad), std::sin(_deg * kDeg2Rad)}; }
 
+/// A convex polygon of at most eight points: an image's visible part needs seven at most (the
+/// centre, two exit points and four corners), so building one every frame allocates nothing.
+struct FanPolygon {
+  std::array<Vector2, 8> points{};
+  size_t count = 0;
+  FanPolygon() = default;
+  FanPolygon(std::initializer_list<Vector2> _points) {
+    for (const Vector2 p : _points) push_back(p);
+  }
+  void push_back(Vector2 _p) { points[count++] = _p; }
+  size_t size() const { return count; }
+  const Vector2* begin() const { return points.data(); }
+  const Vector2* end() const { return points.data() + count; }
+};
+
 /// The visible part of a filled image as a convex polygon (a fan) in the unit square.
-std::vector<Vector2> FillPolygon(const Image& _image) {
-  const std::vector<Vector2> whole = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+FanPolygon FillPolygon(const Image& _image) {
+  const FanPolygon whole = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   if (_image.m_Type != ImageType::Filled) return whole;
   const float amount = Clamp01(_image.m_FillAmount);
   if (amount <= 0.0f) return {};
@@ -109,9 +126,10 @@ std::vector<Vector2> FillPolygon(const Image& _image) {
   const float sign = _image.m_FillClockwise ? -1.0f : 1.0f;
   const float start = inward - sign * range * 0.5f;
   const float sweep = range * amount;
-  std::vector<Vector2> poly = {centre, ExitPoint(centre, Direction(start))};
+  FanPolygon poly = {centre, ExitPoint(centre, Direction(start))};
   // The square's corners that lie inside the sweep keep the outline exact.
-  std::vector<std::pair<float, Vector2>> corners;
+  std::array<std::pair<float, Vector2>, 4> cornerRoom{};
+  size_t cornerCount = 0;
   for (const Vector2 c : whole) {
     const Vector2 d = c - centre;
     if (d.Length() < 1e-6f) continue;
@@ -119,10 +137,11 @@ std::vector<Vector2> FillPolygon(const Image& _image) {
     float along = sign * (a - start);
     while (along < 0.0f) along += 360.0f;
     while (along >= 360.0f) along -= 360.0f;
-    if (along > 1e-3f && along < sweep - 1e-3f) corners.emplace_back(along, c);
+    if (along > 1e-3f && along < sweep - 1e-3f) cornerRoom[cornerCount++] = {along, c};
   }
-  std::sort(corners.begin(), corners.end(), [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
-  for (const auto& c : corners) poly.push_back(c.second);
+  std::sort(cornerRoom.begin(), cornerRoom.begin() + static_cast<std::ptrdiff_t>(cornerCount),
+            [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
+  for (size_t i = 0; i < cornerCount; ++i) poly.push_back(cornerRoom[i].second);
   poly.push_back(ExitPoint(centre, Direction(start + sign * sweep)));
   return poly;
 }
@@ -148,18 +167,21 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
   Scene::WalkGuard guard(&_scene);
 
   m_Tints.clear();
-  for (const Button* b : Scene::FindAll<Button>(false)) {
+  Scene::FindAllOfKind(ComponentKind::Button, m_Found);
+  for (const Component* found : m_Found) {
+    const auto* b = static_cast<const Button*>(found);
     const Graphic* target = b->m_TargetGraphic != nullptr ? b->m_TargetGraphic : b->GetNode()->Get<Graphic>();
     if (target == nullptr || !b->IsEnabled()) continue;
     if (!b->IsInteractable()) {
-      m_Tints[target] = b->m_DisabledTint;
+      SetTint(target, b->m_DisabledTint);
     } else if (b->m_Pressed) {
-      m_Tints[target] = b->m_PressedTint;
+      SetTint(target, b->m_PressedTint);
     }
   }
 
   const float height = static_cast<float>(Screen::Height());
-  for (const Camera* cam : Camera::AllByDepth()) {
+  Camera::AllByDepth(m_Cameras);
+  for (const Camera* cam : m_Cameras) {
     const Rect r = cam->PixelRect();
     const float halfH = cam->m_OrthographicSize;
     const float halfW = halfH * cam->Aspect();
@@ -191,8 +213,12 @@ void Renderer::Build(const Scene& _scene, DrawList& _out) {
 
   // Screen-space canvases: the outermost ones; a canvas inside another draws with it (or is
   // hidden with it), whatever the inner one's mode.
-  std::vector<const Canvas*> canvases;
-  for (const Canvas* c : Scene::FindAll<Canvas>(false)) {
+  Canvas::FitAllToScreen();
+  std::vector<const Canvas*>& canvases = m_Canvases;
+  canvases.clear();
+  Scene::FindAllOfKind(ComponentKind::Canvas, m_Found);
+  for (const Component* found : m_Found) {
+    const auto* c = static_cast<const Canvas*>(found);
     if (!c->IsEnabled() || c->IsDestroyed() || c->m_RenderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
     bool inner = false;
     for (const Node* n = c->GetNode()->Parent(); n != nullptr && !inner; n = n->Parent()) inner = Canvas::On(n) != nullptr;
@@ -254,7 +280,11 @@ void Renderer::WalkNode(const Node* _node, const Matrix& _parentWorld, const Pas
     }
   }
   const Matrix world = _parentWorld * _node->LocalMatrix();
-  if (const RectMask2D* mask = _node->Get<RectMask2D>(); mask != nullptr && mask->IsEnabled() && _node->HasRect()) {
+  const Component* mask = nullptr;
+  for (int i = 0; i < _node->ComponentCount() && mask == nullptr; ++i) {
+    if (_node->GetComponentAt(i)->Kind() == ComponentKind::RectMask) mask = _node->GetComponentAt(i);
+  }
+  if (mask != nullptr && mask->IsEnabled() && _node->HasRect()) {
     _clip = Intersect(_clip, PixelBounds(*_node, _pass.toPixels * world));
   }
   if (_pass.camera == nullptr || _pass.camera->SeesLayer(_node->Layer())) {
@@ -271,16 +301,15 @@ void Renderer::DrawComponents(const Node* _node, const Matrix& _world, const Pas
   for (int i = 0; i < _node->ComponentCount(); ++i) {
     const Component* c = _node->GetComponentAt(i);
     if (!c->IsEnabled() || c->IsDestroyed()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c)) {
-      DrawImage(*image, toPixels, _clip, _canvasOrder);
-    } else if (const auto* text = dynamic_cast<const Text*>(c)) {
-      DrawLabel(*text, toPixels, _clip, _canvasOrder);
-    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
-      DrawSprite(*sprite, toPixels, _clip);
-    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(c)) {
-      DrawParticles(*emitter, _world, _pass, _clip);
-    } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
-      DrawLine(*line, _world, _pass, _clip);
+    switch (c->Kind()) {
+      case ComponentKind::Image: DrawImage(*static_cast<const Image*>(c), toPixels, _clip, _canvasOrder); break;
+      case ComponentKind::Text: DrawLabel(*static_cast<const Text*>(c), toPixels, _clip, _canvasOrder); break;
+      case ComponentKind::Sprite: DrawSprite(*static_cast<const SpriteRenderer*>(c), toPixels, _clip); break;
+      case ComponentKind::Particles:
+        DrawParticles(*static_cast<const ParticleEmitter*>(c), _world, _pass, _clip);
+        break;
+      case ComponentKind::Line: DrawLine(*static_cast<const LineRenderer*>(c), _world, _pass, _clip); break;
+      default: break;
     }
   }
 }
@@ -289,9 +318,24 @@ void Renderer::DrawComponents(const Node* _node, const Matrix& _world, const Pas
 
 Color Renderer::GraphicColor(const Graphic& _graphic) const {
   Color c = _graphic.m_Color;
-  if (auto it = m_Tints.find(&_graphic); it != m_Tints.end()) c = c * it->second;
+  for (const auto& [graphic, tint] : m_Tints) {
+    if (graphic == &_graphic) {
+      c = c * tint;
+      break;
+    }
+  }
   c.a *= CanvasGroup::GroupAlpha(_graphic.GetNode());
   return Clamped(c);
+}
+
+void Renderer::SetTint(const Graphic* _graphic, Color _tint) {
+  for (auto& [graphic, tint] : m_Tints) {
+    if (graphic == _graphic) {
+      tint = _tint;
+      return;
+    }
+  }
+  m_Tints.emplace_back(_graphic, _tint);
 }
 
 DrawCommand& Renderer::BeginTriangles(DrawSource _source, const Node* _node, const Texture* _texture,
@@ -328,7 +372,7 @@ void Renderer::DrawImage(const Image& _image, const Matrix& _toPixels, const Rec
     r = FitAspect(r, n.y > 0 ? n.x / n.y : 0.0f);
   }
   if (r.width <= 0.0f || r.height <= 0.0f) return;
-  const std::vector<Vector2> poly = FillPolygon(_image);
+  const FanPolygon poly = FillPolygon(_image);
   if (poly.size() < 3) return;
 
   DrawCommand& cmd = BeginTriangles(DrawSource::Image, node, sprite ? sprite->texture.get() : nullptr, _clip, _order);
@@ -350,6 +394,8 @@ void Renderer::DrawImage(const Image& _image, const Matrix& _toPixels, const Rec
   EndTriangles(cmd);
 }
 
+void Renderer::SetTextScale(float _scale) { s_TextScale = std::clamp(_scale, 1.0f, 3.0f); }
+
 void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect& _clip, int _order) {
   if (_text.m_Text.empty()) return;
   const Color color = GraphicColor(_text);
@@ -367,10 +413,19 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
   const float scale = t.size.y / r.height;
   t.fontPixels = static_cast<float>(_text.m_FontSize) * scale;
   t.minFontPixels = static_cast<float>(_text.m_MinFontSize) * scale;
+  t.bestFit = _text.m_BestFit;
+  if (s_TextScale > 1.0f) {
+    // Larger text grows every label by the factor as far as its rectangle lets it, and never
+    // below the size it has without the option: a label that fits at the normal size still fits.
+    const float normal = t.fontPixels;
+    const float normalMin = t.bestFit ? t.minFontPixels : normal;
+    t.fontPixels = normal * s_TextScale;
+    t.minFontPixels = normalMin;
+    t.bestFit = true;
+  }
   t.style = _text.m_FontStyle;
   t.alignment = _text.m_Alignment;
   t.wrap = _text.m_Wrap;
-  t.bestFit = _text.m_BestFit;
   t.lineSpacing = _text.m_LineSpacing;
   t.color = color;
   if (t.fontPixels < 1.0f) return;
@@ -441,12 +496,14 @@ void Renderer::DrawLine(const LineRenderer& _line, const Matrix& _world, const P
   const int n = _line.PositionCount();
   if (n < 2) return;
   // The strip is built in the points' space, then projected.
-  std::vector<Vector2> pts(static_cast<size_t>(n));
+  std::vector<Vector2>& pts = m_LinePoints;
+  pts.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const Vector3 p = _line.m_Positions[static_cast<size_t>(i)];
     pts[static_cast<size_t>(i)] = (_line.m_UseWorldSpace ? p : _world.MultiplyPoint(p)).XY();
   }
-  std::vector<float> along(static_cast<size_t>(n), 0.0f);
+  std::vector<float>& along = m_LineAlong;
+  along.assign(static_cast<size_t>(n), 0.0f);
   for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
   const float total = along.back();
   if (total <= 0.0f) return;

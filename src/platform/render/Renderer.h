@@ -14,13 +14,15 @@
 // alpha of the canvas groups above them (sprites, particles and lines keep their own colours) and
 // the tint of a button they show; every colour is clamped to 0..1 when drawn.
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/render/DrawList.h"
 
 namespace df {
 
+class Component;
 class Scene;
 class Node;
 class Camera;
@@ -45,6 +47,12 @@ class Renderer {
   /// The list of the last Render.
   const DrawList& LastList() const { return m_List; }
 
+  /// Factor on every label's font size (the player's larger text: 1, 1.25, 1.5). Above 1 each
+  /// label is drawn best fit between its normal size and the scaled one, so a label that fits
+  /// without the factor still fits. Clamped to 1 .. 3; a new app puts it back to 1.
+  static void SetTextScale(float _scale);
+  static float TextScale() { return s_TextScale; }
+
  private:
   struct Pass {
     Matrix toPixels;  ///< world → target pixels (y down)
@@ -65,16 +73,27 @@ class Renderer {
   void DrawParticles(const ParticleEmitter& _emitter, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   void DrawLine(const LineRenderer& _line, const Matrix& _world, const Pass& _pass, const Rect& _clip);
   Color GraphicColor(const Graphic& _graphic) const;
+  static inline float s_TextScale = 1.0f;
   /// Starts a triangle command; its vertices and indices follow in m_Out.
   DrawCommand& BeginTriangles(DrawSource _source, const Node* _node, const Texture* _texture, const Rect& _clip,
                               int _order);
   void EndTriangles(DrawCommand& _command);
   void FlushPass();
+  /// The tint a button gives its graphic this frame (the last button's, as before).
+  void SetTint(const Graphic* _graphic, Color _tint);
 
   DrawList m_List;
   DrawList* m_Out = nullptr;
   std::vector<Pending> m_Pending;
-  std::unordered_map<const Graphic*, Color> m_Tints;
+  /// The pressed and disabled buttons' tints by graphic: a handful a frame, looked up in order.
+  std::vector<std::pair<const Graphic*, Color>> m_Tints;
+  /// Buffers each frame reuses: the components a search found, the outermost screen canvases,
+  /// a line's points and their distances along it.
+  std::vector<Component*> m_Found;
+  std::vector<const Canvas*> m_Canvases;
+  std::vector<Camera*> m_Cameras;
+  std::vector<Vector2> m_LinePoints;
+  std::vector<float> m_LineAlong;
 };
 
 }  // namespace df

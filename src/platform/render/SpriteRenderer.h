@@ -9,6 +9,7 @@ namespace df {
 
 class SpriteRenderer : public Component {
  public:
+  SpriteRenderer() { SetKind(ComponentKind::Sprite); }
   const Sprite* m_Sprite = nullptr;
   Color m_Color = Color::White();
   bool m_FlipX = false;

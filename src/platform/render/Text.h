@@ -18,7 +18,10 @@ enum class FontStyle { Normal, Bold };
 
 class Text : public Graphic {
  public:
-  Text() { m_RaycastTarget = false; }
+  Text() {
+    m_RaycastTarget = false;
+    SetKind(ComponentKind::Text);
+  }
 
   std::string m_Text;
   /// Height of the font in layout units.

@@ -10,6 +10,7 @@
 //   OnDestroy  when the destruction requested by Destroy() is carried out, at the end of the frame
 // OnApplicationQuit is called on every component when the app shuts down.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,26 @@
 namespace df {
 
 class Node;
+
+/// The kinds of component the renderer, the canvases and their groups look for on every frame.
+/// Their constructors set it, so a frame asks a component its kind instead of trying casts;
+/// every other component is Other.
+enum class ComponentKind : uint8_t {
+  Other,
+  Image,
+  Text,
+  Sprite,
+  Particles,
+  Line,
+  Canvas,
+  CanvasGroup,
+  RectMask,
+  Button,
+  LayoutGroup,
+  LayoutElement,
+  ScrollRect,
+  Camera,
+};
 
 class Component : public Trackable {
  public:
@@ -38,6 +59,8 @@ class Component : public Trackable {
   bool IsActiveAndEnabled() const;
   /// True from the Destroy() request on.
   bool IsDestroyed() const { return m_PendingDestroy; }
+  /// Which of the kinds a frame looks for this component is (Other for most).
+  ComponentKind Kind() const { return m_Kind; }
 
   /// Other components on the same node / below / above (see Node).
   template <class T> T* Get() const;
@@ -59,6 +82,9 @@ class Component : public Trackable {
   bool IsInvoking() const;
 
  protected:
+  /// For the constructors of the kinds above.
+  void SetKind(ComponentKind _kind) { m_Kind = _kind; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -79,6 +105,7 @@ class Component : public Trackable {
   bool m_Started = false;
   bool m_EnableState = false;  ///< between OnEnable and OnDisable
   bool m_PendingDestroy = false;
+  ComponentKind m_Kind = ComponentKind::Other;
 };
 
 }  // namespace df

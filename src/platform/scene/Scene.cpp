@@ -45,6 +45,29 @@ Node* Scene::CreateNode(std::string _name, Node* _parent, bool _rect) {
   return raw;
 }
 
+namespace {
+void CollectKind(const Node* _node, ComponentKind _kind, std::vector<Component*>& _out) {
+  for (int i = 0; i < _node->ComponentCount(); ++i) {
+    if (_node->GetComponentAt(i)->Kind() == _kind) _out.push_back(_node->GetComponentAt(i));
+  }
+  for (int i = 0; i < _node->ChildCount(); ++i) {
+    const Node* child = _node->Child(i);
+    if (child->IsDestroyed() || !child->ActiveSelf()) continue;
+    CollectKind(child, _kind, _out);
+  }
+}
+}  // namespace
+
+void Scene::FindAllOfKind(ComponentKind _kind, std::vector<Component*>& _out) {
+  _out.clear();
+  Scene* s = s_Current;
+  if (s == nullptr) return;
+  for (const auto& root : s->m_Roots) {
+    if (root->IsDestroyed() || !root->ActiveInHierarchy()) continue;
+    CollectKind(root.get(), _kind, _out);
+  }
+}
+
 Node* Scene::FindNode(const std::string& _name, bool _includeInactive) {
   struct Walk {
     static Node* Run(Node* _n, const std::string& _name, bool _inactive) {

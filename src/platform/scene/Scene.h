@@ -37,6 +37,9 @@ class Scene {
   template <class T> static std::vector<T*> FindAll(bool _includeInactive = false);
   /// First node with this name, depth first; active nodes only unless asked.
   static Node* FindNode(const std::string& _name, bool _includeInactive = false);
+  /// The components of one kind on active nodes, in FindAll's order, into _out (emptied first;
+  /// its room is kept, so a frame that asks every time allocates nothing).
+  static void FindAllOfKind(ComponentKind _kind, std::vector<Component*>& _out);
 
   /// Requests destruction at the end of the frame (OnDisable, OnDestroy, then freed).
   static void Destroy(Node* _node);

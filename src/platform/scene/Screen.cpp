@@ -1,25 +1,43 @@
 #include "platform/scene/Screen.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace df {
 
 void Screen::SetSize(int _width, int _height) {
-  s_Width = std::max(1, _width);
-  s_Height = std::max(1, _height);
-}
-
-float Screen::CanvasScale() {
-  return std::min(static_cast<float>(s_Width) / kReferenceWidth, static_cast<float>(s_Height) / kReferenceHeight);
+  const int w = std::max(1, _width);
+  const int h = std::max(1, _height);
+  if (w == s_Width && h == s_Height) return;
+  s_Width = w;
+  s_Height = h;
+  ++s_Version;
 }
 
 Rect Screen::GameArea() {
-  const float scale = CanvasScale();
-  const float w = kReferenceWidth * scale;
-  const float h = kReferenceHeight * scale;
-  return {(static_cast<float>(s_Width) - w) * 0.5f, (static_cast<float>(s_Height) - h) * 0.5f, w, h};
+  const float ww = static_cast<float>(s_Width);
+  const float wh = static_cast<float>(s_Height);
+  const float aspect = std::clamp(ww / wh, kMinAspect, kMaxAspect);
+  float w = ww;
+  float h = wh;
+  // Whole pixels, so that the bars and the area meet on a pixel's edge.
+  if (ww / wh > aspect) w = std::round(wh * aspect);  // too wide: bars left and right
+  else if (ww / wh < aspect) h = std::round(ww / aspect);  // too tall: bars above and below
+  return {(ww - w) * 0.5f, (wh - h) * 0.5f, w, h};
 }
+
+int Screen::GameWidth() { return std::max(1, static_cast<int>(std::lround(GameArea().width))); }
+int Screen::GameHeight() { return std::max(1, static_cast<int>(std::lround(GameArea().height))); }
+
+float Screen::CanvasScale() {
+  const Rect area = GameArea();
+  return std::min(area.width / kReferenceWidth, area.height / kReferenceHeight);
+}
+
+float Screen::CanvasWidth() { return GameArea().width / CanvasScale(); }
+float Screen::CanvasHeight() { return GameArea().height / CanvasScale(); }
 
 Vector2 Screen::ScreenToCanvas(Vector2 _screen) {
   const Rect area = GameArea();

@@ -13,6 +13,7 @@ namespace df {
 
 class Button : public Component, public IPointerPressHandler {
  public:
+  Button() { SetKind(ComponentKind::Button); }
   CallbackList<> onClick;
   bool m_Interactable = true;
   /// The graphic that shows the button's state; the node's own Graphic when unset.

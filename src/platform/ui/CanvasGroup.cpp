@@ -11,8 +11,9 @@ template <class F>
 void ForEachGroup(const Node* _node, F&& _f) {
   for (const Node* n = _node; n != nullptr; n = n->Parent()) {
     for (int i = 0; i < n->ComponentCount(); ++i) {
-      const auto* g = dynamic_cast<const CanvasGroup*>(n->GetComponentAt(i));
-      if (g == nullptr || !g->IsEnabled()) continue;
+      const Component* c = n->GetComponentAt(i);
+      if (c->Kind() != ComponentKind::CanvasGroup || !c->IsEnabled()) continue;
+      const auto* g = static_cast<const CanvasGroup*>(c);
       _f(*g);
       if (g->m_IgnoreParentGroups) return;
     }

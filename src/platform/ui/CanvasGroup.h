@@ -9,6 +9,7 @@ namespace df {
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { SetKind(ComponentKind::CanvasGroup); }
   float m_Alpha = 1.0f;
   bool m_Interactable = true;
   bool m_BlocksRaycasts = true;

@@ -19,7 +19,8 @@ int CellsThatFit(float _inner, float _cell, float _spacing) {
 }  // namespace
 
 LayoutSizes GridLayoutGroup::CalcSizes(int _axis) const {
-  const int count = static_cast<int>(LayoutChildren().size());
+  LayoutChildren(m_SizingRoom);
+  const int count = static_cast<int>(m_SizingRoom.size());
   const int constraint = std::max(1, m_ConstraintCount);
   LayoutSizes s;
   if (_axis == 0) {
@@ -50,7 +51,8 @@ LayoutSizes GridLayoutGroup::CalcSizes(int _axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-  const std::vector<Node*> children = LayoutChildren();
+  LayoutChildren(m_PlacingRoom);
+  const std::vector<Node*>& children = m_PlacingRoom;
   const int count = static_cast<int>(children.size());
   if (count == 0) return;
   const int constraint = std::max(1, m_ConstraintCount);

@@ -27,7 +27,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Node* _child, int 
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::CalcSizes(int _axis) const {
-  const std::vector<Node*> children = LayoutChildren();
+  LayoutChildren(m_SizingRoom);
+  const std::vector<Node*>& children = m_SizingRoom;
   const float padding = static_cast<float>(_axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
   const bool across = m_Vertical != (_axis == 1);
   LayoutSizes total{padding, padding, 0.0f};
@@ -52,7 +53,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalcSizes(int _axis) const {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  const std::vector<Node*> children = LayoutChildren();
+  LayoutChildren(m_PlacingRoom);
+  const std::vector<Node*>& children = m_PlacingRoom;
   if (children.empty()) return;
   SetChildrenAlongAxis(children, 0);
   SetChildrenAlongAxis(children, 1);

@@ -7,6 +7,7 @@ namespace df {
 
 class LayoutElement : public Component {
  public:
+  LayoutElement() { SetKind(ComponentKind::LayoutElement); }
   /// The layout groups skip this child (its rectangle is left alone and takes no space).
   bool m_IgnoreLayout = false;
   float m_MinWidth = -1.0f;

@@ -15,16 +15,20 @@ namespace {
 
 const LayoutElement* EnabledElement(const Node* _n) {
   for (int i = 0; i < _n->ComponentCount(); ++i) {
-    auto* e = dynamic_cast<const LayoutElement*>(_n->GetComponentAt(i));
-    if (e != nullptr && e->IsEnabled() && !e->IsDestroyed()) return e;
+    const Component* c = _n->GetComponentAt(i);
+    if (c->Kind() == ComponentKind::LayoutElement && c->IsEnabled() && !c->IsDestroyed()) {
+      return static_cast<const LayoutElement*>(c);
+    }
   }
   return nullptr;
 }
 
 const LayoutGroup* EnabledGroup(const Node* _n) {
   for (int i = 0; i < _n->ComponentCount(); ++i) {
-    auto* g = dynamic_cast<const LayoutGroup*>(_n->GetComponentAt(i));
-    if (g != nullptr && g->IsEnabled() && !g->IsDestroyed()) return g;
+    const Component* c = _n->GetComponentAt(i);
+    if (c->Kind() == ComponentKind::LayoutGroup && c->IsEnabled() && !c->IsDestroyed()) {
+      return static_cast<const LayoutGroup*>(c);
+    }
   }
   return nullptr;
 }
@@ -32,8 +36,10 @@ const LayoutGroup* EnabledGroup(const Node* _n) {
 void CollectGroups(Node* _n, std::vector<LayoutGroup*>& _out) {
   if (_n->IsDestroyed() || !_n->ActiveSelf()) return;
   for (int i = 0; i < _n->ComponentCount(); ++i) {
-    auto* g = dynamic_cast<LayoutGroup*>(_n->GetComponentAt(i));
-    if (g != nullptr && g->IsEnabled() && !g->IsDestroyed()) _out.push_back(g);
+    Component* c = _n->GetComponentAt(i);
+    if (c->Kind() == ComponentKind::LayoutGroup && c->IsEnabled() && !c->IsDestroyed()) {
+      _out.push_back(static_cast<LayoutGroup*>(c));
+    }
   }
   for (int i = 0; i < _n->ChildCount(); ++i) CollectGroups(_n->Child(i), _out);
 }
@@ -42,6 +48,13 @@ void CollectGroups(Node* _n, std::vector<LayoutGroup*>& _out) {
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
+  LayoutChildren(out);
+  return out;
+}
+
+void LayoutGroup::LayoutChildren(std::vector<Node*>& _out) const {
+  std::vector<Node*>& out = _out;
+  out.clear();
   const Node* n = GetNode();
   for (int i = 0; i < n->ChildCount(); ++i) {
     Node* c = n->Child(i);
@@ -50,7 +63,6 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const {
     if (e != nullptr && e->m_IgnoreLayout) continue;
     out.push_back(c);
   }
-  return out;
 }
 
 LayoutSizes LayoutGroup::ItemSizes(const Node* _node, int _axis) {
@@ -129,12 +141,17 @@ void LayoutGroup::LayoutNow() {
 void LayoutGroup::LayoutScene() {
   Scene* scene = Scene::Current();
   if (scene == nullptr) return;
+  // The list's room is kept from frame to frame (a layout run inside this one gets a fresh list).
+  static std::vector<LayoutGroup*> s_Room;
   std::vector<LayoutGroup*> groups;
+  groups.swap(s_Room);
+  groups.clear();
   {
     Scene::WalkGuard guard(scene);
     for (int i = 0; i < scene->RootCount(); ++i) CollectGroups(scene->Root(i), groups);
   }
   for (LayoutGroup* g : groups) g->SetLayout();
+  s_Room.swap(groups);
 }
 
 }  // namespace df

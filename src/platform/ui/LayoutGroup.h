@@ -44,6 +44,7 @@ struct LayoutSizes {
 
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() { SetKind(ComponentKind::LayoutGroup); }
   RectOffset m_Padding;
   /// Where the children sit when they take less room than the group has.
   TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
@@ -54,6 +55,8 @@ class LayoutGroup : public Component {
   virtual LayoutSizes CalcSizes(int _axis) const = 0;
   /// The children this group places, in order.
   std::vector<Node*> LayoutChildren() const;
+  /// The same into _out (emptied first; its room is kept).
+  void LayoutChildren(std::vector<Node*>& _out) const;
 
   /// Sizes of one layout item (see above) along _axis.
   static LayoutSizes ItemSizes(const Node* _node, int _axis);
@@ -72,6 +75,12 @@ class LayoutGroup : public Component {
   static void SetChildAlongAxis(Node* _child, int _axis, float _pos);
   /// The same, giving it _size along _axis.
   static void SetChildAlongAxis(Node* _child, int _axis, float _pos, float _size);
+
+ protected:
+  /// The child lists a frame's sizing and placing fill again and again (two, since placing
+  /// asks the sizes on the way).
+  mutable std::vector<Node*> m_SizingRoom;
+  std::vector<Node*> m_PlacingRoom;
 };
 
 }  // namespace df

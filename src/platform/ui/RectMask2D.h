@@ -6,6 +6,9 @@
 
 namespace df {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  RectMask2D() { SetKind(ComponentKind::RectMask); }
+};
 
 }  // namespace df

@@ -52,8 +52,10 @@ Rect Bounds(const Vector2* _points, int _count) {
 void Collect(Node* _n, std::vector<ScrollRect*>& _out) {
   if (_n->IsDestroyed() || !_n->ActiveSelf()) return;
   for (int i = 0; i < _n->ComponentCount(); ++i) {
-    auto* s = dynamic_cast<ScrollRect*>(_n->GetComponentAt(i));
-    if (s != nullptr && s->IsEnabled() && !s->IsDestroyed()) _out.push_back(s);
+    Component* c = _n->GetComponentAt(i);
+    if (c->Kind() == ComponentKind::ScrollRect && c->IsEnabled() && !c->IsDestroyed()) {
+      _out.push_back(static_cast<ScrollRect*>(c));
+    }
   }
   for (int i = 0; i < _n->ChildCount(); ++i) Collect(_n->Child(i), _out);
 }
@@ -255,7 +257,11 @@ void ScrollRect::SettleFrame() {
 void ScrollRect::SettleScene() {
   Scene* scene = Scene::Current();
   if (scene == nullptr) return;
+  // The list's room is kept from frame to frame (a settle inside this one gets a fresh list).
+  static std::vector<ScrollRect*> s_Room;
   std::vector<ScrollRect*> views;
+  views.swap(s_Room);
+  views.clear();
   {
     Scene::WalkGuard guard(scene);
     for (int i = 0; i < scene->RootCount(); ++i) Collect(scene->Root(i), views);
@@ -263,6 +269,7 @@ void ScrollRect::SettleScene() {
   for (ScrollRect* s : views) {
     if (!s->IsDestroyed()) s->SettleFrame();
   }
+  s_Room.swap(views);
 }
 
 // --- dragging -------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class Scrollbar;
 
 class ScrollRect : public Component, public IDragHandler {
  public:
+  ScrollRect() { SetKind(ComponentKind::ScrollRect); }
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   Node* m_Content = nullptr;

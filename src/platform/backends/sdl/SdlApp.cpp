@@ -12,6 +12,8 @@
 #include "platform/backends/sdl/SdlRenderDevice.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/base/PrefStore.h"
+#include "platform/base/WindowSettings.h"
 #include "platform/scene/Screen.h"
 
 namespace df {
@@ -27,10 +29,12 @@ Key ToKey(SDL_Keycode _k) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_l: return Key::L;
     case SDLK_m: return Key::M;
     case SDLK_n: return Key::N;
     case SDLK_p: return Key::P;
     case SDLK_s: return Key::S;
+    case SDLK_F11: return Key::F11;
     default: return Key::Other;
   }
 }
@@ -78,8 +82,13 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  m_Window = SDL_CreateWindow(_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _config.width,
-                              _config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  m_RememberWindow = _config.rememberWindow;
+  WindowSettings window{.width = _config.width, .height = _config.height, .fullScreen = false};
+  if (m_RememberWindow) window = WindowSettings::Load(Prefs::Store(), window);
+  Screen::SetFullScreen(window.fullScreen);
+  // Drawn at the window's own pixel size (high-density displays included), never scaled up.
+  m_Window = SDL_CreateWindow(_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window.width,
+                              window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_Window == nullptr) {
     _error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -97,9 +106,11 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(m_Renderer, &info) == 0) m_VSync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, true);
+  ApplyFullScreen();
   UpdateScreenSize();
   AttachRenderDevice(m_Device.get());
-  m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  // The audio device opens after the first frame is shown (EndFrame): opening it takes about a
+  // tenth of a second the window need not wait for.
   return true;
 }
 
@@ -114,10 +125,25 @@ SdlApp::~SdlApp() {
   m_Libraries.reset();
 }
 
+void SdlApp::ApplyFullScreen() {
+  if (Screen::IsFullScreen() == m_AppliedFullScreen) return;
+  if (SDL_SetWindowFullscreen(m_Window, Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Cannot change to full screen: ") + SDL_GetError());
+    Screen::SetFullScreen(m_AppliedFullScreen);
+    return;
+  }
+  m_AppliedFullScreen = Screen::IsFullScreen();
+  if (m_RememberWindow) WindowSettings::SaveFullScreen(Prefs::Store(), m_AppliedFullScreen);
+  UpdateScreenSize();
+}
+
 void SdlApp::UpdateScreenSize() {
   int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(m_Renderer, &pw, &ph);
   SDL_GetWindowSize(m_Window, &ww, &wh);
+  // The size a player gave the window is remembered; the full-screen size is not a window size.
+  const bool full = (SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  if (m_RememberWindow && !full && !m_Minimised) WindowSettings::SaveSize(Prefs::Store(), ww, wh);
   m_PointScaleX = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
   m_PointScaleY = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
   Screen::SetSize(pw, ph);
@@ -142,6 +168,9 @@ void SdlApp::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_Minimised = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) m_Minimised = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_Focused = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_Focused = true;
+        Screen::SetFocus(m_Focused && !m_Minimised);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -166,7 +195,14 @@ void SdlApp::PollEvents() {
         Input::PushPointer({PointerEvent::Type::Up, FingerId(e.tfinger.fingerId, true),
                             fingerAt(e.tfinger.x, e.tfinger.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        const float notches = static_cast<float>(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        if (notches != 0.0f) Input::PushWheel(notches);
+        break;
+      }
       case SDL_KEYDOWN:
+        // F11 is the window's own: full screen on and off, whatever the game shows.
+        if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) Screen::SetFullScreen(!Screen::IsFullScreen());
         if (e.key.repeat == 0) Input::PushKey(ToKey(e.key.keysym.sym), true);
         break;
       case SDL_KEYUP: Input::PushKey(ToKey(e.key.keysym.sym), false); break;
@@ -175,11 +211,18 @@ void SdlApp::PollEvents() {
   }
 }
 
-void SdlApp::EndFrame(double _unscaledStep) { m_Audio.Pump(_unscaledStep); }
+void SdlApp::EndFrame(double _unscaledStep) {
+  m_Audio.Pump(_unscaledStep);
+  if (!m_AudioOpened) {
+    m_AudioOpened = true;
+    m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+  }
+}
 
 bool SdlApp::LoopOnce() {
   PollEvents();
   if (QuitRequested()) return false;
+  ApplyFullScreen();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 now = SDL_GetPerformanceCounter();
   double step = static_cast<double>(now - m_LastFrame) / frequency;
@@ -190,11 +233,14 @@ bool SdlApp::LoopOnce() {
   if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
   m_LastDrawError = m_Device->Error();
   if (QuitRequested()) return false;
+  if (m_MaxFrames > 0 && ++m_Frames >= m_MaxFrames) return false;
   return !(m_MaxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - m_RunBegin) / frequency >= m_MaxSeconds);
 }
 
-void SdlApp::Run(double _maxSeconds) {
+void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
   m_MaxSeconds = _maxSeconds;
+  m_MaxFrames = _maxFrames;
+  m_Frames = 0;
   m_RunBegin = m_LastFrame = SDL_GetPerformanceCounter();
 #ifdef __EMSCRIPTEN__
   // The browser calls a frame at each display refresh; when the loop ends, the app shuts down

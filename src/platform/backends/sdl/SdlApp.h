@@ -24,6 +24,9 @@ struct SdlAppConfig {
   int width = 540;   ///< window size in screen points
   int height = 960;
   std::string title = "Dark Flock";
+  /// Open at the size and in the full-screen choice stored in the preferences (when there are
+  /// any) and keep them there as the player changes them.
+  bool rememberWindow = false;
 };
 
 class SdlApp : public App {
@@ -33,11 +36,12 @@ class SdlApp : public App {
   ~SdlApp() override;
 
   /// Runs frames until the window is closed or quit is requested (or, when _maxSeconds > 0,
-  /// that much real time has passed). A frame's step is the real time since the last one,
-  /// clamped to kMaxStep so a stall does not leap the game ahead.
-  /// In the browser the page owns the loop: Run hands the frames to it (one per display refresh)
-  /// and never returns; the app stays alive for the life of the page.
-  void Run(double _maxSeconds = 0.0);
+  /// that much real time has passed, or when _maxFrames > 0, that many frames were presented).
+  /// A frame's step is the real time since the last one, clamped to kMaxStep so a stall does
+  /// not leap the game ahead.
+  /// In the browser the page owns the loop: Run hands the same frames to it (one per display
+  /// refresh) and never returns; the app stays alive for the life of the page.
+  void Run(double _maxSeconds = 0.0, long long _maxFrames = 0);
 
   static constexpr double kMaxStep = 0.1;
 
@@ -51,23 +55,33 @@ class SdlApp : public App {
   /// Reads the window's events into Input (pointer y flipped to y-up screen points).
   void PollEvents();
   void UpdateScreenSize();
-  /// One turn of the loop: events, then a frame of the real time since the last. False once the
-  /// loop should end (quit asked for, or _maxSeconds of Run passed).
+  /// One turn of the loop, the desktop's and the browser's: events, the full-screen choice, then
+  /// a frame of the real time since the last. False once the loop should end (quit asked for,
+  /// or the _maxSeconds or _maxFrames of Run reached).
   bool LoopOnce();
+  /// Follows the full-screen choice (F11 or the game's option) when it changed.
+  void ApplyFullScreen();
 
   std::unique_ptr<SdlLibraries> m_Libraries;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Renderer = nullptr;
   std::unique_ptr<SdlRenderDevice> m_Device;
   SdlAudioOutput m_Audio;
+  /// The device is opened once the first frame is on the screen.
+  bool m_AudioOpened = false;
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;
+  bool m_Focused = true;
+  bool m_AppliedFullScreen = false;
+  bool m_RememberWindow = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
   float m_PointScaleY = 1.0f;
   uint64_t m_RunBegin = 0;  ///< performance counter at Run
   uint64_t m_LastFrame = 0;
   double m_MaxSeconds = 0.0;
+  long long m_MaxFrames = 0;
+  long long m_Frames = 0;  ///< frames presented since Run
 };
 
 }  // namespace df
