@@ -1,10 +1,8 @@
 #include "frontend/ControlText.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "platform/base/FloatText.h"
 #include "platform/render/Text.h"
 
 namespace df {
@@ -20,19 +18,7 @@ void ControlText::ChangeText(float _value) {
     ChangeText(std::string(_value > 0.0f ? "Infinity" : "-Infinity"));
     return;
   }
-  char buffer[32];
-#if defined(__cpp_lib_to_chars)
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), _value);
-  ChangeText(std::string(buffer, result.ptr));
-#else
-  // The browser build's libc++ has no floating-point to_chars: the fewest digits that read back
-  // as the same value.
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, static_cast<double>(_value));
-    if (std::strtof(buffer, nullptr) == _value) break;
-  }
-  ChangeText(std::string(buffer));
-#endif
+  ChangeText(FloatToText(_value));
 }
 
 void ControlText::ChangeText(const std::string& _text) {
