@@ -244,12 +244,18 @@ const visible = (n) => n && n.active && n.page && n.alpha > 0.99 && n.touchable;
 async function toMap(s, { reload = false } = {}) {
   if (reload) await s.reload();
   else await s.start();
+  // The map is built under the intro and the first-run screen: it is the map once both are gone.
+  const over = async (name) => {
+    const n = await s.probe(name);
+    return n && n.active && n.alpha > 0.01;
+  };
   const end = Date.now() + 20000;
   while (Date.now() < end) {
-    if (visible(await s.probe(kStageButton))) return s.settled(kStageButton);
     if (visible(await s.probe('FirstGameScreen/FirstGameBtn'))) {
       await s.saved();
       await s.reload();
+    } else if (!(await over('IntroScreen')) && !(await over('FirstGameScreen')) && visible(await s.probe(kStageButton))) {
+      return s.settled(kStageButton);
     }
     await sleep(200);
   }
@@ -282,16 +288,6 @@ async function begin(s) {
 
 // ---- the checks --------------------------------------------------------------------------------
 // Each opens its own browser (a fresh saved game).
-
-// Checks not yet passing against the game's flow, named with why; the run lists them as skipped.
-const skipped = {
-  'a tap on a stage of the map opens its briefing':
-    'after the tap on Stage_0_0 the briefing\'s StartBtn is active but never fully shown and taking touches within 30 s (tutorial or fade not passed); not yet found why',
-  'a language chosen in the options is kept over a reload, and a damaged save is set aside':
-    'the tap on OptionsBtn right after the map opens does not open the options popup yet (it stays at alpha 0); needs a wait for the map to take touches',
-  'a medal won in a stage is on the map after a reload':
-    'after stage 1.1 is won through drags the map shows no medal on Stage_0_0 (Medal_Icon not drawn); whether the win or its save is missed is not yet found',
-};
 
 const checks = {
   async 'the game starts and shows the map on a phone held upright'(origin) {
@@ -513,10 +509,6 @@ console.log(`Browser test: ${names.length} checks on ${origin} in ${options.chro
 for (const name of names) {
   current = name.replace(/[^a-z0-9]+/gi, '-');
   const begin = Date.now();
-  if (skipped[name]) {
-    console.log(`  SKIP  ${name}: ${skipped[name]}`);
-    continue;
-  }
   try {
     await checks[name](origin);
     console.log(`  ok    ${name} (${((Date.now() - begin) / 1000).toFixed(1)} s)`);
