@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/web_deps.sh
 export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript optimiser needs Debian's acorn
 cmake --preset web >/dev/null
-cmake --build --preset web -j "$(($(nproc) < 8 ? $(nproc) : 8))"
+cmake --build --preset web -j "$(($(nproc) < 5 ? $(nproc) : 5))"
 page=build/web/page
 echo "The page is in $page ($(du -sh "$page" | cut -f1))."
 [[ ${1:-} == --build-only ]] && exit 0

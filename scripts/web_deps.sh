@@ -3,22 +3,30 @@
 #   scripts/web_deps.sh           installs emscripten, node's acorn module, Chromium and node/npm
 #                                 (with apt, through sudo when not root), fetches the source
 #                                 packages of SDL2, FreeType and SDL2_ttf (adding a deb-src line
-#                                 for Debian's archive when there is none), builds them with emcc
-#                                 into build/web-deps/prefix, and installs puppeteer-core (the
-#                                 browser test's DevTools client) into build/web-deps/node.
+#                                 for Debian's archive when there is none), builds them with emcc,
+#                                 and installs puppeteer-core (the browser test's DevTools client).
 #   scripts/web_deps.sh --check   exits 0 when all of that is in place, 1 otherwise (nothing is
 #                                 installed or built).
-# A second run finds the built libraries and returns at once. Emscripten has no network here, so
-# it cannot fetch its own SDL2 port; the libraries are the same versions the desktop build uses.
+# The built libraries and puppeteer-core live in a cache outside the checkout, so a clean checkout
+# (a CI run) reuses them: ${DARKFLOCK_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/darkflock/web-deps}/KEY,
+# where KEY is a hash of this script, emscripten's version and puppeteer-core's; a change in any of
+# them builds afresh into a new KEY (and drops the older ones). build/web-deps links to it, for
+# the web preset and the browser test. Emscripten has no network here, so it cannot fetch its own
+# SDL2 port; the libraries are the same versions the desktop build uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-deps=$root/build/web-deps
-prefix=$deps/prefix
 packages=(emscripten node-acorn chromium dpkg-dev)
-# What the built libraries came from; a change rebuilds them.
-stamp=$prefix/.built-sdl2-freetype-sdl2ttf-v1
 puppeteer_version=24.43.1
+cache=${DARKFLOCK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/darkflock/web-deps}
+link=$root/build/web-deps
+
+# The cache's key: what the built libraries came from (a change rebuilds them).
+cache_key() {
+  { sha256sum <"$root/scripts/web_deps.sh"
+    dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo none
+    echo "puppeteer-core $puppeteer_version"; } | sha256sum | cut -c1-16
+}
 
 have_packages() {
   local p
@@ -29,7 +37,9 @@ have_packages() {
 }
 
 if [[ ${1:-} == --check ]]; then
-  have_packages && [[ -f $stamp && -d $deps/node/node_modules/puppeteer-core ]]
+  have_packages || exit 1
+  deps=$cache/$(cache_key)
+  [[ -f $deps/prefix/.built && -d $deps/node/node_modules/puppeteer-core ]]
   exit $?
 fi
 
@@ -52,7 +62,15 @@ fi
 
 # emcc's JavaScript optimiser needs acorn, which Debian installs where a newer node does not look.
 export NODE_PATH=/usr/share/nodejs
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+jobs=$(($(nproc) < 5 ? $(nproc) : 5))
+
+deps=$cache/$(cache_key)
+prefix=$deps/prefix
+stamp=$prefix/.built
+mkdir -p "$deps" "$root/build"
+# The checkout's way to the libraries (a folder left there by an older script is replaced).
+if [[ -e $link && ! -L $link ]]; then rm -rf "$link"; fi
+ln -sfn "$deps" "$link"
 
 if [[ ! -f $stamp ]]; then
   start=$SECONDS
@@ -102,7 +120,9 @@ if [[ ! -f $stamp ]]; then
   # The JSON library is header-only: the web build takes Debian's header from here.
   mkdir -p "$prefix/include"
   cp -r /usr/include/nlohmann "$prefix/include/"
-  touch "$stamp"
+  # What they were built from, for a person reading the cache.
+  (cd "$deps/src" && ls -d */) >"$stamp"
+  rm -rf "$deps/build"  # the libraries are installed in the prefix; their build trees are not needed
   echo "Web libraries built in $((SECONDS - start)) s into $prefix"
 fi
 
@@ -113,4 +133,9 @@ if [[ ! -d $deps/node/node_modules/puppeteer-core ]]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm install --silent --no-audit --no-fund --prefix "$deps/node" \
     "puppeteer-core@$puppeteer_version" >/dev/null
 fi
+# Builds for an older key are of no more use (only folders named as keys are touched).
+for old in "$cache"/*/; do
+  old=${old%/}
+  [[ $old != "$deps" && $(basename "$old") =~ ^[0-9a-f]{16}$ && -d $old/prefix ]] && rm -rf "$old"
+done
 echo "Web toolchain: emcc $(emcc --version | head -1 | sed -E 's/.* ([0-9]+[.][0-9]+[.][0-9]+).*/\1/'), $(chromium --version 2>/dev/null | head -1)."
