@@ -10,9 +10,9 @@
 # The built libraries and puppeteer-core live in a cache outside the checkout, so a clean checkout
 # (a CI run) reuses them: ${DARKFLOCK_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/darkflock/web-deps}/KEY,
 # where KEY is a hash of this script, emscripten's version and puppeteer-core's; a change in any of
-# them builds afresh into a new KEY (and drops the older ones). build/web-deps links to it, for
-# the web preset and the browser test. Emscripten has no network here, so it cannot fetch its own
-# SDL2 port; the libraries are the same versions the desktop build uses.
+# them builds afresh into a new KEY (keys unused for two weeks are dropped). build/web-deps links
+# to it, for the web preset and the browser test. Emscripten has no network here, so it cannot
+# fetch its own SDL2 port; the libraries are the same versions the desktop build uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -133,9 +133,14 @@ if [[ ! -d $deps/node/node_modules/puppeteer-core ]]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm install --silent --no-audit --no-fund --prefix "$deps/node" \
     "puppeteer-core@$puppeteer_version" >/dev/null
 fi
-# Builds for an older key are of no more use (only folders named as keys are touched).
+# Builds for other keys unused for two weeks are dropped (another checkout with another version
+# of this script may still use one; only folders named as keys are touched).
+touch "$deps/.used"
 for old in "$cache"/*/; do
   old=${old%/}
-  [[ $old != "$deps" && $(basename "$old") =~ ^[0-9a-f]{16}$ && -d $old/prefix ]] && rm -rf "$old"
+  if [[ $old != "$deps" && $(basename "$old") =~ ^[0-9a-f]{16}$ && -d $old/prefix ]] &&
+     [[ -z $(find "$old/.used" -mtime -14 2>/dev/null) ]]; then
+    rm -rf "$old"
+  fi
 done
 echo "Web toolchain: emcc $(emcc --version | head -1 | sed -E 's/.* ([0-9]+[.][0-9]+[.][0-9]+).*/\1/'), $(chromium --version 2>/dev/null | head -1)."
