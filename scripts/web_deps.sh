@@ -143,4 +143,4 @@ for old in "$cache"/*/; do
     rm -rf "$old"
   fi
 done
-echo "Web toolchain: emcc $(emcc --version | head -1 | sed -E 's/.* ([0-9]+[.][0-9]+[.][0-9]+).*/\1/'), $(chromium --version 2>/dev/null | head -1)."
+echo "Web toolchain: emcc $(emcc --version | sed -nE '1s/.* ([0-9]+[.][0-9]+[.][0-9]+).*/\1/p'), $(chromium --version 2>/dev/null | sed -n 1p)."
