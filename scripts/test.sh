@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test, after the layer check. The argument picks the CMake preset: dev
 # (default) or asan. Installs the packages building and testing need (scripts/deps.sh test).
+# With the dev preset the browser test follows when the web toolchain is installed (skipped with
+# a note otherwise; scripts/web_test.sh runs it alone). DARKFLOCK_WEB_TEST=always (as .ci/run sets
+# it) runs it whatever is installed, installing and building the toolchain when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-dev}
@@ -9,3 +12,10 @@ python3 scripts/check_layers.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"
+if [[ $preset == dev ]]; then
+  if [[ ${DARKFLOCK_WEB_TEST:-} == always ]]; then
+    scripts/web_test.sh
+  else
+    scripts/web_test.sh --if-ready
+  fi
+fi

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/base/FloatText.h"
+
 namespace df {
 
 namespace {
@@ -12,12 +14,7 @@ bool ParseInt(const std::string& _s, long long& _out) {
   return ec == std::errc() && ptr == end && !_s.empty();
 }
 
-bool ParseSeconds(const std::string& _s, double& _out) {
-  // from_chars for double is available in libstdc++ 11 and later.
-  const char* end = _s.data() + _s.size();
-  const auto [ptr, ec] = std::from_chars(_s.data(), end, _out);
-  return ec == std::errc() && ptr == end && !_s.empty();
-}
+bool ParseSeconds(const std::string& _s, double& _out) { return ParseFloat(_s, _out); }
 
 /// Whether a word of the line is an option rather than a value: it starts with "--", or it is
 /// the one short option. A single dash with a digit ("-1") stays a value, so a negative number

@@ -35,6 +35,10 @@
 #include "text/AccessibilityOptions.h"
 #include "text/LanguageManager.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebServices.h"
+#endif
+
 namespace {
 
 /// Seconds the scene runs headless when there is no window to show it in.
@@ -380,6 +384,10 @@ bool CheckRecordFile(const df::CommandLine& _o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // In the browser: the log in the console, the saved game in the browser's storage.
+  df::web::InstallBrowserServices();
+#endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const df::CommandLineResult parsed = df::ParseCommandLine(args);
   if (!parsed.Ok()) {

@@ -1,8 +1,8 @@
 #include "frontend/ControlText.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "platform/base/FloatText.h"
 #include "platform/render/Text.h"
 
 namespace df {
@@ -18,9 +18,7 @@ void ControlText::ChangeText(float _value) {
     ChangeText(std::string(_value > 0.0f ? "Infinity" : "-Infinity"));
     return;
   }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), _value);
-  ChangeText(std::string(buffer, result.ptr));
+  ChangeText(FloatToText(_value));
 }
 
 void ControlText::ChangeText(const std::string& _text) {

@@ -1,11 +1,11 @@
 #include "navigation/ScreenAdaptation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "frontend/MainUIController.h"
 #include "navigation/UINavigation.h"
+#include "platform/base/FloatText.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -19,11 +19,7 @@ namespace df {
 namespace {
 
 /// A float in its shortest exact form ("0.5625", "331.62"), as the log lines show numbers.
-std::string Num(float _v) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, _v);
-  return std::string(buf, res.ptr);
-}
+std::string Num(float _v) { return FloatToText(_v); }
 
 float ScreenRatio() { return static_cast<float>(Screen::GameWidth()) / static_cast<float>(Screen::GameHeight()); }
 

@@ -39,6 +39,7 @@ class PrefStoreTest : public ::testing::Test {
   void TearDown() override {
     PrefStore::SetWriteHook(nullptr);
     PrefStore::SetReadHook(nullptr);
+    PrefStore::SetChangeHook(nullptr);
     fs::remove_all(dir);
   }
   fs::path dir;
@@ -238,6 +239,37 @@ TEST_F(PrefStoreTest, AFifoInPlaceOfTheTemporaryFileDoesNotStopAWrite) {
   EXPECT_TRUE(store.LastWriteOk());
   EXPECT_EQ(PrefStore(dir).GetInt("W0S0"), 3);
   EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+}
+
+// The change hook (the browser build's sync to its storage) sees every change once, when the
+// file on disk is whole: after each save, after a damaged file is moved aside, never for a
+// failed write.
+std::vector<std::string> g_Changes;
+
+TEST_F(PrefStoreTest, TheChangeHookSeesEachChangeOnceTheFileIsWhole) {
+  g_Changes.clear();
+  PrefStore::SetChangeHook([](const fs::path& _file) {
+    std::ifstream in(_file, std::ios::binary);
+    g_Changes.push_back(in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "");
+  });
+  WriteFile(dir / "prefs.json", "{\"W0S0\": ");
+  {
+    LogCapture capture;
+    PrefStore store(dir);
+    ASSERT_EQ(g_Changes.size(), 1u);
+    EXPECT_EQ(g_Changes[0], "");  // moved aside: no prefs.json until the next save
+    store.SetInt("W0S0", 2);
+    store.DeleteKey("Absent");  // nothing changed, nothing written
+    store.SetString("SelectedLang", "fr");
+  }
+  ASSERT_EQ(g_Changes.size(), 3u);
+  EXPECT_NE(g_Changes[1].find("\"W0S0\": 2"), std::string::npos);
+  EXPECT_NE(g_Changes[2].find("\"SelectedLang\": \"fr\""), std::string::npos);
+
+  WriteFile(dir / "blocker", "a file where the folder should be");
+  LogCapture capture;
+  PrefStore(dir / "blocker" / "darkflock").SetInt("a", 1);
+  EXPECT_EQ(g_Changes.size(), 3u);
 }
 
 TEST_F(PrefStoreTest, AnUnwritableFolderKeepsValuesInMemoryAndWarnsOnce) {

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 #include <vector>
+
+#include "platform/base/FloatText.h"
 
 namespace df {
 
@@ -35,9 +38,13 @@ std::vector<std::string_view> Words(std::string_view _line) {
 
 template <class T>
 bool Number(std::string_view _s, T& _out) {
-  if (_s.empty()) return false;
-  const auto [ptr, ec] = std::from_chars(_s.data(), _s.data() + _s.size(), _out);
-  return ec == std::errc() && ptr == _s.data() + _s.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return ParseFloat(_s, _out);
+  } else {
+    if (_s.empty()) return false;
+    const auto [ptr, ec] = std::from_chars(_s.data(), _s.data() + _s.size(), _out);
+    return ec == std::errc() && ptr == _s.data() + _s.size();
+  }
 }
 
 bool Hex64(std::string_view _s, uint64_t& _out) {

@@ -19,6 +19,14 @@ std::string ClipName(std::string _id, const char* _separator, size_t _number) {
   return _id;
 }
 
+// The browser build runs on one thread: there each clip is synthesised when it is first waited
+// for (the world tracks when a stage first plays them).
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kBackground = std::launch::deferred;
+#else
+constexpr std::launch kBackground = std::launch::async;
+#endif
+
 /// Every clip is kept in 16 bits: the floats are let go as it is made (half the memory, and
 /// the rounding stays far below anything heard).
 AudioClipPtr ToClip(std::string _name, Samples _samples) {
@@ -34,7 +42,7 @@ std::vector<AudioClipPtr> MakeTrack(MusicID _id, bool _parallel) {
   };
   std::vector<std::future<AudioClipPtr>> layers;
   for (int j = 0; j < kMusicLayers; ++j) {
-    layers.push_back(std::async(_parallel ? std::launch::async : std::launch::deferred, layer, j));
+    layers.push_back(std::async(_parallel ? kBackground : std::launch::deferred, layer, j));
   }
   std::vector<AudioClipPtr> clips;
   for (auto& made : layers) clips.push_back(made.get());
@@ -64,7 +72,7 @@ SoundBank GenerateSoundBank() {
   constexpr int kEffectShares = 4;
   std::vector<std::future<void>> effectShares;
   for (int share = 0; share < kEffectShares; ++share) {
-    effectShares.push_back(std::async(std::launch::async, [share, &bank] {
+    effectShares.push_back(std::async(kBackground, [share, &bank] {
       for (int i = share; i < kSfxCount; i += kEffectShares) {
         std::vector<Samples> variants = MakeEffect(static_cast<SFXID>(i));
         std::vector<AudioClipPtr>& clips = bank.sfx[static_cast<size_t>(i)];
@@ -93,7 +101,7 @@ SoundBank GenerateSoundBank() {
 
 namespace {
 std::shared_future<SoundBank>& GameBankInTheMaking() {
-  static std::shared_future<SoundBank> making = std::async(std::launch::async, GenerateSoundBank).share();
+  static std::shared_future<SoundBank> making = std::async(kBackground, GenerateSoundBank).share();
   return making;
 }
 }  // namespace
@@ -103,7 +111,7 @@ void StartGameSoundBank(bool _menuMusic) {
   if (!_menuMusic) return;
   // The map's music, made beside the first frames; the first play waits for the rest of it.
   static const std::future<void> menu =
-      std::async(std::launch::async, [] { (void)GameSoundBank().Music(MusicID::MENU); });
+      std::async(kBackground, [] { (void)GameSoundBank().Music(MusicID::MENU); });
 }
 
 const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 PrefStore::WriteHook g_WriteHook = nullptr;
 PrefStore::ReadHook g_ReadHook = nullptr;
+PrefStore::ChangeHook g_ChangeHook = nullptr;
 // Damaged files kept beside the store: prefs.json.corrupt, then .corrupt.1 up to this number.
 constexpr int kMaxCorruptCopies = 99;
 
@@ -57,6 +58,7 @@ fs::path PrefStore::DefaultDataDir() {
 
 void PrefStore::SetWriteHook(WriteHook _hook) { g_WriteHook = _hook; }
 void PrefStore::SetReadHook(ReadHook _hook) { g_ReadHook = _hook; }
+void PrefStore::SetChangeHook(ChangeHook _hook) { g_ChangeHook = _hook; }
 
 bool PrefStore::Parse(std::string_view _text, Values& _out, std::string& _problem) {
   const nlohmann::json doc = nlohmann::json::parse(_text, nullptr, false);
@@ -171,6 +173,7 @@ void PrefStore::MoveAside(const std::string& _problem) {
                  ec.message() + "); it is left untouched and the game runs without saving preferences.");
     return;
   }
+  if (g_ChangeHook != nullptr) g_ChangeHook(m_File);
   Log::Warning("Preference file " + m_File.string() + " is unreadable (" + _problem + "); it was kept as " +
                aside.string() + " and the game starts with fresh preferences.");
 }
@@ -212,6 +215,7 @@ void PrefStore::Save() {
     error = errno;
   }
   if (ok) SyncDirectory(m_File.parent_path());
+  if (ok && g_ChangeHook != nullptr) g_ChangeHook(m_File);
 
   m_LastWriteOk = ok;
   if (!ok) {

@@ -69,6 +69,11 @@ class PrefStore {
   /// failed open (tests simulate a file the player may not read: root may read any file).
   using ReadHook = int (*)(const std::filesystem::path& _file);
   static void SetReadHook(ReadHook _hook);
+  /// Called each time the file changed on disk: a save renamed into place, or an unreadable
+  /// file moved aside. The browser build copies the folder into the browser's storage here, so
+  /// a closed tab loses nothing that was set.
+  using ChangeHook = void (*)(const std::filesystem::path& _file);
+  static void SetChangeHook(ChangeHook _hook);
 
  private:
   void Load();

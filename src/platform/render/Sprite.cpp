@@ -82,7 +82,12 @@ void PaintTextures(const std::vector<const Texture*>& _textures) {
     }
   };
   // A picture painted inside another waits on that one's lock, never on its own thread's.
+  // The browser build has no threads: there every picture is painted on the frame's own thread.
+#ifdef __EMSCRIPTEN__
+  const size_t helpers = 0;
+#else
   const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 3);
+#endif
   std::vector<std::thread> threads;
   for (size_t t = 0; t < helpers && t + 1 < _textures.size(); ++t) threads.emplace_back(work);
   work();

@@ -4,6 +4,10 @@
 
 #include <map>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 #include "platform/base/Log.h"
@@ -215,32 +219,53 @@ void SdlApp::EndFrame(double _unscaledStep) {
   }
 }
 
-void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
+bool SdlApp::LoopOnce() {
+  PollEvents();
+  if (QuitRequested()) return false;
+  ApplyFullScreen();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 begin = SDL_GetPerformanceCounter();
-  Uint64 last = begin;
-  long long frames = 0;
-  while (!QuitRequested()) {
-    PollEvents();
-    if (QuitRequested()) break;
-    ApplyFullScreen();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double step = static_cast<double>(now - last) / frequency;
-    last = now;
-    if (step > kMaxStep) step = kMaxStep;
-    RunFrame(step);
-    // One line per new failure, not one per frame.
-    if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
-    m_LastDrawError = m_Device->Error();
-    if (_maxFrames > 0 && ++frames >= _maxFrames) break;
-    if (_maxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency >= _maxSeconds) break;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  double step = static_cast<double>(now - m_LastFrame) / frequency;
+  m_LastFrame = now;
+  if (step > kMaxStep) step = kMaxStep;
+  RunFrame(step);
+  // One line per new failure, not one per frame.
+  if (!m_Device->Error().empty() && m_Device->Error() != m_LastDrawError) Log::Warning("Drawing failed: " + m_Device->Error());
+  m_LastDrawError = m_Device->Error();
+  if (QuitRequested()) return false;
+  if (m_MaxFrames > 0 && ++m_Frames >= m_MaxFrames) return false;
+  return !(m_MaxSeconds > 0.0 && static_cast<double>(SDL_GetPerformanceCounter() - m_RunBegin) / frequency >= m_MaxSeconds);
+}
+
+void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
+  m_MaxSeconds = _maxSeconds;
+  m_MaxFrames = _maxFrames;
+  m_Frames = 0;
+  m_RunBegin = m_LastFrame = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser calls a frame at each display refresh; when the loop ends, the app shuts down
+  // and the page keeps its last picture.
+  emscripten_set_main_loop_arg(
+      [](void* _app) {
+        auto* app = static_cast<SdlApp*>(_app);
+        if (app->LoopOnce()) return;
+        emscripten_cancel_main_loop();
+        app->Shutdown();
+      },
+      this, 0, 1);
+#else
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (;;) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (!LoopOnce()) break;
     // Without vsync (or while minimised) the loop paces itself to about 60 frames a second.
     if (!m_VSync || m_Minimised) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
       if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
   }
   Shutdown();
+#endif
 }
 
 }  // namespace df

@@ -4,6 +4,7 @@
 // delivered as raw input, the sound mixer fed to the audio device, and a main loop with the
 // real frame time.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ class SdlApp : public App {
   /// that much real time has passed, or when _maxFrames > 0, that many frames were presented).
   /// A frame's step is the real time since the last one, clamped to kMaxStep so a stall does
   /// not leap the game ahead.
+  /// In the browser the page owns the loop: Run hands the same frames to it (one per display
+  /// refresh) and never returns; the app stays alive for the life of the page.
   void Run(double _maxSeconds = 0.0, long long _maxFrames = 0);
 
   static constexpr double kMaxStep = 0.1;
@@ -52,6 +55,10 @@ class SdlApp : public App {
   /// Reads the window's events into Input (pointer y flipped to y-up screen points).
   void PollEvents();
   void UpdateScreenSize();
+  /// One turn of the loop, the desktop's and the browser's: events, the full-screen choice, then
+  /// a frame of the real time since the last. False once the loop should end (quit asked for,
+  /// or the _maxSeconds or _maxFrames of Run reached).
+  bool LoopOnce();
   /// Follows the full-screen choice (F11 or the game's option) when it changed.
   void ApplyFullScreen();
 
@@ -70,6 +77,11 @@ class SdlApp : public App {
   bool m_RememberWindow = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
   float m_PointScaleY = 1.0f;
+  uint64_t m_RunBegin = 0;  ///< performance counter at Run
+  uint64_t m_LastFrame = 0;
+  double m_MaxSeconds = 0.0;
+  long long m_MaxFrames = 0;
+  long long m_Frames = 0;  ///< frames presented since Run
 };
 
 }  // namespace df

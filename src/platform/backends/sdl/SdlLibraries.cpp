@@ -1,7 +1,9 @@
 #include "platform/backends/sdl/SdlLibraries.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <SDL_ttf.h>
 
 namespace df {
@@ -21,14 +23,19 @@ SdlLibraries::SdlLibraries(bool _headless) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
+#ifndef __EMSCRIPTEN__  // the browser build reads and writes no PNG files
   if (s_Holders == 0) IMG_Init(IMG_INIT_PNG);
+#endif
   ++s_Holders;
   m_Ok = true;
 }
 
 SdlLibraries::~SdlLibraries() {
   if (!m_Ok) return;
-  if (--s_Holders == 0) IMG_Quit();
+#ifndef __EMSCRIPTEN__
+  if (s_Holders == 1) IMG_Quit();
+#endif
+  --s_Holders;
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

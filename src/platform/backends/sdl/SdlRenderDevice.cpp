@@ -1,7 +1,9 @@
 #include "platform/backends/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -470,8 +472,14 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& _file, std::string& _
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser build has no SDL2_image: screenshots are taken by the desktop build.
+    ok = false;
+    _error = "cannot write " + _file.string() + ": the browser build writes no PNG files";
+#else
     ok = IMG_SavePNG(shot, _file.string().c_str()) == 0;
     if (!ok) _error = std::string("cannot write ") + _file.string() + ": " + IMG_GetError();
+#endif
   }
   SDL_FreeSurface(shot);
   return ok;
