@@ -20,6 +20,7 @@ class CameraNavController;
 class Canvas;
 class CanvasGroup;
 class MainUIController;
+class MapScreenFit;
 class Node;
 class Scene;
 class ScrollBarEx;
@@ -63,6 +64,8 @@ struct MapParts {
   Node* arrowLeft = nullptr;
   Node* arrowRight = nullptr;
   SideArrows* arrows = nullptr;
+  /// Lays the map out for the screen's shape (and again on every resize).
+  MapScreenFit* fit = nullptr;
 };
 
 /// Builds the map under a new root "Map" of _scene, with its pictures from _art (which must
