@@ -253,6 +253,7 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
   parts.controller = ctrlNode->AddComponent<MainUIController>();
   MainUIController* map = parts.controller;
   map->m_SnapControlH = parts.snapH;
+  parts.fit->m_Map = map;
   map->m_NavigationCanvas = parts.canvas;
   map->m_MakeLS_Adaptation = _def.longScreenAdaptation;
   map->m_InvCanvasGrp.assign(static_cast<size_t>(worlds), nullptr);

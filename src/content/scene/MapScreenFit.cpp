@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/MainUIController.h"
 #include "navigation/CamFollowVertical.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "navigation/SnapPoint.h"
@@ -9,12 +10,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace df {
 
 void MapScreenFit::Start() {
+  if (m_Map != nullptr) {
+    m_Map->OnScreenAdapted.Remove(Bind<&MapScreenFit::Fit>(this));
+    m_Map->OnScreenAdapted.Add(Bind<&MapScreenFit::Fit>(this));
+  }
   m_SeenVersion = Screen::SizeVersion();
   if (m_SnapControlH != nullptr) m_World = m_SnapControlH->m_CurSnapPoint;
   Fit();
@@ -34,7 +40,13 @@ float MapScreenFit::EdgeWidth() const {
   return std::max(0.0f, (screen - m_ColumnWidth) * 0.5f);
 }
 
+void MapScreenFit::OnDestroy() {
+  if (m_Map != nullptr) m_Map->OnScreenAdapted.Remove(Bind<&MapScreenFit::Fit>(this));
+}
+
 void MapScreenFit::Fit() {
+  // The canvases take the window's new size first: the screens and views are measured below.
+  Canvas::FitAllToScreen();
   for (Column& c : m_Columns) {
     if (c.scroll == nullptr || c.content == nullptr) continue;
     const float view = c.scroll->GetNode()->Size().y;

@@ -4,8 +4,8 @@
 // so one world fills the screen and nothing of its neighbours shows at rest; a world's column is
 // its fixed-width layout centred in that screen; the column's snap points are placed for the
 // view's height; and on a screen wider than the column the backdrop is continued at both sides
-// by mirrored strips of its own edges. A change of the window's size lays the map out again and
-// keeps the world in view.
+// by mirrored strips of its own edges. A change of the window's size lays the map out again (right
+// after the map controller's own adaptation) and keeps the world in view.
 
 #include <array>
 #include <memory>
@@ -16,6 +16,7 @@
 namespace df {
 
 class CamFollowVertical;
+class MainUIController;
 class Node;
 class ScrollRect;
 class SnapControlHorizontal;
@@ -42,6 +43,8 @@ class MapScreenFit : public Component {
   std::vector<Column> m_Columns;
   SnapControlHorizontal* m_SnapControlH = nullptr;
   ScrollRect* m_WorldScroll = nullptr;
+  /// The map controller: the fit follows its adaptation to a new shape (the cameras' sizes).
+  MainUIController* m_Map = nullptr;
   /// Width of a column's layout, and the height of its header (from the content's top).
   float m_ColumnWidth = 540.0f;
   float m_HeaderHeight = 560.0f;
@@ -57,6 +60,7 @@ class MapScreenFit : public Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void FitEdges();
