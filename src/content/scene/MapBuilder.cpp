@@ -371,6 +371,8 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     (right ? parts.arrowRight : parts.arrowLeft) = arrow;
   }
 
+  parts.ambience = BuildMapAmbience(parts, _art);
+
   // Laid out for the screen's shape now, so the snap points are in place before the first frame.
   parts.fit->Fit();
 

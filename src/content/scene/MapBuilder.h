@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "content/scene/MapAmbienceBuilder.h"
+
 namespace df {
 
 class ArtLibrary;
@@ -66,6 +68,8 @@ struct MapParts {
   SideArrows* arrows = nullptr;
   /// Lays the map out for the screen's shape (and again on every resize).
   MapScreenFit* fit = nullptr;
+  /// The header's light and rays, the world colours, the glows, the per-world particles.
+  MapAmbience ambience;
 };
 
 /// Builds the map under a new root "Map" of _scene, with its pictures from _art (which must
