@@ -4,6 +4,7 @@
 
 #include "frontend/MainUIController.h"
 #include "navigation/CamFollowVertical.h"
+#include "navigation/ScrollBarEx.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "navigation/SnapPoint.h"
 #include "platform/render/Sprite.h"
