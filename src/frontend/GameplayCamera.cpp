@@ -34,14 +34,19 @@ Node* GameplayCamera::Moved() {
   return m_Transform;
 }
 
-void GameplayCamera::TeleportToTop() { Moved()->SetLocalPosition(m_TopPosition); }
+void GameplayCamera::TeleportToTop() { TeleportTo(true); }
+
+void GameplayCamera::TeleportTo(bool _top) {
+  ++m_GlideKey;
+  Moved()->SetLocalPosition(_top ? m_TopPosition : m_BotPosition);
+}
 
 void GameplayCamera::GoTo(bool _top) {
   Moved()->SetLocalPosition(_top ? m_BotPosition : m_TopPosition);
-  StartRoutine(Glide(_top));
+  StartRoutine(Glide(_top, ++m_GlideKey));
 }
 
-Routine GameplayCamera::Glide(bool _top) {
+Routine GameplayCamera::Glide(bool _top, uint8_t _key) {
   const Vector3 from = _top ? m_BotPosition : m_TopPosition;
   const Vector3 to = _top ? m_TopPosition : m_BotPosition;
   const AnimationCurve& curve = _top ? m_MovUpCurve : m_MovDownCurve;
@@ -52,6 +57,8 @@ Routine GameplayCamera::Glide(bool _top) {
     Moved()->SetLocalPosition(from + (to - from) * Clamp01(curve.Evaluate(t)));
     t += Time::DeltaTime() * speed;
     co_await NextFrame{};
+    // Superseded by a later glide or a jump: that one moves the camera now.
+    if (_key != m_GlideKey) co_return;
     if (t >= 1.0f) break;
   }
   if (_top) {

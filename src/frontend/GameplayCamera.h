@@ -4,8 +4,10 @@
 // two views: down to the altar when a stage gets ready, back up to the sky when a stage is lost
 // or quit. Each glide raises OnSmoothDown or OnSmoothTop when it ends.
 //
-// Glides have no run key: a second glide runs alongside the first, and the later one's
-// positions are applied last in each frame.
+// Each glide carries a run key: a new glide or a jump ends the one under way, which then raises
+// nothing.
+
+#include <cstdint>
 
 #include "core/StageScenery.h"
 #include "platform/base/AnimationCurve.h"
@@ -43,10 +45,12 @@ class GameplayCamera : public StageCamera {
   Node* m_ViewTopLayer = nullptr;
   Node* m_ViewMiddleLayer = nullptr;
 
-  /// Jumps to m_TopPosition.
+  /// Jumps to m_TopPosition, ending any glide.
   void TeleportToTop() override;
+  /// Jumps to m_TopPosition (true) or m_BotPosition (false), ending any glide.
+  void TeleportTo(bool _top);
   /// Jumps to the start of the glide (the ground when going up, the sky when going down) and
-  /// glides to the other end.
+  /// glides to the other end; a glide under way ends without raising its arrival.
   void GoTo(bool _top) override;
 
  protected:
@@ -55,7 +59,9 @@ class GameplayCamera : public StageCamera {
 
  private:
   Node* Moved();
-  Routine Glide(bool _top);
+  Routine Glide(bool _top, uint8_t _key);
+  /// The run key of the glide under way.
+  uint8_t m_GlideKey = 0;
   /// The ground stop as authored (taken on the first frame).
   Vector3 m_AuthoredBot;
   Vector3 m_AuthoredTopLayer, m_AuthoredMiddleLayer;

@@ -9,7 +9,6 @@
 #include "navigation/UINavigation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Time.h"
 
 namespace df {
 
@@ -59,9 +58,7 @@ void SnapControlHorizontal::Update() {
 }
 
 float SnapControlHorizontal::BarValueOf(int _index) const {
-  if (_index < 0 || _index >= PointCount()) return 0.0f;
-  return m_SnapPoints[static_cast<size_t>(_index)]->GetBarValue(SnapCentreOf(m_SnapPointTop),
-                                                                 SnapCentreOf(m_SnapPointBot));
+  return SnapBarValueOf(m_SnapPoints, _index, m_SnapPointTop, m_SnapPointBot);
 }
 
 int SnapControlHorizontal::GetNearestSnapPoint(float _current) {
@@ -105,57 +102,42 @@ void SnapControlHorizontal::SnapTo(int _index) {
   StartRoutine(RequestedGlide(_index));
 }
 
-void SnapControlHorizontal::SetBar(float _start, float _goal, float _t) {
-  if (m_BarToSnap == nullptr) return;
-  m_BarToSnap->SetValue(_start + (_goal - _start) * Clamp01(m_SpeedCurve.Evaluate(_t)));
-}
-
 void SnapControlHorizontal::AlignColumns(int _ignore) {
   if (UINavigation* nav = UINavigation::Instance()) nav->AlignColumns(_ignore);
 }
 
 Routine SnapControlHorizontal::RequestedGlide(int _index) {
-  const float goal = BarValueOf(_index);
-  const float start = m_BarToSnap != nullptr ? m_BarToSnap->Value() : 0.0f;
-  float t = 0.0f;
-  SetBar(start, goal, t);
+  SnapGlide glide(m_BarToSnap, m_SpeedCurve, BarValueOf(_index));
+  glide.Apply();
   co_await NextFrame{};
-  for (;;) {
-    t += Time::DeltaTime() * m_SnapSpeed;
-    if (t >= 1.0f) break;
-    SetBar(start, goal, t);
+  while (!glide.Advance(m_SnapSpeed)) {
+    glide.Apply();
     co_await NextFrame{};
   }
   OnAutoSnapped.Raise();
   m_CurSnapPoint = _index;
-  if (m_BarToSnap != nullptr) m_BarToSnap->SetValue(goal);
+  glide.Arrive();
   m_IgnoreAutoSnap = false;
   AlignColumns(m_CurSnapPoint);
 }
 
 Routine SnapControlHorizontal::AutomaticGlide(int _index, uint8_t _key) {
-  const float goal = BarValueOf(_index);
-  const float start = m_BarToSnap != nullptr ? m_BarToSnap->Value() : 0.0f;
-  float t = 0.0f;
-  SetBar(start, goal, t);
+  SnapGlide glide(m_BarToSnap, m_SpeedCurve, BarValueOf(_index));
+  glide.Apply();
   co_await NextFrame{};
-  for (;;) {
-    t += Time::DeltaTime() * m_SnapSpeed;
-    if (t >= 1.0f) {
-      m_CurSnapPoint = _index;
-      if (m_BarToSnap != nullptr) m_BarToSnap->SetValue(goal);
-      AlignColumns(m_CurSnapPoint);
-      co_return;
-    }
-    if (t > 0.5f) m_CurSnapPoint = _index;
+  while (!glide.Advance(m_SnapSpeed)) {
+    if (glide.Progress() > 0.5f) m_CurSnapPoint = _index;
     if (_key != m_Key || Input::AnyPointerHeld()) {
       // Superseded or touched: the bar stays where it is.
       AlignColumns(m_CurSnapPoint);
       co_return;
     }
-    SetBar(start, goal, t);
+    glide.Apply();
     co_await NextFrame{};
   }
+  m_CurSnapPoint = _index;
+  glide.Arrive();
+  AlignColumns(m_CurSnapPoint);
 }
 
 }  // namespace df

@@ -75,7 +75,6 @@ class SnapControlHorizontal : public Component {
 
  private:
   void OnBarChangedSnapPoint();
-  void SetBar(float _start, float _goal, float _t);
   void AlignColumns(int _ignore);
   Routine RequestedGlide(int _index);
   Routine AutomaticGlide(int _index, uint8_t _key);

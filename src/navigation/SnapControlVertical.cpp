@@ -4,7 +4,6 @@
 #include "navigation/SnapPoint.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Time.h"
 
 namespace df {
 
@@ -31,9 +30,7 @@ int SnapControlVertical::FindKey(const std::string& _tag) const {
 }
 
 float SnapControlVertical::BarValueOf(int _index) const {
-  if (_index < 0 || _index >= static_cast<int>(m_SnapPoints.size()) || m_SnapPointTop == nullptr) return 0.0f;
-  return m_SnapPoints[static_cast<size_t>(_index)]->GetBarValue(SnapCentreOf(m_SnapPointTop),
-                                                                 SnapCentreOf(m_SnapPointBot));
+  return SnapBarValueOf(m_SnapPoints, _index, m_SnapPointTop, m_SnapPointBot);
 }
 
 void SnapControlVertical::SnapTo(int _index) {
@@ -43,28 +40,18 @@ void SnapControlVertical::SnapTo(int _index) {
   StartRoutine(Glide(_index, m_Key));
 }
 
-void SnapControlVertical::SetBar(float _start, float _goal, float _t) {
-  if (m_BarToSnap != nullptr) m_BarToSnap->SetValue(_start + (_goal - _start) * Clamp01(m_SpeedCurve.Evaluate(_t)));
-}
-
 Routine SnapControlVertical::Glide(int _index, uint8_t _key) {
-  const float goal = BarValueOf(_index);
-  const float start = m_BarToSnap != nullptr ? m_BarToSnap->Value() : 0.0f;
-  float t = 0.0f;
-  SetBar(start, goal, t);
+  SnapGlide glide(m_BarToSnap, m_SpeedCurve, BarValueOf(_index));
+  glide.Apply();
   co_await NextFrame{};
-  for (;;) {
-    t += Time::DeltaTime() * m_SnapSpeed;
-    if (t >= 1.0f) {
-      m_CurSnapPoint = _index;
-      if (m_BarToSnap != nullptr) m_BarToSnap->SetValue(goal);
-      co_return;
-    }
-    if (t > 0.5f) m_CurSnapPoint = _index;
+  while (!glide.Advance(m_SnapSpeed)) {
+    if (glide.Progress() > 0.5f) m_CurSnapPoint = _index;
     if (_key != m_Key || Input::AnyPointerHeld()) co_return;
-    SetBar(start, goal, t);
+    glide.Apply();
     co_await NextFrame{};
   }
+  m_CurSnapPoint = _index;
+  glide.Arrive();
 }
 
 }  // namespace df

@@ -41,7 +41,6 @@ class SnapControlVertical : public Component {
 
  private:
   void FindEnds();
-  void SetBar(float _start, float _goal, float _t);
   Routine Glide(int _index, uint8_t _key);
 };
 

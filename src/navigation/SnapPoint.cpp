@@ -5,6 +5,8 @@
 #include "navigation/UINavigation.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace df {
 
@@ -51,6 +53,22 @@ bool SnapPointVertical::ValidateTag() const {
     if (other != this && other->m_Tag == m_Tag) return false;
   }
   return true;
+}
+
+SnapGlide::SnapGlide(Scrollbar* _bar, const AnimationCurve& _curve, float _goal)
+    : m_Bar(_bar), m_Curve(&_curve), m_Start(_bar != nullptr ? _bar->Value() : 0.0f), m_Goal(_goal) {}
+
+bool SnapGlide::Advance(float _speed) {
+  m_T += Time::DeltaTime() * _speed;
+  return m_T >= 1.0f;
+}
+
+void SnapGlide::Apply() const {
+  if (m_Bar != nullptr) m_Bar->SetValue(m_Start + (m_Goal - m_Start) * Clamp01(m_Curve->Evaluate(m_T)));
+}
+
+void SnapGlide::Arrive() const {
+  if (m_Bar != nullptr) m_Bar->SetValue(m_Goal);
 }
 
 }  // namespace df

@@ -9,6 +9,8 @@
 #include "presentation/ImageAnim.h"
 #include "presentation/Timer.h"
 #include "servants/ServantPurchaseBtn.h"
+#include "servants/StatuesManager.h"
+#include "vocabulary/TickManager.h"
 
 namespace df {
 
@@ -18,9 +20,30 @@ void Servant::Awake() {
 }
 
 void Servant::OnDestroy() {
+  TickManager::OnTick.Remove(Bind<&Servant::OnTick>(this));
   DropTarget::Unregister(ServantID(), this);
   StageServant::Unregister(ServantID(), this);
 }
+
+void Servant::BeginSetup(int _lvl) {
+  if (GameManager* game = GameManager::Instance()) {
+    // remove first: a repeated set-up must not subscribe twice
+    game->OnMinionSelectionChange.Remove(Bind<&Servant::OnMinionSelected>(this));
+    game->OnMinionSelectionChange.Add(Bind<&Servant::OnMinionSelected>(this));
+    game->OnMoneyChange.Remove(Bind<&Servant::OnMoneyChange>(this));
+    game->OnMoneyChange.Add(Bind<&Servant::OnMoneyChange>(this));
+  }
+  m_Level = _lvl;
+  const StatuesManager* statues = StatuesManager::Instance();
+  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(ServantID()) : 0;
+}
+
+void Servant::StartTicking() {
+  TickManager::OnTick.Remove(Bind<&Servant::OnTick>(this));
+  TickManager::OnTick.Add(Bind<&Servant::OnTick>(this));
+}
+
+void Servant::OnMoneyChange(int _money) { UpdatePriceTag(_money); }
 
 void Servant::Initialize(int _lvl) {
   (void)_lvl;

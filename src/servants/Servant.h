@@ -51,6 +51,12 @@ class Servant : public Component, public DropTarget, public StageServant {
 
   /// Stage set-up with the stage's starting level.
   void Initialize(int _lvl) override;
+  /// A minion was picked up (true) or let go (false): the machine opens or closes for it.
+  virtual void OnMinionSelected(bool _selected) = 0;
+  /// The stage money changed: the price tag shows whether it buys the machine.
+  void OnMoneyChange(int _money);
+  /// Tick handler of a machine that earns every tick; the base earns nothing.
+  virtual void OnTick() {}
   /// Nothing (no machine overrides it).
   virtual void OnGameOver() {}
   /// Nothing; the statues call it on the fear machine after each upgrade.
@@ -75,6 +81,12 @@ class Servant : public Component, public DropTarget, public StageServant {
 
   void Awake() override;
   void OnDestroy() override;
+
+  /// The first steps of every machine's set-up: joins the game manager's selection and money
+  /// lists (once however often it runs), takes the starting level and the price from the statues.
+  void BeginSetup(int _lvl);
+  /// Joins the tick list (once however often it runs); the machine leaves it when destroyed.
+  void StartTicking();
 
   /// Opens or closes the drag zone (interactable and raycast target together).
   void TurnDragZone(bool _on);

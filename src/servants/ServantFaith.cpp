@@ -2,7 +2,6 @@
 
 #include "audience/AudienceManager.h"
 #include "core/GameManager.h"
-#include "vocabulary/TickManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
@@ -13,22 +12,8 @@
 
 namespace df {
 
-void ServantFaith::OnDestroy() {
-  TickManager::OnTick.Remove(Bind<&ServantFaith::OnTick>(this));
-  Servant::OnDestroy();
-}
-
 void ServantFaith::Initialize(int _lvl) {
-  if (GameManager* game = GameManager::Instance()) {
-    // remove first: a repeated set-up must not subscribe twice
-    game->OnMinionSelectionChange.Remove(Bind<&ServantFaith::OnMinionSelected>(this));
-    game->OnMinionSelectionChange.Add(Bind<&ServantFaith::OnMinionSelected>(this));
-    game->OnMoneyChange.Remove(Bind<&ServantFaith::OnMoneyChange>(this));
-    game->OnMoneyChange.Add(Bind<&ServantFaith::OnMoneyChange>(this));
-  }
-  m_Level = _lvl;
-  const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFaith) : 0;
+  BeginSetup(_lvl);
   SetupInteractableIcon(false);
   SetupOutline(false);
   ShowBuyButton(false);
@@ -47,8 +32,7 @@ void ServantFaith::Initialize(int _lvl) {
 }
 
 void ServantFaith::StartGame() {
-  TickManager::OnTick.Remove(Bind<&ServantFaith::OnTick>(this));
-  TickManager::OnTick.Add(Bind<&ServantFaith::OnTick>(this));
+  StartTicking();
   if (AudienceManager* audience = AudienceManager::Instance()) audience->UpdateFaithLevels(m_Level);
   if (m_Level == 0) ShowBuyButton(true);
 }
@@ -74,8 +58,6 @@ void ServantFaith::OnMinionSelected(bool _selected) {
   }
   if (!_selected) SetupOutline(false);
 }
-
-void ServantFaith::OnMoneyChange(int _money) { UpdatePriceTag(_money); }
 
 void ServantFaith::OnPointerEnter() {
   if (m_Level <= 0) return;

@@ -54,9 +54,8 @@ class ServantFaith : public Servant {
   /// Stage start: the income subscription, the stage's faith cap, the price tag.
   void StartGame() override;
   /// Tick handler: the level's faith points while the stage is in play.
-  void OnTick();
-  void OnMinionSelected(bool _selected);
-  void OnMoneyChange(int _money);
+  void OnTick() override;
+  void OnMinionSelected(bool _selected) override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
   /// With no minion carried, buys a truck that is not bought; with one, makes it pray.
@@ -72,7 +71,6 @@ class ServantFaith : public Servant {
 
  protected:
   int ServantID() const override { return StageServant::kFaith; }
-  void OnDestroy() override;
 
  private:
   void SetupInteractableIcon(bool _enabled);

@@ -35,16 +35,7 @@ int ServantFear::Capacity() const {
 bool ServantFear::IsFull() const { return PoolCount() == Capacity(); }
 
 void ServantFear::Initialize(int _lvl) {
-  if (GameManager* game = GameManager::Instance()) {
-    // remove first: a repeated set-up must not subscribe twice
-    game->OnMinionSelectionChange.Remove(Bind<&ServantFear::OnMinionSelected>(this));
-    game->OnMinionSelectionChange.Add(Bind<&ServantFear::OnMinionSelected>(this));
-    game->OnMoneyChange.Remove(Bind<&ServantFear::OnMoneyChange>(this));
-    game->OnMoneyChange.Add(Bind<&ServantFear::OnMoneyChange>(this));
-  }
-  m_Level = _lvl;
-  const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFear) : 0;
+  BeginSetup(_lvl);
   m_OnUIVisibility.Raise(false, true);
   m_OnSacrificeInteractionChange.Raise(false);
   SetupInteractableIcon(false);
@@ -102,8 +93,6 @@ void ServantFear::OnMinionSelected(bool _selected) {
   m_OnSacrificeInteractionChange.Raise(meterUsable);
   if (!_selected) SetupOutline(false);
 }
-
-void ServantFear::OnMoneyChange(int _money) { UpdatePriceTag(_money); }
 
 void ServantFear::OnPointerEnter() {
   if (m_Level > 0) SetupOutline(m_MinionSelected);

@@ -116,8 +116,7 @@ class ServantFear : public Servant {
   void Initialize(int _lvl) override;
   /// Stage start: the capacity is announced and the pool emptied.
   void StartGame() override;
-  void OnMinionSelected(bool _selected);
-  void OnMoneyChange(int _money);
+  void OnMinionSelected(bool _selected) override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
   /// 1: the meter's trigger (starts a sacrifice). Otherwise: with no minion carried, buys a

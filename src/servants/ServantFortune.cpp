@@ -2,7 +2,6 @@
 
 #include "audience/AudienceManager.h"
 #include "core/GameManager.h"
-#include "vocabulary/TickManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
 #include "presentation/ImageAnim.h"
@@ -12,22 +11,8 @@
 
 namespace df {
 
-void ServantFortune::OnDestroy() {
-  TickManager::OnTick.Remove(Bind<&ServantFortune::OnTick>(this));
-  Servant::OnDestroy();
-}
-
 void ServantFortune::Initialize(int _lvl) {
-  if (GameManager* game = GameManager::Instance()) {
-    // remove first: a repeated set-up must not subscribe twice
-    game->OnMinionSelectionChange.Remove(Bind<&ServantFortune::OnMinionSelected>(this));
-    game->OnMinionSelectionChange.Add(Bind<&ServantFortune::OnMinionSelected>(this));
-    game->OnMoneyChange.Remove(Bind<&ServantFortune::OnMoneyChange>(this));
-    game->OnMoneyChange.Add(Bind<&ServantFortune::OnMoneyChange>(this));
-  }
-  m_Level = _lvl;
-  const StatuesManager* statues = StatuesManager::Instance();
-  m_PurchaseCost = statues != nullptr ? statues->GetPurchaseCost(StageServant::kFortune) : 0;
+  BeginSetup(_lvl);
   SetupOutline(false);
   SetupInteractableIcon(false);
   ShowBuyButton(false);
@@ -44,8 +29,7 @@ void ServantFortune::Initialize(int _lvl) {
 }
 
 void ServantFortune::StartGame() {
-  TickManager::OnTick.Remove(Bind<&ServantFortune::OnTick>(this));
-  TickManager::OnTick.Add(Bind<&ServantFortune::OnTick>(this));
+  StartTicking();
   if (m_Level == 0) ShowBuyButton(true);
 }
 
@@ -67,8 +51,6 @@ void ServantFortune::OnMinionSelected(bool _selected) {
   }
   if (!_selected) SetupOutline(false);
 }
-
-void ServantFortune::OnMoneyChange(int _money) { UpdatePriceTag(_money); }
 
 void ServantFortune::OnPointerEnter() {
   if (m_Level > 0) SetupOutline(m_MinionSelected);
@@ -127,8 +109,6 @@ void ServantFortune::DestroyServant() {
   SetupOutline(false);
   Servant::DestroyServant();
 }
-
-void ServantFortune::CooldownOver(uint8_t _sessionID) { Servant::CooldownOver(_sessionID); }
 
 void ServantFortune::SetupInteractableIcon(bool _enabled) { ShowIcon(m_InteractableIcon, _enabled); }
 

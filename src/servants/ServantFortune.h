@@ -40,9 +40,8 @@ class ServantFortune : public Servant {
   /// Stage start: the income subscription, and the price tag of a vault not bought.
   void StartGame() override;
   /// Tick handler: the level's income while the stage is in play.
-  void OnTick();
-  void OnMinionSelected(bool _selected);
-  void OnMoneyChange(int _money);
+  void OnTick() override;
+  void OnMinionSelected(bool _selected) override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
   /// With no minion carried, buys a vault that is not bought; with one, collects it.
@@ -50,11 +49,9 @@ class ServantFortune : public Servant {
   void PurchaseServant() override;
   void Upgrade() override;
   void DestroyServant() override;
-  void CooldownOver(uint8_t _sessionID) override;
 
  protected:
   int ServantID() const override { return StageServant::kFortune; }
-  void OnDestroy() override;
 
  private:
   void SetupInteractableIcon(bool _enabled);

@@ -1,5 +1,5 @@
 // Not by colour alone: the pictures that tell things apart — minion kinds (their bodies, heads and
-// souls), requirement icons, medals, affordable and unaffordable prices — stay distinct for
+// souls), requirement icons, medals, affordable and unaffordable prices, plague badges — stay distinct for
 // players with protanopia, deuteranopia and tritanopia. Each picture is laid over the dark of the
 // stage and run through the Machado, Oliveira and Fernandes (2009) simulations at full severity
 // (in linear RGB); two pictures of a set are told apart when enough of their pixels still differ
@@ -20,6 +20,7 @@
 #include "content/art/MapArt.h"
 #include "content/art/MinionArt.h"
 #include "content/art/Painter.h"
+#include "content/art/PlagueIconArt.h"
 #include "content/art/SeerArt.h"
 #include "content/art/Shape.h"
 #include "platform/render/Sprite.h"
@@ -171,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return out;
                    }},
         PictureSet{"requirement icons", [] { return Kinds("requirement", RequirementIcon, 11); }},
+        PictureSet{"plague badges", [] { return Kinds("plague", PlagueBadge, kPlagueBadges); }},
         PictureSet{"medals",
                    [] {
                      std::vector<Named> out;

@@ -3,7 +3,7 @@
 // under it in the real frame. The ink is the label's strongest pixels (where the two frames
 // differ most); the label's contrast is the median of the ratios of those pixels against the
 // same pixels without the label. It must reach 4.5:1, or 3:1 for large text (at least 32 pixels,
-// or 24 bold), in English, Spanish and French.
+// or 24 bold), in English, Spanish and French and at each size of the larger-text option.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,13 +52,21 @@ class Contrast : public ScreenFixture, public ::testing::WithParamInterface<Game
     ScreenFixture::TearDown();
   }
 
-  /// A label behind an open popup (its dimmer takes the touch at the label's centre) is dimmed
-  /// on purpose and not meant to be read until the popup closes.
-  static bool UnderAnotherPopup(const Node* _label, Vector2 _screen) {
+  /// A label behind an open popup (its dimmer takes the touch at the label's centre) or behind
+  /// the options' dimmer (a screen-wide veil drawn after it takes the touch there) is dimmed on
+  /// purpose and not meant to be read until that window closes.
+  static bool Covered(const DrawList& _list, size_t _label, Vector2 _screen) {
     const RaycastHit hit = Raycaster::Raycast(_screen);
     if (!hit) return false;
+    const Node* label = _list.commands[_label].node;
     const Popup* over = hit.graphic->GetNode()->GetInParent<Popup>();
-    return over != nullptr && over != _label->GetInParent<Popup>();
+    if (over != nullptr && over != label->GetInParent<Popup>()) return true;
+    const float screen = static_cast<float>(Screen::Width() * Screen::Height());
+    for (size_t i = _label + 1; i < _list.commands.size(); ++i) {
+      const DrawCommand& c = _list.commands[i];
+      if (c.node == hit.graphic->GetNode() && c.kind == DrawKind::Triangles && _list.CoveredArea(c) >= 0.9f * screen) return true;
+    }
+    return false;
   }
 
   std::shared_ptr<Texture> Draw(SdlRenderDevice& _device, const DrawList& _list) {
@@ -83,7 +91,8 @@ class Contrast : public ScreenFixture, public ::testing::WithParamInterface<Game
     std::vector<LabelContrast> out;
     if (!full || !under) return out;
     const int w = full->Width(), h = full->Height();
-    for (const DrawCommand& c : list.commands) {
+    for (size_t index = 0; index < list.commands.size(); ++index) {
+      const DrawCommand& c = list.commands[index];
       if (c.kind != DrawKind::Text) continue;
       const DrawText& t = list.texts[static_cast<size_t>(c.textIndex)];
       float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -94,7 +103,7 @@ class Contrast : public ScreenFixture, public ::testing::WithParamInterface<Game
       x1 = std::min({x1, c.clip.x + c.clip.width, static_cast<float>(w)});
       y1 = std::min({y1, c.clip.y + c.clip.height, static_cast<float>(h)});
       if (x1 - x0 < 2.0f || y1 - y0 < 2.0f) continue;  // off the screen
-      if (UnderAnotherPopup(c.node, {(x0 + x1) * 0.5f, static_cast<float>(h) - (y0 + y1) * 0.5f})) continue;
+      if (Covered(list, index, {(x0 + x1) * 0.5f, static_cast<float>(h) - (y0 + y1) * 0.5f})) continue;
       struct Px {
         float diff;
         Color ink, back;
@@ -144,18 +153,22 @@ TEST_P(Contrast, EveryLabelStandsOutFromWhatIsDrawnBehindItInEachLanguage) {
   std::string lowestLabel;
   int measured = 0;
   const LanguageManager::Lang before = texts->SelectedLang;
-  for (int lang = 0; lang < 3; ++lang) {
-    texts->SelectedLang = static_cast<LanguageManager::Lang>(lang);
-    texts->OnLanguangeChange.Raise();
-    app.Step(2);
-    for (const LabelContrast& lc : Measure(*device, sdl)) {
-      ++measured;
-      if (lc.ratio < lowest) {
-        lowest = lc.ratio;
-        lowestLabel = lc.path + " '" + lc.text + "'";
-      }
-      if (lc.ratio < lc.needed) {
-        low << "[" << lang << "] " << lc.path << " '" << lc.text << "': " << lc.ratio << ":1, needs " << lc.needed << ":1\n";
+  for (const AccessibilityOptions::TextSize size : kTextSizes) {
+    AccessibilityOptions::SetTextSize(size);
+    for (int lang = 0; lang < 3; ++lang) {
+      texts->SelectedLang = static_cast<LanguageManager::Lang>(lang);
+      texts->OnLanguangeChange.Raise();
+      app.Step(2);
+      for (const LabelContrast& lc : Measure(*device, sdl)) {
+        ++measured;
+        if (lc.ratio < lowest) {
+          lowest = lc.ratio;
+          lowestLabel = lc.path + " '" + lc.text + "'";
+        }
+        if (lc.ratio < lc.needed) {
+          low << "[" << lang << " x" << AccessibilityOptions::ScaleOf(size) << "] " << lc.path << " '" << lc.text
+              << "': " << lc.ratio << ":1, needs " << lc.needed << ":1\n";
+        }
       }
     }
   }
@@ -164,12 +177,16 @@ TEST_P(Contrast, EveryLabelStandsOutFromWhatIsDrawnBehindItInEachLanguage) {
   std::cout << "[contrast] " << ScreenName(GetParam()) << ": " << measured << " labels measured, lowest " << lowest
             << ":1 (" << lowestLabel << ")\n";
   EXPECT_GT(measured, 0);
-  EXPECT_EQ(low.str(), "") << "labels below the contrast they need on the " << ScreenName(GetParam());
+  EXPECT_TRUE(low.str().empty()) << "labels below the contrast they need on the " << ScreenName(GetParam()) << ":\n"
+                                 << low.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Contrast,
                          ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::StageShort, GameScreen::Pause,
-                                           GameScreen::Contractor),
+                                           GameScreen::Contractor, GameScreen::Options, GameScreen::Credits,
+                                           GameScreen::Briefing, GameScreen::BriefingPlague, GameScreen::VictoryGold,
+                                           GameScreen::VictorySilver, GameScreen::VictoryBronze, GameScreen::Defeat,
+                                           GameScreen::Tutorial, GameScreen::ExitQuestion),
                          [](const auto& _info) {
                            std::string name = ScreenName(_info.param);
                            std::replace(name.begin(), name.end(), ' ', '_');

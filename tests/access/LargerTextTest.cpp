@@ -53,7 +53,11 @@ TEST_P(LargerText, EveryLabelStillFitsAtEachTextSizeInEachLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LargerText,
-                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor),
+                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor,
+                                           GameScreen::Options, GameScreen::Credits, GameScreen::Briefing,
+                                           GameScreen::BriefingPlague, GameScreen::VictoryGold, GameScreen::VictorySilver,
+                                           GameScreen::VictoryBronze, GameScreen::Defeat, GameScreen::Tutorial,
+                                           GameScreen::ExitQuestion),
                          [](const auto& _info) {
                            std::string name = ScreenName(_info.param);
                            std::replace(name.begin(), name.end(), ' ', '_');

@@ -1,6 +1,7 @@
 // Every button and drop zone of every screen can be hit by a finger: its tappable area — what the
 // ray-cast really delivers to it, with whatever is drawn over it — measures at least 44 × 44
-// units through its centre at the 540 × 960 reference.
+// units through its centre at the 540 × 960 reference, in each language and at each size of the
+// larger-text option (a longer caption must not push a button under another).
 
 #include <gtest/gtest.h>
 
@@ -81,25 +82,43 @@ class TargetSize : public ScreenFixture, public ::testing::WithParamInterface<Ga
 
 TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
   ASSERT_TRUE(Open(GetParam()));
-  const std::vector<Target> targets = MeasureTargets(scene());
-  ASSERT_FALSE(targets.empty());
   std::ostringstream small;
   float smallest = 1e9f;
   std::string smallestPath;
-  for (const Target& t : targets) {
-    if (std::min(t.width, t.height) < smallest) {
-      smallest = std::min(t.width, t.height);
-      smallestPath = t.path;
+  size_t count = 0;
+  for (const AccessibilityOptions::TextSize size : kTextSizes) {
+    AccessibilityOptions::SetTextSize(size);
+    for (int lang = 0; lang < 3; ++lang) {
+      texts->SelectedLang = static_cast<LanguageManager::Lang>(lang);
+      texts->OnLanguangeChange.Raise();
+      app.Step(2);
+      const std::vector<Target> targets = MeasureTargets(scene());
+      ASSERT_FALSE(targets.empty());
+      count = std::max(count, targets.size());
+      for (const Target& t : targets) {
+        if (std::min(t.width, t.height) < smallest) {
+          smallest = std::min(t.width, t.height);
+          smallestPath = t.path;
+        }
+        if (t.width < kMinTarget || t.height < kMinTarget) {
+          small << "[" << lang << " x" << AccessibilityOptions::ScaleOf(size) << "] " << t.path << ": " << t.width << " x "
+                << t.height << "\n";
+        }
+      }
     }
-    if (t.width < kMinTarget || t.height < kMinTarget) small << t.path << ": " << t.width << " x " << t.height << "\n";
   }
-  std::cout << "[targets] " << ScreenName(GetParam()) << ": " << targets.size() << " targets, smallest " << smallest
-            << " units (" << smallestPath << ")\n";
-  EXPECT_EQ(small.str(), "") << "targets smaller than 44 x 44 on the " << ScreenName(GetParam());
+  std::cout << "[targets] " << ScreenName(GetParam()) << ": " << count << " targets, smallest " << smallest << " units ("
+            << smallestPath << ")\n";
+  EXPECT_TRUE(small.str().empty()) << "targets smaller than 44 x 44 on the " << ScreenName(GetParam()) << ":\n"
+                                   << small.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TargetSize,
-                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor),
+                         ::testing::Values(GameScreen::Map, GameScreen::Stage, GameScreen::Pause, GameScreen::Contractor,
+                                           GameScreen::Options, GameScreen::Credits, GameScreen::Briefing,
+                                           GameScreen::BriefingPlague, GameScreen::VictoryGold, GameScreen::VictorySilver,
+                                           GameScreen::VictoryBronze, GameScreen::Defeat, GameScreen::Tutorial,
+                                           GameScreen::ExitQuestion),
                          [](const auto& _info) {
                            std::string name = ScreenName(_info.param);
                            std::replace(name.begin(), name.end(), ' ', '_');

@@ -20,6 +20,7 @@
 #include "content/art/AltarArt.h"
 #include "content/art/MachineArt.h"
 #include "content/art/MinionArt.h"
+#include "content/art/PlagueIconArt.h"
 
 namespace df {
 namespace {
@@ -171,6 +172,13 @@ int main(int _argc, char** _argv) {
   for (int i = 0; i < static_cast<int>(AltarParticle::MAX); ++i) icons.Add(AltarParticleSprite(art, static_cast<AltarParticle>(i)), 2.0f);
   std::printf("icons and altar: %d pictures in %.0f ms\n", art.Count() - before, Millis(start));
   ok = icons.Save(out / "icons.png") && ok;
+
+  // The plague badges, at their size and twice it.
+  Sheet plagues(5 * 188 + 12, res);
+  for (int k = 0; k < kPlagueBadges; ++k) plagues.Add(PlagueBadge(art, k));
+  plagues.NewRow();
+  for (int k = 0; k < kPlagueBadges; ++k) plagues.Add(PlagueBadge(art, k), 2.0f);
+  ok = plagues.Save(out / "plagues.png") && ok;
 
   // The machines, their figures, statues and the meter.
   start = std::chrono::steady_clock::now();

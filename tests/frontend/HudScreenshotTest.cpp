@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cmath>
 
 #include "HudFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Screen.h"
-#include "platform/backends/sdl/SdlImage.h"
-#include "platform/backends/sdl/SdlRenderDevice.h"
+#include "support/OffscreenShot.h"
 
 namespace df::test {
 namespace {
@@ -26,29 +23,7 @@ class HudScreenshotTest : public HudTest {
     camera->m_ClearToColor = true;
     camera->m_BackgroundColor = kBackdrop;
   }
-  void TearDown() override {
-    app.AttachRenderDevice(nullptr);
-    if (std::getenv("DARKFLOCK_SHOT_DIR") == nullptr) {
-      std::error_code ec;
-      std::filesystem::remove(File(), ec);
-    }
-  }
-  std::filesystem::path File() const {
-    const char* dir = std::getenv("DARKFLOCK_SHOT_DIR");
-    return (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
-           ("darkflock-hud-" + std::to_string(::getpid()) + ".png");
-  }
-  std::shared_ptr<Texture> Shoot() {
-    std::string error;
-    m_Device = SdlRenderDevice::CreateOffscreen(540, 960, error);
-    EXPECT_TRUE(m_Device) << error;
-    if (!m_Device) return nullptr;
-    app.AttachRenderDevice(m_Device.get());
-    app.Step();
-    EXPECT_EQ(m_Device->Error(), "");
-    EXPECT_TRUE(m_Device->SavePng(File(), error)) << error;
-    return LoadPng(File(), error);
-  }
+  std::shared_ptr<Texture> Shoot() { return m_Shot.Shoot("display"); }
   /// Pixels of a rectangle (y down) that differ from the backdrop.
   static int Drawn(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
     int n = 0;
@@ -60,7 +35,7 @@ class HudScreenshotTest : public HudTest {
     }
     return n;
   }
-  std::unique_ptr<SdlRenderDevice> m_Device;
+  OffscreenShot m_Shot{app, "hud"};
 };
 
 TEST_F(HudScreenshotTest, FiveRequirementsAndTheCountersKeepToTheTopOfTheScreen) {

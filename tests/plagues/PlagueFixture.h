@@ -52,10 +52,7 @@ class PlagueStageTest : public SceneTest {
   /// Sets the stage up and starts it; the tick recorder starts listening after the plague.
   void Play(const StageData& _data) {
     // An earlier stage's end sent the camera up to the god: the altar must be in view again.
-    if (GameplayCamera* camera = stage.scenery.camera) {
-      camera->StopAllRoutines();
-      camera->GetNode()->SetLocalPosition(camera->m_BotPosition);
-    }
+    if (GameplayCamera* camera = stage.scenery.camera) camera->TeleportTo(false);
     game()->SetupStageData(_data);
     game()->StartGame();
     ticks.emplace(TickManager::OnTick);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "SceneryFixture.h"
 #include "support/Recorder.h"
 
@@ -59,6 +61,33 @@ TEST_F(GameplayCameraTest, TheGlideFollowsItsCurve) {
   // Half-way in time, a quarter of the way with this curve.
   const float expected = kScenery.sky.y + (kScenery.ground.y - kScenery.sky.y) * 0.25f;
   EXPECT_NEAR(CameraPosition().y, expected, std::fabs(kScenery.ground.y - kScenery.sky.y) / 60.0f);
+}
+
+// A glide under way ends without its arrival when a new glide or a jump takes the camera over;
+// the camera then rests where the newcomer leaves it.
+TEST_F(GameplayCameraTest, ALaterGlideOrAJumpEndsTheGlideUnderWay) {
+  struct Case {
+    const char* name;
+    std::function<void()> takeOver;
+    Vector3 rest;
+    int ups;
+  } cases[] = {
+      {"glide up", [&] { scenery.camera->GoTo(true); }, kScenery.sky, 1},
+      {"jump to the sky", [&] { scenery.camera->TeleportToTop(); }, kScenery.sky, 0},
+      {"jump to the ground", [&] { scenery.camera->TeleportTo(false); }, kScenery.ground, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder<> ups(StageCamera::OnSmoothTop);
+    Recorder<> downs(StageCamera::OnSmoothDown);
+    scenery.camera->GoTo(false);
+    app.RunFor(0.3);
+    c.takeOver();
+    app.RunFor(4.0);
+    EXPECT_EQ(downs.Count(), 0);
+    EXPECT_EQ(ups.Count(), c.ups);
+    EXPECT_NEAR(CameraPosition().y, c.rest.y, 10.0f);
+  }
 }
 
 // The descent into a stage: the camera glides down from the sky and its arrival is handled

@@ -2,11 +2,6 @@
 // only: stage 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade
 // for its gold.
 
-#include <unistd.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "content/art/ArtLibrary.h"
@@ -17,8 +12,6 @@
 #include "platform/render/ParticleEmitter.h"
 #include "text/AccessibilityOptions.h"
 #include "platform/base/PrefStore.h"
-#include "platform/backends/sdl/SdlImage.h"
-#include "platform/backends/sdl/SdlRenderDevice.h"
 #include "servants/ServantFaith.h"
 #include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"
@@ -27,6 +20,7 @@
 #include "audience/Minion.h"
 #include "audio/AudioManager.h"
 #include "presentation/ImageAnim.h"
+#include "support/OffscreenShot.h"
 #include "support/SceneTest.h"
 
 namespace df::test {
@@ -167,49 +161,18 @@ namespace {
 // for a look.
 class StageScreenshotTest : public StagePlayTest {
  protected:
-  void TearDown() override { app.AttachRenderDevice(nullptr); }
-  std::filesystem::path File(const std::string& _name) const {
-    const char* dir = std::getenv("DARKFLOCK_SHOT_DIR");
-    return (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
-           ("darkflock-" + _name + "-" + std::to_string(::getpid()) + ".png");
-  }
-  std::shared_ptr<Texture> Shoot(const std::string& _name) {
-    std::string error;
-    if (!m_Device) m_Device = SdlRenderDevice::CreateOffscreen(540, 960, error);
-    EXPECT_TRUE(m_Device) << error;
-    if (!m_Device) return nullptr;
-    // Only the shot's frame is drawn: the frames between shots run undrawn, as in the other tests.
-    app.AttachRenderDevice(m_Device.get());
-    app.Step();
-    app.AttachRenderDevice(nullptr);
-    const std::filesystem::path file = File(_name);
-    EXPECT_TRUE(m_Device->SavePng(file, error)) << error;
-    std::shared_ptr<Texture> shot = LoadPng(file, error);
-    if (std::getenv("DARKFLOCK_SHOT_DIR") == nullptr) {
-      std::error_code ec;
-      std::filesystem::remove(file, ec);
-    }
-    return shot;
-  }
+  std::shared_ptr<Texture> Shoot(const std::string& _name) { return m_Shot.Shoot(_name); }
   /// Pixels of a screen rectangle (y down) that differ between two shots.
   static int Changed(const Texture& _a, const Texture& _b, int _x0, int _y0, int _x1, int _y1) {
-    int n = 0;
-    for (int y = _y0; y < _y1; ++y) {
-      for (int x = _x0; x < _x1; ++x) {
-        const Color a = _a.GetPixel(x, y);
-        const Color b = _b.GetPixel(x, y);
-        n += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f ? 1 : 0;
-      }
-    }
-    return n;
+    return ChangedPixels(_a, _b, _x0, _y0, _x1, _y1, 0.1f);
   }
-  std::unique_ptr<SdlRenderDevice> m_Device;
+  OffscreenShot m_Shot{app, "stage-4-3"};
 };
 
 TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
   Open(0, 5);
   stage.core.embers->GetNode()->SetActive(false);  // the embers drift all over the screen
-  std::shared_ptr<Texture> before = Shoot("stage-4-3-start");
+  std::shared_ptr<Texture> before = Shoot("start");
   ASSERT_TRUE(before);
   ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 10; }, 30.0));
   ASSERT_TRUE(DragTo(0, StageServant::kFaith));
@@ -219,7 +182,7 @@ TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
   ASSERT_TRUE(DragTo(2, StageServant::kFear));
   ASSERT_TRUE(DragTo(3, StageServant::kFortune));
   app.RunFor(0.5);
-  std::shared_ptr<Texture> working = Shoot("stage-4-3-working");
+  std::shared_ptr<Texture> working = Shoot("working");
   ASSERT_TRUE(working);
   // The meter has come up beside the guillotine (its gauge stands right of the guillotine zone).
   EXPECT_GT(Changed(*before, *working, 340, 620, 372, 850), 300);

@@ -1,47 +1,16 @@
 // The seer machine drawn headless at 540 x 960: the contractor popup opens over a dimmed stage
 // with its strip, its detail and its summon button. DARKFLOCK_SHOT_DIR keeps the pictures.
 
-#include <unistd.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-
 #include "SeerFixture.h"
 #include "summoning/MinionSlider.h"
-#include "platform/backends/sdl/SdlImage.h"
-#include "platform/backends/sdl/SdlRenderDevice.h"
+#include "support/OffscreenShot.h"
 
 namespace df::test {
 namespace {
 
 class SeerScreenshotTest : public SeerFixture {
  protected:
-  void TearDown() override {
-    app.AttachRenderDevice(nullptr);
-    if (std::getenv("DARKFLOCK_SHOT_DIR") != nullptr) return;
-    for (const char* name : {"closed", "open"}) {
-      std::error_code ec;
-      std::filesystem::remove(File(name), ec);
-    }
-  }
-  std::filesystem::path File(const std::string& _name) const {
-    const char* dir = std::getenv("DARKFLOCK_SHOT_DIR");
-    return (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
-           ("darkflock-seer-" + _name + "-" + std::to_string(::getpid()) + ".png");
-  }
-  std::shared_ptr<Texture> Shoot(const std::string& _name) {
-    std::string error;
-    if (!m_Device) m_Device = SdlRenderDevice::CreateOffscreen(540, 960, error);
-    EXPECT_TRUE(m_Device) << error;
-    if (!m_Device) return nullptr;
-    app.AttachRenderDevice(m_Device.get());
-    app.Step();
-    app.AttachRenderDevice(nullptr);
-    EXPECT_EQ(m_Device->Error(), "");
-    EXPECT_TRUE(m_Device->SavePng(File(_name), error)) << error;
-    return LoadPng(File(_name), error);
-  }
+  std::shared_ptr<Texture> Shoot(const std::string& _name) { return m_Shot.Shoot(_name); }
   /// Mean brightness of a rectangle (y down).
   static float Brightness(const Texture& _t, int _x0, int _y0, int _x1, int _y1) {
     float sum = 0.0f;
@@ -53,7 +22,7 @@ class SeerScreenshotTest : public SeerFixture {
     }
     return sum / static_cast<float>((_x1 - _x0) * (_y1 - _y0));
   }
-  std::unique_ptr<SdlRenderDevice> m_Device;
+  OffscreenShot m_Shot{app, "seer"};
 };
 
 TEST_F(SeerScreenshotTest, TheContractorPopupOpensOverTheDimmedStage) {

@@ -33,11 +33,6 @@ constexpr std::array<Metal, 3> kMetals = {{
 /// The three machines' colours: vault gold, truck blue, guillotine red.
 constexpr std::array<Color, 3> kServantColors = {Color::Hex(0xd9a520), Color::Hex(0x3f7fd8), Color::Hex(0xc8283a)};
 
-/// Plague badge colours, by PlagueType.
-constexpr std::array<Color, 9> kPlagueColors = {Color::Hex(0x6d8a2a), Color::Hex(0x8a6a4a), Color::Hex(0x7a4aa8),
-                                                 Color::Hex(0xc05a20), Color::Hex(0x4a8a8a), Color::Hex(0xa82a5a),
-                                                 Color::Hex(0x6a6a7a), Color::Hex(0x2a6aa8), Color::Hex(0x2a1a3a)};
-
 void Temple(Painter& _p, float _baseY, Color _c) {
   // Steps, columns and a pointed roof: the dark god's temple.
   _p.Fill(Shape::RoundedRect({70, _baseY, 400, 26}), _c);
@@ -99,7 +94,7 @@ const Sprite* ButtonPanel(ArtLibrary& _art, Vector2 _size, bool _danger, bool _g
     const Shape pill = Shape::RoundedRect({4, 6, s.x - 8, s.y - 10}, (s.y - 10) * 0.5f);
     _p.Shadow(pill, Color::Black().WithAlpha(0.5f), 5.0f, {0, -3});
     const Paint body = _danger ? Paint::Vertical(6, s.y - 4, Color::Hex(0x7a1620), Color::Hex(0xd8453a))
-                       : _go   ? Paint::Vertical(6, s.y - 4, Color::Hex(0x1e6a2a), Color::Hex(0x4cbf5a))
+                       : _go   ? Paint::Vertical(6, s.y - 4, Color::Hex(0x12501e), Color::Hex(0x287a34))
                                : Paint::Vertical(6, s.y - 4, Color::Hex(0x3c1a6a), Color::Hex(0x8e3fb0));
     _p.FillOutlined(pill, body, palette::kInk, 2.0f);
   });
@@ -116,42 +111,6 @@ const Sprite* Medal(ArtLibrary& _art, int _medal) {
     _p.FillOutlined(Shape::Circle({48, 40}, 34), Paint::Radial({38, 52}, 44, metal.light, metal.body), metal.dark, 3.0f);
     _p.Stroke(Shape::Circle({48, 40}, 26), 2.0f, metal.dark.WithAlpha(0.6f));
     _p.Fill(Shape::Star({48, 40}, 18, 8, 5, 90), metal.dark.WithAlpha(0.75f));
-  });
-}
-
-const Sprite* PlagueIcon(ArtLibrary& _art, int _plague) {
-  const int k = _plague < 0 || _plague > 8 ? 8 : _plague;
-  return _art.Draw("FlowPlague" + std::to_string(k), {88, 88}, [k](Painter& _p) {
-    const Color c = kPlagueColors[static_cast<size_t>(k)];
-    _p.Shadow(Shape::Circle({44, 44}, 38), Color::Black().WithAlpha(0.5f), 5.0f, {0, -3});
-    _p.FillOutlined(Shape::Circle({44, 44}, 38), Paint::Radial({34, 56}, 50, c.WithAlpha(1.0f), Color::Hex(0x12081a)),
-                    palette::kInk, 2.5f);
-    const Color mark = palette::kParchment;
-    switch (k) {
-      case 0:  // the flies
-        for (int i = 0; i < 5; ++i) {
-          const float a = static_cast<float>(i) * 1.26f;
-          const Vector2 at{44 + 20 * std::cos(a), 44 + 20 * std::sin(a)};
-          _p.Fill(Shape::Circle(at, 4), Color::Hex(0x101010));
-          _p.Fill(Shape::Ellipse({at.x - 4, at.y + 4}, {4, 2.5f}), mark.WithAlpha(0.7f));
-        }
-        break;
-      case 1:  // petrifying meteors
-        _p.Fill(Shape::Line({22, 66}, {44, 44}, 8), Color::Hex(0xffa040).WithAlpha(0.7f));
-        _p.FillOutlined(Shape::RegularPolygon({50, 38}, 14, 7), Paint::Solid(Color::Hex(0x8a8a8a)), palette::kInk, 2.0f);
-        break;
-      case 8:  // darkness
-        _p.Fill(Shape::Circle({44, 44}, 22), Color::Hex(0x05030a));
-        _p.Fill(Shape::Circle({52, 50}, 20), c.WithAlpha(1.0f));
-        break;
-      default:
-        // The other plagues: a mark of their own on their badge colour.
-        Marks::Draw(_p, k % 2 == 0 ? MarkKind::Skull : MarkKind::Cross, {22, 22, 44, 44}, Color::White());
-        for (int i = 0; i < k; ++i) {
-          _p.Fill(Shape::Circle({20.0f + static_cast<float>(i) * 8.0f, 14}, 2.5f), mark.WithAlpha(0.8f));
-        }
-        break;
-    }
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the game's flow screens and popups: the intro and first-run screens, window
-// panels and buttons, the medals, plague icons, machine level badges, the tutorial vignettes and
+// panels and buttons, the medals, machine level badges, the tutorial vignettes and
 // the results' banners and decorations (rays, flames, sparks, halos, the blood stain). Each is
 // painted once by name into the art library.
 //
@@ -19,8 +19,6 @@ const Sprite* Panel(ArtLibrary& _art, Vector2 _size);
 const Sprite* ButtonPanel(ArtLibrary& _art, Vector2 _size, bool _danger = false, bool _go = false);
 /// A medal, 96 units: 0 gold, 1 silver, 2 bronze.
 const Sprite* Medal(ArtLibrary& _art, int _medal);
-/// A plague's icon, 88 units, by PlagueType number.
-const Sprite* PlagueIcon(ArtLibrary& _art, int _plague);
 /// A machine level badge, 72 units: _servant 0 vault, 1 truck, 2 guillotine; _level 1..3.
 const Sprite* LevelBadge(ArtLibrary& _art, int _servant, int _level);
 /// The vignette of a tutorial heading (TutorialHeading number), 280 × 220 units.

@@ -1,6 +1,5 @@
 #include "content/demo/DemoScene.h"
 
-
 #include <array>
 #include <cmath>
 #include <memory>
@@ -9,6 +8,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/Palette.h"
 #include "content/demo/ToolkitShowcase.h"
+#include "content/scene/SceneParts.h"
 #include "content/sound/SoundDemo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Random.h"
@@ -173,43 +173,14 @@ AudioClipPtr Struck(const std::string& _name, float _seconds, std::initializer_l
 
 // --- building helpers ---------------------------------------------------------------------------
 
-/// A user-interface element placed by its centre in canvas units (lower-left origin).
-Node* Element(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size) {
-  Node* n = Scene::Current()->CreateNode(_name, _parent, true);
-  n->SetAnchors({0, 0}, {0, 0});
-  n->SetPivot({0.5f, 0.5f});
-  n->SetAnchoredPosition(_centre);
-  n->SetSizeDelta(_size);
-  return n;
-}
-
-Image* Picture(Node* _parent, const std::string& _name, Vector2 _centre, const Sprite* _sprite, Color _color = Color::White()) {
-  Node* n = Element(_parent, _name, _centre, _sprite->nativeSize);
-  auto* img = n->AddComponent<Image>();
-  img->m_Sprite = _sprite;
-  img->m_Color = _color;
-  img->m_RaycastTarget = false;
-  return img;
-}
-
-Text* Label(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, const std::string& _text, int _fontSize,
-            Color _color, TextAnchor _align = TextAnchor::MiddleCenter, FontStyle _style = FontStyle::Normal) {
-  Node* n = Element(_parent, _name, _centre, _size);
-  auto* t = n->AddComponent<Text>();
-  t->m_Text = _text;
-  t->m_FontSize = _fontSize;
-  t->m_Color = _color;
-  t->m_Alignment = _align;
-  t->m_FontStyle = _style;
-  return t;
-}
-
 /// A label with a soft dark copy under it, so it reads over the bright sky.
-Text* ShadowedLabel(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, const std::string& _text,
-                    int _fontSize, Color _color, FontStyle _style = FontStyle::Normal) {
-  Label(_parent, _name + "Shadow", _centre + Vector2{0, -3}, _size, _text, _fontSize, Color::Black().WithAlpha(0.6f),
-        TextAnchor::MiddleCenter, _style);
-  return Label(_parent, _name, _centre, _size, _text, _fontSize, _color, TextAnchor::MiddleCenter, _style);
+Text* ShadowedLabel(Node* _parent, const LabelDef& _def) {
+  LabelDef shadow = _def;
+  shadow.name += "Shadow";
+  shadow.centre += Vector2{0, -3};
+  shadow.color = Color::Black().WithAlpha(0.6f);
+  MakeLabel(_parent, shadow);
+  return MakeLabel(_parent, _def);
 }
 
 // --- the director -------------------------------------------------------------------------------
@@ -372,20 +343,20 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
   Node* embersNode = scene.CreateNode("Embers", _root);
   embersNode->SetLocalPosition({kW * 0.5f, 60, 0});
   auto* embers = embersNode->AddComponent<ParticleEmitter>();
-  embers->m_Looping = true;
-  embers->m_Duration = 2.0f;
-  embers->m_Rate = 22.0f;
-  embers->m_LifetimeMin = 3.0f;
-  embers->m_LifetimeMax = 5.5f;
-  embers->m_SpeedMin = 25.0f;
-  embers->m_SpeedMax = 70.0f;
-  embers->m_Direction = 90.0f;
-  embers->m_Spread = 50.0f;
-  embers->m_Radius = 260.0f;
-  embers->m_StartSizeMin = 3.0f;
-  embers->m_StartSizeMax = 9.0f;
-  embers->m_Gravity = {6.0f, 4.0f};
-  embers->m_StartColor = Color::Hex(0xffb45c);
+  ApplyEmitterDef(embers, {.duration = 2.0f,
+                           .looping = true,
+                           .rate = 22.0f,
+                           .lifetimeMin = 3.0f,
+                           .lifetimeMax = 5.5f,
+                           .speedMin = 25.0f,
+                           .speedMax = 70.0f,
+                           .direction = 90.0f,
+                           .spread = 50.0f,
+                           .radius = 260.0f,
+                           .startSizeMin = 3.0f,
+                           .startSizeMax = 9.0f,
+                           .startColor = Color::Hex(0xffb45c),
+                           .gravity = Vector2{6.0f, 4.0f}});
   embers->m_ColorOverLifeStart = Color(1, 1, 1, 0.9f);
   embers->m_ColorOverLifeEnd = Color(1, 0.3f, 0.2f, 0.0f);
   embers->m_Sprite = dot;
@@ -412,47 +383,112 @@ void BuildInterface(Node* _root, DemoDirector& _d, const DemoSceneOptions& _opti
   Node* canvasNode = scene.CreateNode("Canvas", _root, true);
   canvasNode->AddComponent<Canvas>();
 
-  ShadowedLabel(canvasNode, "Title", {270, 890}, {520, 80}, "DARK FLOCK", 58, kParchment, FontStyle::Bold);
-  ShadowedLabel(canvasNode, "Subtitle", {270, 842}, {520, 30}, "engine demo", 22, kLilac);
+  ShadowedLabel(canvasNode, {.name = "Title",
+                             .centre = {270, 890},
+                             .size = {520, 80},
+                             .text = "DARK FLOCK",
+                             .fontSize = 58,
+                             .color = kParchment,
+                             .style = FontStyle::Bold});
+  ShadowedLabel(canvasNode, {.name = "Subtitle",
+                             .centre = {270, 842},
+                             .size = {520, 30},
+                             .text = "engine demo",
+                             .fontSize = 22,
+                             .color = kLilac});
 
   // Resources of the flock.
-  Node* bar = Picture(canvasNode, "Resources", {270, 760},
-                      art.Draw("DemoResourceBar", {480, 84},
-                               [](Painter& _p) { PaintPanel(_p, Color::Hex(0x3a2248), Color::Hex(0x1c0f26), 20); }))
-                  ->GetNode();
+  Node* bar =
+      MakePicture(
+          canvasNode,
+          {.name = "Resources",
+           .centre = {270, 760},
+           .sprite = art.Draw("DemoResourceBar", {480, 84},
+                              [](Painter& _p) { PaintPanel(_p, Color::Hex(0x3a2248), Color::Hex(0x1c0f26), 20); })})
+          ->GetNode();
   const struct {
     MarkKind mark;
     const char* value;
     float x;
   } resources[] = {{MarkKind::Coin, "1 250", 34}, {MarkKind::Skull, "12", 190}, {MarkKind::Drop, "7", 330}};
   for (const auto& r : resources) {
-    Picture(bar, "Icon", {r.x + 24, 42}, art.Mark(r.mark, 48));
-    Label(bar, "Value", {r.x + 100, 42}, {100, 40}, r.value, 28, kParchment, TextAnchor::MiddleLeft, FontStyle::Bold);
+    MakePicture(bar, {.name = "Icon", .centre = {r.x + 24, 42}, .sprite = art.Mark(r.mark, 48)});
+    MakeLabel(bar, {.name = "Value",
+                    .centre = {r.x + 100, 42},
+                    .size = {100, 40},
+                    .text = r.value,
+                    .fontSize = 28,
+                    .color = kParchment,
+                    .style = FontStyle::Bold,
+                    .align = TextAnchor::MiddleLeft});
   }
 
   // Search timer (a radial fill) and the faith bar (a horizontal fill).
-  Picture(canvasNode, "TimerBack", {110, 610}, art.Draw("DemoRingBack", {120, 120}, [](Painter& _p) { PaintRing(_p, false); }));
-  _d.m_TimerFill = Picture(canvasNode, "TimerFill", {110, 610}, art.Draw("DemoRingFill", {120, 120}, [](Painter& _p) { PaintRing(_p, true); }));
+  MakePicture(canvasNode, {.name = "TimerBack",
+                           .centre = {110, 610},
+                           .sprite = art.Draw("DemoRingBack", {120, 120}, [](Painter& _p) { PaintRing(_p, false); })});
+  _d.m_TimerFill = MakePicture(
+      canvasNode, {.name = "TimerFill",
+                   .centre = {110, 610},
+                   .sprite = art.Draw("DemoRingFill", {120, 120}, [](Painter& _p) { PaintRing(_p, true); })});
   _d.m_TimerFill->m_Type = ImageType::Filled;
   _d.m_TimerFill->m_FillMethod = FillMethod::Radial360;
   _d.m_TimerFill->m_FillOrigin = FillOrigin::Radial360Top;
-  _d.m_TimerLabel = Label(canvasNode, "TimerValue", {110, 610}, {80, 60}, "5", 34, kGold, TextAnchor::MiddleCenter, FontStyle::Bold);
-  Label(canvasNode, "TimerCaption", {110, 528}, {180, 30}, "next summon", 18, kLilac);
+  _d.m_TimerLabel = MakeLabel(canvasNode, {.name = "TimerValue",
+                                           .centre = {110, 610},
+                                           .size = {80, 60},
+                                           .text = "5",
+                                           .fontSize = 34,
+                                           .color = kGold,
+                                           .style = FontStyle::Bold});
+  MakeLabel(canvasNode, {.name = "TimerCaption",
+                         .centre = {110, 528},
+                         .size = {180, 30},
+                         .text = "next summon",
+                         .fontSize = 18,
+                         .color = kLilac});
 
-  Label(canvasNode, "FaithCaption", {355, 648}, {300, 30}, "Faith", 22, kParchment, TextAnchor::MiddleLeft, FontStyle::Bold);
-  Picture(canvasNode, "FaithBack", {355, 612}, art.Draw("DemoBarBack", {300, 30}, [](Painter& _p) { PaintBar(_p, false); }));
-  _d.m_FaithFill = Picture(canvasNode, "FaithFill", {355, 612}, art.Draw("DemoBarFill", {300, 30}, [](Painter& _p) { PaintBar(_p, true); }));
+  MakeLabel(canvasNode, {.name = "FaithCaption",
+                         .centre = {355, 648},
+                         .size = {300, 30},
+                         .text = "Faith",
+                         .fontSize = 22,
+                         .color = kParchment,
+                         .style = FontStyle::Bold,
+                         .align = TextAnchor::MiddleLeft});
+  MakePicture(canvasNode, {.name = "FaithBack",
+                           .centre = {355, 612},
+                           .sprite = art.Draw("DemoBarBack", {300, 30}, [](Painter& _p) { PaintBar(_p, false); })});
+  _d.m_FaithFill =
+      MakePicture(canvasNode, {.name = "FaithFill",
+                               .centre = {355, 612},
+                               .sprite = art.Draw("DemoBarFill", {300, 30}, [](Painter& _p) { PaintBar(_p, true); })});
   _d.m_FaithFill->m_Type = ImageType::Filled;
   _d.m_FaithFill->m_FillMethod = FillMethod::Horizontal;
-  Picture(canvasNode, "FaithStar", {215, 612}, art.Mark(MarkKind::Star, 40));
-  Label(canvasNode, "FaithNote", {355, 572}, {300, 30}, "prayers rise with every tick", 16, kLilac, TextAnchor::MiddleLeft);
+  MakePicture(canvasNode, {.name = "FaithStar", .centre = {215, 612}, .sprite = art.Mark(MarkKind::Star, 40)});
+  MakeLabel(canvasNode, {.name = "FaithNote",
+                         .centre = {355, 572},
+                         .size = {300, 30},
+                         .text = "prayers rise with every tick",
+                         .fontSize = 16,
+                         .color = kLilac,
+                         .align = TextAnchor::MiddleLeft});
 
   // The altar and a worshipper waiting to be carried to it.
-  Image* altar = Picture(canvasNode, "Altar", {330, 330}, art.Draw("DemoAltar", {260, 150}, PaintAltar));
+  Image* altar = MakePicture(
+      canvasNode, {.name = "Altar", .centre = {330, 330}, .sprite = art.Draw("DemoAltar", {260, 150}, PaintAltar)});
   altar->m_RaycastTarget = true;
   altar->GetNode()->AddComponent<PointerBinding>()->Add(PointerEventKind::Drop, Bind<&DemoDirector::Offer>(&_d), 0);
-  Label(canvasNode, "AltarLabel", {330, 238}, {200, 30}, "Altar", 20, kLilac);
-  Node* w = Picture(canvasNode, "Worshipper", {110, 340}, art.Draw("DemoWorshipper", {90, 120}, PaintWorshipper))->GetNode();
+  MakeLabel(canvasNode, {.name = "AltarLabel",
+                         .centre = {330, 238},
+                         .size = {200, 30},
+                         .text = "Altar",
+                         .fontSize = 20,
+                         .color = kLilac});
+  Node* w = MakePicture(canvasNode, {.name = "Worshipper",
+                                     .centre = {110, 340},
+                                     .sprite = art.Draw("DemoWorshipper", {90, 120}, PaintWorshipper)})
+                ->GetNode();
   w->SetPivot({0.5f, 0.0f});
   w->SetAnchoredPosition({110, 280});
   w->Get<Image>()->m_RaycastTarget = true;
@@ -463,63 +499,82 @@ void BuildInterface(Node* _root, DemoDirector& _d, const DemoSceneOptions& _opti
   carry->Add(PointerEventKind::BeginDrag, Bind<&DemoDirector::StartCarry>(&_d), 0);
   carry->Add(PointerEventKind::Drag, Bind<&DemoDirector::Carry>(&_d), 0);
   carry->Add(PointerEventKind::EndDrag, Bind<&DemoDirector::EndCarry>(&_d), 0);
-  Picture(canvasNode, "DragArrow", {205, 345}, art.Mark(MarkKind::Arrow, 44, kGold));
+  MakePicture(canvasNode, {.name = "DragArrow", .centre = {205, 345}, .sprite = art.Mark(MarkKind::Arrow, 44, kGold)});
 
   // A hint that fades in and out.
-  Node* hint = Picture(canvasNode, "Hint", {270, 460},
-                       art.Draw("DemoHint", {440, 70},
-                                [](Painter& _p) { PaintPanel(_p, Color::Hex(0x4a1f3a), Color::Hex(0x2a1024), 18); }))
-                   ->GetNode();
+  Node* hint =
+      MakePicture(
+          canvasNode,
+          {.name = "Hint",
+           .centre = {270, 460},
+           .sprite = art.Draw("DemoHint", {440, 70},
+                              [](Painter& _p) { PaintPanel(_p, Color::Hex(0x4a1f3a), Color::Hex(0x2a1024), 18); })})
+          ->GetNode();
   _d.m_Hint = hint->AddComponent<CanvasGroup>();
-  Label(hint, "HintText", {220, 36}, {400, 50}, "Carry the worshipper to the altar", 20, kParchment);
+  MakeLabel(hint, {.name = "HintText",
+                   .centre = {220, 36},
+                   .size = {400, 50},
+                   .text = "Carry the worshipper to the altar",
+                   .fontSize = 20,
+                   .color = kParchment});
 
   // The button and the coins it throws.
-  Node* button = Picture(canvasNode, "CoinButton", {270, 120},
-                         art.Draw("DemoButton", {360, 92},
-                                  [](Painter& _p) { PaintPanel(_p, Color::Hex(0xd8453a), Color::Hex(0x7a1620), 30); }))
-                     ->GetNode();
+  Node* button =
+      MakePicture(
+          canvasNode,
+          {.name = "CoinButton",
+           .centre = {270, 120},
+           .sprite = art.Draw("DemoButton", {360, 92},
+                              [](Painter& _p) { PaintPanel(_p, Color::Hex(0xd8453a), Color::Hex(0x7a1620), 30); })})
+          ->GetNode();
   button->Get<Image>()->m_RaycastTarget = true;
   _d.m_Button = button->AddComponent<Button>();
-  Picture(button, "ButtonIcon", {64, 48}, art.Mark(MarkKind::Coin, 46));
-  Label(button, "ButtonText", {200, 48}, {250, 50}, "Shake the vault", 24, Color::White(), TextAnchor::MiddleCenter,
-        FontStyle::Bold);
+  MakePicture(button, {.name = "ButtonIcon", .centre = {64, 48}, .sprite = art.Mark(MarkKind::Coin, 46)});
+  MakeLabel(button, {.name = "ButtonText",
+                     .centre = {200, 48},
+                     .size = {250, 50},
+                     .text = "Shake the vault",
+                     .fontSize = 24,
+                     .color = Color::White(),
+                     .style = FontStyle::Bold});
 
-  Node* coinsNode = Element(canvasNode, "CoinBurst", {270, 170}, {10, 10});
+  Node* coinsNode = MakeElement(canvasNode, {.name = "CoinBurst", .centre = {270, 170}, .size = {10, 10}});
   auto* coins = coinsNode->AddComponent<ParticleEmitter>();
-  coins->m_Burst = 18;
-  coins->m_Rate = 0.0f;
-  coins->m_Duration = 0.1f;
-  coins->m_LifetimeMin = 1.1f;
-  coins->m_LifetimeMax = 1.6f;
-  coins->m_SpeedMin = 260.0f;
-  coins->m_SpeedMax = 420.0f;
-  coins->m_Direction = 90.0f;
-  coins->m_Spread = 70.0f;
-  coins->m_Gravity = {0.0f, -520.0f};
-  coins->m_StartSizeMin = 18.0f;
-  coins->m_StartSizeMax = 26.0f;
-  coins->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
-  coins->m_Sprite = art.Mark(MarkKind::Coin, 24);
+  ApplyEmitterDef(coins, {.duration = 0.1f,
+                          .burst = 18,
+                          .rate = 0.0f,
+                          .lifetimeMin = 1.1f,
+                          .lifetimeMax = 1.6f,
+                          .speedMin = 260.0f,
+                          .speedMax = 420.0f,
+                          .direction = 90.0f,
+                          .spread = 70.0f,
+                          .startSizeMin = 18.0f,
+                          .startSizeMax = 26.0f,
+                          .gravity = Vector2{0.0f, -520.0f},
+                          .colorOverLifeEnd = Color(1, 1, 1, 0),
+                          .sprite = art.Mark(MarkKind::Coin, 24)});
   _d.m_Coins = coins;
 
   // Souls rising from the altar when a worshipper is offered.
-  auto* souls = Element(canvasNode, "OfferingBurst", {330, 380}, {10, 10})->AddComponent<ParticleEmitter>();
-  souls->m_Burst = 40;
-  souls->m_Rate = 0.0f;
-  souls->m_Duration = 0.1f;
-  souls->m_LifetimeMin = 0.8f;
-  souls->m_LifetimeMax = 1.6f;
-  souls->m_SpeedMin = 40.0f;
-  souls->m_SpeedMax = 180.0f;
-  souls->m_Direction = 90.0f;
-  souls->m_Spread = 120.0f;
-  souls->m_Radius = 40.0f;
-  souls->m_Gravity = {0.0f, 90.0f};
-  souls->m_StartSizeMin = 8.0f;
-  souls->m_StartSizeMax = 18.0f;
-  souls->m_StartColor = Color::Hex(0xff6b86);
-  souls->m_ColorOverLifeEnd = Color(1, 0.8f, 1, 0);
-  souls->m_Sprite = art.Find("DemoDot");
+  auto* souls = MakeElement(canvasNode, {.name = "OfferingBurst", .centre = {330, 380}, .size = {10, 10}})
+                    ->AddComponent<ParticleEmitter>();
+  ApplyEmitterDef(souls, {.duration = 0.1f,
+                          .burst = 40,
+                          .rate = 0.0f,
+                          .lifetimeMin = 0.8f,
+                          .lifetimeMax = 1.6f,
+                          .speedMin = 40.0f,
+                          .speedMax = 180.0f,
+                          .direction = 90.0f,
+                          .spread = 120.0f,
+                          .radius = 40.0f,
+                          .startSizeMin = 8.0f,
+                          .startSizeMax = 18.0f,
+                          .startColor = Color::Hex(0xff6b86),
+                          .gravity = Vector2{0.0f, 90.0f},
+                          .colorOverLifeEnd = Color(1, 0.8f, 1, 0),
+                          .sprite = art.Find("DemoDot")});
   _d.m_Offering = souls;
 
   // Last, so that its popup covers everything: the living sigil, the omen button and its popup.

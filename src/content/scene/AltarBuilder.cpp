@@ -31,7 +31,7 @@ constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
 /// The slot's movement: 0 walks in from _from to the slot, 1 stands, 2 vanishes.
 ImageAnim* MakeMover(Node* _slot, Vector2 _from) {
-  Node* mover = MakeElement(_slot, "Mover", {0, 0}, {0, 0});
+  Node* mover = MakeElement(_slot, {.name = "Mover"});
   ImageAnim* anim = AddAnimatedImage(
       mover,
       {
@@ -46,7 +46,7 @@ ImageAnim* MakeMover(Node* _slot, Vector2 _from) {
 }
 
 Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Color _color) {
-  Node* node = MakeElement(_slot, _name, {0, 150}, {34, 34});
+  Node* node = MakeElement(_slot, {.name = _name, .centre = {0, 150}, .size = {34, 34}});
   const Sprite* back = _art.Draw("SlotTimerBack", {34, 34}, [](Painter& _p) {
     _p.Fill(Shape::Circle({17, 17}, 16), Paint::Solid(Color(0.05f, 0.02f, 0.08f, 0.75f)));
   });
@@ -56,7 +56,7 @@ Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Co
   auto* backImage = node->AddComponent<Image>();
   backImage->m_Sprite = back;
   backImage->m_RaycastTarget = false;
-  Image* fill = MakePicture(node, "Fill", {17, 17}, ring, _color);
+  Image* fill = MakePicture(node, {.name = "Fill", .centre = {17, 17}, .sprite = ring, .color = _color});
   fill->m_Type = ImageType::Filled;
   fill->m_FillMethod = FillMethod::Radial360;
   fill->m_FillOrigin = FillOrigin::Radial360Top;
@@ -69,12 +69,12 @@ Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Co
 }
 
 FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art) {
-  Node* node = MakeElement(_slot, "CoinFeedback", {0, 110}, {0, 0});
+  Node* node = MakeElement(_slot, {.name = "CoinFeedback", .centre = {0, 110}});
   const Sprite* coin = _art.Mark(MarkKind::Coin, 26.0f);
   auto* feedback = node->AddComponent<FeedbackImage>();
   feedback->m_Frequency = 0.3f;
   for (int i = 0; i < 4; ++i) {
-    Node* p = MakeElement(node, "Coin" + std::to_string(i), {0, 0}, coin->nativeSize);
+    Node* p = MakeElement(node, {.name = "Coin" + std::to_string(i), .size = coin->nativeSize});
     feedback->m_Particles.push_back(AddAnimatedImage(
         p,
         {{.name = "Rise",
@@ -85,9 +85,11 @@ FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art) {
 }
 
 void MakeFaithDots(Node* _mover, ArtLibrary& _art) {
-  Node* row = MakeElement(_mover, "FaithDots", {0, -12}, {60, 16});
+  Node* row = MakeElement(_mover, {.name = "FaithDots", .centre = {0, -12}, .size = {60, 16}});
   for (int i = 0; i < Constants::MaxStatueLevel; ++i) {
-    Image* dot = MakePicture(row, "Dot" + std::to_string(i), {12.0f + 18.0f * static_cast<float>(i), 8}, FaithDot(_art, false));
+    Image* dot = MakePicture(row, {.name = "Dot" + std::to_string(i),
+                                   .centre = {12.0f + 18.0f * static_cast<float>(i), 8},
+                                   .sprite = FaithDot(_art, false)});
     dot->SetEnabled(false);
   }
   row->AddComponent<FaithMedals>()->m_HideOnStart = true;
@@ -127,14 +129,14 @@ void MakeEffects(Node* _slot, Node* _mover, MinionUI& _ui, ArtLibrary& _art) {
 }
 
 Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragNDropManager* _drag) {
-  Node* slot = MakeElement(_altar, "Slot" + std::to_string(_index), _at, {0, 0});
+  Node* slot = MakeElement(_altar, {.name = "Slot" + std::to_string(_index), .centre = _at});
   auto* ui = slot->AddComponent<MinionUI>();
   auto* minion = slot->AddComponent<Minion>();
   minion->m_IDx = _index;
   minion->m_UI = ui;
   minion->m_LocationRef = slot;
 
-  ui->m_Highlight = MakePicture(slot, "Highlight", {0, 6}, SlotHighlight(_art));
+  ui->m_Highlight = MakePicture(slot, {.name = "Highlight", .centre = {0, 6}, .sprite = SlotHighlight(_art)});
   ui->m_Highlight->SetEnabled(false);
 
   // They come in from the nearer side of the stage (the middle slot from the left).
@@ -144,7 +146,7 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
   Node* mover = minion->m_MoveAnim->GetNode();
 
   const Vector2 bodySize = MinionBodySize();
-  Node* body = MakeElement(mover, "Body", {0, -8}, bodySize);
+  Node* body = MakeElement(mover, {.name = "Body", .centre = {0, -8}, .size = bodySize});
   body->SetPivot({0.5f, 0.0f});
   auto* image = body->AddComponent<Image>();
   image->m_RaycastTarget = true;
@@ -173,7 +175,7 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
 }  // namespace
 
 AudienceManager* BuildAltar(Node* _canvas, ArtLibrary& _art, DragNDropManager* _drag, const AltarDef& _def) {
-  Image* altarImage = MakePicture(_canvas, "Altar", _def.centre, AltarPicture(_art));
+  Image* altarImage = MakePicture(_canvas, {.name = "Altar", .centre = _def.centre, .sprite = AltarPicture(_art)});
   Node* altar = altarImage->GetNode();
   auto* audience = altar->AddComponent<AudienceManager>();
   audience->m_MinionsData = _def.minionData;

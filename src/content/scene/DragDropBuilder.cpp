@@ -37,15 +37,22 @@ namespace {
 
 /// An info unit floating over a zone: a dark plate with an icon and an amount.
 DataUnitDragInfo* MakeInfo(Node* _zone, const std::string& _name, ArtLibrary& _art, const Sprite* _icon, Color _textColor) {
-  Node* node = MakeElement(_zone, _name, {_zone->SizeDelta().x * 0.5f, _zone->SizeDelta().y + 24.0f}, {118, 48});
+  Node* node = MakeElement(
+      _zone, {.name = _name, .centre = {_zone->SizeDelta().x * 0.5f, _zone->SizeDelta().y + 24.0f}, .size = {118, 48}});
   const Sprite* plate = _art.Draw("DragInfoPlate", {118, 48}, [](Painter& _p) {
     _p.FillOutlined(Shape::RoundedRect({2, 2, 114, 44}, 14), Paint::Solid(Color(0.09f, 0.04f, 0.12f, 0.9f)),
                     Color(0.85f, 0.65f, 0.3f), 2.0f);
   });
   auto* unit = node->AddComponent<UIDataUnit>();
-  unit->m_Background = MakePicture(node, "Plate", {59, 24}, plate);
-  unit->m_Icon = MakePicture(node, "Icon", {28, 24}, _icon);
-  unit->m_Text = MakeLabel(node, "Amount", {80, 24}, {70, 40}, "0", 24, _textColor, FontStyle::Bold);
+  unit->m_Background = MakePicture(node, {.name = "Plate", .centre = {59, 24}, .sprite = plate});
+  unit->m_Icon = MakePicture(node, {.name = "Icon", .centre = {28, 24}, .sprite = _icon});
+  unit->m_Text = MakeLabel(node, {.name = "Amount",
+                                  .centre = {80, 24},
+                                  .size = {70, 40},
+                                  .text = "0",
+                                  .fontSize = 24,
+                                  .color = _textColor,
+                                  .style = FontStyle::Bold});
   auto* info = node->AddComponent<DataUnitDragInfo>();
   info->m_Unit = unit;
   info->Show(false);
@@ -57,11 +64,12 @@ DataUnitDragInfo* MakeInfo(Node* _zone, const std::string& _name, ArtLibrary& _a
 DragNDropManager* BuildDragInput(Node* _parent, Node* _cursorLayer, ArtLibrary& _art) {
   Node* node = Scene::Current()->CreateNode("DragNDropManager", _parent);
   auto* drag = node->AddComponent<DragNDropManager>();
-  Image* cursor = MakePicture(_cursorLayer, "MinionCursor", {0, 0}, MinionSoul(_art, 0));
+  Image* cursor = MakePicture(_cursorLayer, {.name = "MinionCursor", .sprite = MinionSoul(_art, 0)});
   cursor->SetEnabled(false);
   drag->m_MinionCursor = cursor;
   // A red cross where a machine refused the minion: the refusal's sound has a picture too.
-  Image* refused = MakePicture(_cursorLayer, "RefusedMark", {0, 0}, _art.Mark(MarkKind::Cross, 56.0f, Color::Hex(0xff4a4a)));
+  Image* refused = MakePicture(
+      _cursorLayer, {.name = "RefusedMark", .sprite = _art.Mark(MarkKind::Cross, 56.0f, Color::Hex(0xff4a4a))});
   refused->SetEnabled(false);
   drag->m_RefusedMark = refused;
   drag->m_CursorParticles = MakeBurst(cursor->GetNode(), "CursorTrail", {32, 28},
@@ -76,13 +84,14 @@ std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropMa
   static constexpr const char* kNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
   std::array<Node*, 3> zones{};
   for (int id = 0; id < DropTarget::kCount; ++id) {
-    Node* zone = MakeElement(_canvas, kNames[id], _def.centres[static_cast<size_t>(id)], _def.size);
+    Node* zone =
+        MakeElement(_canvas, {.name = kNames[id], .centre = _def.centres[static_cast<size_t>(id)], .size = _def.size});
     // The whole area where the machine will stand takes the pointer; it draws nothing itself. The
     // place's sign names the machine without words.
     auto* area = zone->AddComponent<Image>();
     area->m_Color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     area->m_RaycastTarget = true;
-    MakePicture(zone, "Place", {_def.size.x * 0.5f, 40}, DropZonePlace(_art, id));
+    MakePicture(zone, {.name = "Place", .centre = {_def.size.x * 0.5f, 40}, .sprite = DropZonePlace(_art, id)});
     auto* bindings = zone->AddComponent<PointerBinding>();
     bindings->Add(PointerEventKind::Enter, Bind<&DragNDropManager::PointerEnter>(&_drag), id);
     bindings->Add(PointerEventKind::Exit, Bind<&DragNDropManager::PointerExit>(&_drag), id);

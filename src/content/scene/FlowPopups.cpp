@@ -5,6 +5,7 @@
 #include "content/art/FlowArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/Palette.h"
+#include "content/art/PlagueIconArt.h"
 #include "content/scene/AnimTable.h"
 #include "content/scene/FlowWidgets.h"
 #include "content/scene/PopupWindow.h"
@@ -100,6 +101,8 @@ Image* Header(Node* _parent, ArtLibrary& _art, bool _victory, Vector2 _pos) {
 
 }  // namespace
 
+static_assert(kPlagueBadges == static_cast<int>(PlagueType::MAX), "one badge per plague");
+
 void FillFlowPictures(ArtLibrary& _art) {
   UISpriteContainer* pictures = UISpriteContainer::Instance();
   if (pictures == nullptr) return;
@@ -107,7 +110,7 @@ void FillFlowPictures(ArtLibrary& _art) {
     for (int m = 0; m < 3; ++m) pictures->m_Medals.push_back(flowart::Medal(_art, m));
   }
   if (pictures->m_PlagueIcons.empty()) {
-    for (int p = 0; p < static_cast<int>(PlagueType::MAX); ++p) pictures->m_PlagueIcons.push_back(flowart::PlagueIcon(_art, p));
+    for (int p = 0; p < static_cast<int>(PlagueType::MAX); ++p) pictures->m_PlagueIcons.push_back(PlagueBadge(_art, p));
   }
   if (pictures->m_LvlFortune.empty()) {
     for (int l = 1; l <= 3; ++l) {
@@ -157,7 +160,7 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   // The plague section, between the requirements and the starting conditions.
   Node* plague = flow::Element(panel, "Plague", {0, -400}, {440, 170}, kTop);
   ui->m_PlagueHeaderCnvGroup = flow::Group(plague, false);
-  ui->m_PlagueIcon = flow::Picture(flow::Element(plague, "Icon", {-160, 10}, {88, 88}), flowart::PlagueIcon(_art, 0));
+  ui->m_PlagueIcon = flow::Picture(flow::Element(plague, "Icon", {-160, 10}, {88, 88}), PlagueBadge(_art, 0));
   ui->m_PlagueHeader = flow::Label(flow::Element(plague, "Name", {50, 56}, {320, 36}), 26, palette::kRune);
   ui->m_PlagueDesc = flow::Label(flow::Element(plague, "Desc", {50, -18}, {320, 110}), 18, palette::kParchment, TextAnchor::UpperCenter,
                            FontStyle::Normal);

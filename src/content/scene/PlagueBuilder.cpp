@@ -89,7 +89,7 @@ ParticleEmitter* MakeMeteors(Node* _layer, ArtLibrary& _art) {
 
 ImageAnim* MakeHand(Node* _fx, int _index, Vector2 _at, bool _mirror, float _tilt, ArtLibrary& _art) {
   const Sprite* hand = DarknessHand(_art, _mirror);
-  Node* n = MakeElement(_fx, "Hand" + std::to_string(_index), _at, hand->nativeSize);
+  Node* n = MakeElement(_fx, {.name = "Hand" + std::to_string(_index), .centre = _at, .size = hand->nativeSize});
   n->SetPivot({0.5f, 0.0f});
   n->SetLocalRotation({0, 0, _tilt});
   const Vector2 low{_at.x, _at.y - 70};
@@ -110,7 +110,7 @@ ImageAnim* MakeHand(Node* _fx, int _index, Vector2 _at, bool _mirror, float _til
 }
 
 DarknessFx* MakeDarkness(Node* _altar, ArtLibrary& _art) {
-  Node* root = MakeElement(_altar, "Darkness", {0, 0}, {0, 0});
+  Node* root = MakeElement(_altar, {.name = "Darkness"});
   auto* fx = root->AddComponent<DarknessFx>();
   fx->m_RecT = root;
   fx->m_Pulse = MakeBurst(root, "Pulse", {0, 10},
@@ -121,7 +121,7 @@ DarknessFx* MakeDarkness(Node* _altar, ArtLibrary& _art) {
                             {.sprite = PlagueParticleSprite(_art, PlagueParticle::Bubble), .color = Color::White(), .speedMin = 20,
                              .speedMax = 60, .lifetime = 1.6f, .size = 12, .direction = 90, .spread = 40, .radius = 40, .rate = 7});
   const Sprite* splash = DarknessSplash(_art);
-  Node* splashNode = MakeElement(root, "Splash", {0, 24}, splash->nativeSize);
+  Node* splashNode = MakeElement(root, {.name = "Splash", .centre = {0, 24}, .size = splash->nativeSize});
   fx->m_Splash = AddAnimatedImage(
       splashNode,
       {{.name = "Reach",
@@ -144,7 +144,7 @@ DarknessFx* MakeDarkness(Node* _altar, ArtLibrary& _art) {
 /// stand's ruin is 2, its 1 keeps it standing).
 ImageAnim* MakeProphetPart(Node* _parent, const std::string& _name, Vector2 _at, const Sprite* _whole, const Sprite* _ruined,
                            int _ruinID) {
-  Node* n = MakeElement(_parent, _name, _at, _whole->nativeSize);
+  Node* n = MakeElement(_parent, {.name = _name, .centre = _at, .size = _whole->nativeSize});
   n->SetPivot({0.5f, 0.0f});
   std::vector<AnimDef> anims = {{.name = "Show", .frames = {Frame(_whole, 0.5f).Tint(kUnseen, Color::White())}}};
   if (_ruinID == 2) anims.push_back({.name = "Stand", .frames = {Frame(_whole, 0.1f)}});
@@ -153,10 +153,10 @@ ImageAnim* MakeProphetPart(Node* _parent, const std::string& _name, Vector2 _at,
 }
 
 FalseProphetFx* MakeProphet(Node* _layer, Vector2 _at, ArtLibrary& _art) {
-  Node* root = MakeElement(_layer, "FalseProphet", _at, {0, 0});
+  Node* root = MakeElement(_layer, {.name = "FalseProphet", .centre = _at});
   auto* fx = root->AddComponent<FalseProphetFx>();
   const Sprite* rays = ProphetRays(_art, false);
-  Node* raysNode = MakeElement(root, "Rays", {0, 110}, rays->nativeSize);
+  Node* raysNode = MakeElement(root, {.name = "Rays", .centre = {0, 110}, .size = rays->nativeSize});
   fx->m_Rays = AddAnimatedImage(
       raysNode,
       {{.name = "Shine", .frames = {Frame(rays, 0.6f).Tint(kUnseen, Color::White())}, .after = 2},
@@ -208,16 +208,22 @@ void BuildCountdowns(AudienceManager& _audience, ArtLibrary& _art) {
     Node* mover = minion->m_MoveAnim->GetNode();
     auto* countdown = minion->GetNode()->AddComponent<CurseCountdown>();
     countdown->m_Minion = minion;
-    countdown->m_Back = MakePicture(mover, "Countdown", {0, headY}, CountdownBadge(_art));
+    countdown->m_Back = MakePicture(mover, {.name = "Countdown", .centre = {0, headY}, .sprite = CountdownBadge(_art)});
     countdown->m_Badge = countdown->m_Back->GetNode();
-    countdown->m_Label = MakeLabel(countdown->m_Badge, "Ticks", {17, 17}, {34, 34}, "", 17, Color::White(), FontStyle::Bold);
+    countdown->m_Label = MakeLabel(countdown->m_Badge, {.name = "Ticks",
+                                                        .centre = {17, 17},
+                                                        .size = {34, 34},
+                                                        .fontSize = 17,
+                                                        .color = Color::White(),
+                                                        .style = FontStyle::Bold});
     countdown->m_Badge->SetActive(false);
   }
 }
 
 PlagueScene BuildPlagues(Node* _layer, Node* _altar, ArtLibrary& _art, const PlaguesDef& _def) {
   PlagueScene out;
-  Node* root = MakeElement(_layer, "Plagues", {kPlagueW * 0.5f, kPlagueH * 0.5f}, {kPlagueW, kPlagueH});
+  Node* root = MakeElement(
+      _layer, {.name = "Plagues", .centre = {kPlagueW * 0.5f, kPlagueH * 0.5f}, .size = {kPlagueW, kPlagueH}});
   out.control = root->AddComponent<PlagueControl>();
 
   out.flies = AddPlagueBehaviour<PlagueTheFlies>(out.control, root, PlagueType::TheFlies);

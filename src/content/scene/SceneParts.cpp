@@ -7,39 +7,36 @@
 
 namespace df {
 
-Node* MakeElement(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size) {
-  Node* n = Scene::Current()->CreateNode(_name, _parent, true);
+Node* MakeElement(Node* _parent, const ElementDef& _def) {
+  Node* n = Scene::Current()->CreateNode(_def.name, _parent, true);
   n->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   n->SetPivot({0.5f, 0.5f});
-  n->SetAnchoredPosition(_centre);
-  n->SetSizeDelta(_size);
+  n->SetAnchoredPosition(_def.centre);
+  n->SetSizeDelta(_def.size);
   return n;
 }
 
-Image* MakePicture(Node* _parent, const std::string& _name, Vector2 _centre, const Sprite* _sprite, Color _color) {
-  Node* n = MakeElement(_parent, _name, _centre, _sprite != nullptr ? _sprite->nativeSize : Vector2{});
-  auto* img = n->AddComponent<Image>();
-  img->m_Sprite = _sprite;
-  img->m_Color = _color;
+Image* MakePicture(Node* _parent, const PictureDef& _def) {
+  auto* img =
+      MakeElement(_parent, {.name = _def.name, .centre = _def.centre, .size = _def.DrawnSize()})->AddComponent<Image>();
+  img->m_Sprite = _def.sprite;
+  img->m_Color = _def.color;
   img->m_RaycastTarget = false;
   return img;
 }
 
-Text* MakeLabel(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, const std::string& _text,
-                int _fontSize, Color _color, FontStyle _style) {
-  Node* n = MakeElement(_parent, _name, _centre, _size);
-  auto* t = n->AddComponent<Text>();
-  t->m_Text = _text;
-  t->m_FontSize = _fontSize;
-  t->m_Color = _color;
-  t->m_Alignment = TextAnchor::MiddleCenter;
-  t->m_FontStyle = _style;
+Text* MakeLabel(Node* _parent, const LabelDef& _def) {
+  auto* t = MakeElement(_parent, {.name = _def.name, .centre = _def.centre, .size = _def.size})->AddComponent<Text>();
+  t->m_Text = _def.text;
+  t->m_FontSize = _def.fontSize;
+  t->m_Color = _def.color;
+  t->m_Alignment = _def.align;
+  t->m_FontStyle = _def.style;
   return t;
 }
 
 ParticleEmitter* MakeBurst(Node* _parent, const std::string& _name, Vector2 _at, const BurstDef& _def) {
-  Node* n = MakeElement(_parent, _name, _at, {0.0f, 0.0f});
-  auto* e = n->AddComponent<ParticleEmitter>();
+  auto* e = MakeElement(_parent, {.name = _name, .centre = _at})->AddComponent<ParticleEmitter>();
   e->m_Sprite = _def.sprite;
   e->m_StartColor = _def.color;
   e->m_ColorOverLifeStart = Color::White();
@@ -66,6 +63,34 @@ ParticleEmitter* MakeBurst(Node* _parent, const std::string& _name, Vector2 _at,
   e->m_Gravity = _def.gravity;
   e->m_Radius = _def.radius;
   return e;
+}
+
+ParticleEmitter* ApplyEmitterDef(ParticleEmitter* _emitter, const EmitterDef& _def) {
+  auto set = [](auto& _field, const auto& _value) {
+    if (_value) _field = *_value;
+  };
+  set(_emitter->m_Duration, _def.duration);
+  set(_emitter->m_Looping, _def.looping);
+  set(_emitter->m_PlayOnAwake, _def.playOnAwake);
+  set(_emitter->m_Burst, _def.burst);
+  set(_emitter->m_Rate, _def.rate);
+  set(_emitter->m_LifetimeMin, _def.lifetimeMin);
+  set(_emitter->m_LifetimeMax, _def.lifetimeMax);
+  set(_emitter->m_SpeedMin, _def.speedMin);
+  set(_emitter->m_SpeedMax, _def.speedMax);
+  set(_emitter->m_Direction, _def.direction);
+  set(_emitter->m_Spread, _def.spread);
+  set(_emitter->m_Radius, _def.radius);
+  set(_emitter->m_StartSizeMin, _def.startSizeMin);
+  set(_emitter->m_StartSizeMax, _def.startSizeMax);
+  set(_emitter->m_StartColor, _def.startColor);
+  set(_emitter->m_Gravity, _def.gravity);
+  set(_emitter->m_ColorOverLifeEnd, _def.colorOverLifeEnd);
+  set(_emitter->m_SizeOverLife, _def.sizeOverLife);
+  set(_emitter->m_MaxParticles, _def.maxParticles);
+  set(_emitter->m_Sprite, _def.sprite);
+  set(_emitter->m_SortingOrder, _def.sortingOrder);
+  return _emitter;
 }
 
 }  // namespace df

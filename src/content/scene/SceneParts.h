@@ -1,14 +1,19 @@
 #pragma once
 // Small helpers shared by the stage scene's builders: the component that owns the stage's
 // pictures, and one-line makers for the recurring shapes (an element, a picture, a label, a
-// particle burst).
+// particle burst), each described by a small definition with defaults:
+//
+//   MakePicture(panel, {.name = "Table", .centre = {240, 176}, .sprite = ContractorTablePanel(art)});
 
+#include <optional>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
-#include "platform/scene/Component.h"
+#include "platform/base/AnimationCurve.h"
 #include "platform/base/Math.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/scene/Component.h"
 
 namespace df {
 
@@ -22,13 +27,44 @@ class StageArt : public Component {
   ArtLibrary m_Art;
 };
 
-/// A user-interface element centred at _centre (anchored at the parent's lower-left corner).
-Node* MakeElement(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size);
-/// An element showing _sprite at its native size; not a raycast target.
-Image* MakePicture(Node* _parent, const std::string& _name, Vector2 _centre, const Sprite* _sprite,
-                   Color _color = Color::White());
-Text* MakeLabel(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, const std::string& _text,
-                int _fontSize, Color _color, FontStyle _style = FontStyle::Normal);
+/// A user-interface element: anchored at its parent's lower-left corner and centred at `centre`
+/// (in the parent's units).
+struct ElementDef {
+  std::string name = "Element";
+  Vector2 centre{0.0f, 0.0f};
+  Vector2 size{0.0f, 0.0f};
+};
+Node* MakeElement(Node* _parent, const ElementDef& _def);
+
+/// An element showing a picture; not a raycast target.
+struct PictureDef {
+  std::string name = "Picture";
+  Vector2 centre{0.0f, 0.0f};
+  const Sprite* sprite = nullptr;
+  /// Left at zero: the sprite's native size (zero without a sprite).
+  Vector2 size{0.0f, 0.0f};
+  Color color = Color::White();
+
+  /// The size the picture is drawn at.
+  Vector2 DrawnSize() const {
+    if (size.x > 0.0f || size.y > 0.0f) return size;
+    return sprite != nullptr ? sprite->nativeSize : Vector2{0.0f, 0.0f};
+  }
+};
+Image* MakePicture(Node* _parent, const PictureDef& _def);
+
+/// An element showing a line of text.
+struct LabelDef {
+  std::string name = "Label";
+  Vector2 centre{0.0f, 0.0f};
+  Vector2 size{0.0f, 0.0f};
+  std::string text;
+  int fontSize = 24;
+  Color color = Color::White();
+  FontStyle style = FontStyle::Normal;
+  TextAnchor align = TextAnchor::MiddleCenter;
+};
+Text* MakeLabel(Node* _parent, const LabelDef& _def);
 
 /// How a one-shot burst of particles looks.
 struct BurstDef {
@@ -48,5 +84,33 @@ struct BurstDef {
 };
 /// A particle emitter on a new child of _parent at _at (local), idle until played.
 ParticleEmitter* MakeBurst(Node* _parent, const std::string& _name, Vector2 _at, const BurstDef& _def);
+
+/// The settings of a particle emitter, in the emitter's own terms; a field left unset keeps the
+/// emitter's default.
+struct EmitterDef {
+  std::optional<float> duration;
+  std::optional<bool> looping;
+  std::optional<bool> playOnAwake;
+  std::optional<int> burst;
+  std::optional<float> rate;
+  std::optional<float> lifetimeMin;
+  std::optional<float> lifetimeMax;
+  std::optional<float> speedMin;
+  std::optional<float> speedMax;
+  std::optional<float> direction;
+  std::optional<float> spread;
+  std::optional<float> radius;
+  std::optional<float> startSizeMin;
+  std::optional<float> startSizeMax;
+  std::optional<Color> startColor;
+  std::optional<Vector2> gravity;
+  std::optional<Color> colorOverLifeEnd;
+  std::optional<AnimationCurve> sizeOverLife;
+  std::optional<int> maxParticles;
+  std::optional<const Sprite*> sprite;
+  std::optional<int> sortingOrder;
+};
+/// Sets the fields of _def that are set on _emitter; answers _emitter.
+ParticleEmitter* ApplyEmitterDef(ParticleEmitter* _emitter, const EmitterDef& _def);
 
 }  // namespace df

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scene/StageCoreBuilder.h"
 #include "content/art/SceneryArt.h"
+#include "content/scene/SceneParts.h"
+#include "content/scene/StageCoreBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "frontend/BossManager.h"
@@ -17,16 +18,16 @@
 #include "frontend/WinFX.h"
 #include "frontend/WorldComponent.h"
 #include "frontend/WorldControl.h"
+#include "navigation/ScreenAdaptation.h"
 #include "plagues/LightningBolt.h"
 #include "plagues/StageFXManager.h"
-#include "navigation/ScreenAdaptation.h"
-#include "platform/scene/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/AnimFrameLibrary.h"
 #include "presentation/ImageAnim.h"
 #include "presentation/ImageColor.h"
@@ -67,12 +68,11 @@ class Placer {
     n->SetSizeDelta(_size);
     return n;
   }
-  Image* Picture(Node* _parent, const std::string& _name, Vector2 _at, const Sprite* _sprite, Vector2 _size = {},
-                 Color _color = Color::White()) {
-    const Vector2 size = (_size.x > 0.0f || _size.y > 0.0f) ? _size : _sprite->nativeSize;
-    auto* img = At(_parent, _name, _at, size)->AddComponent<Image>();
-    img->m_Sprite = _sprite;
-    img->m_Color = _color;
+  /// A picture centred at the world point _def.centre; not a raycast target.
+  Image* Picture(Node* _parent, const PictureDef& _def) {
+    auto* img = At(_parent, _def.name, _def.centre, _def.DrawnSize())->AddComponent<Image>();
+    img->m_Sprite = _def.sprite;
+    img->m_Color = _def.color;
     img->m_RaycastTarget = false;
     return img;
   }
@@ -147,10 +147,12 @@ void Parallax(Node* _layer, const Node* _camera, float _follow) {
   parallax->m_Follow = _follow;
 }
 
-ParticleEmitter* Emitter(Placer& _place, Node* _parent, const std::string& _name, Vector2 _at, int _order) {
+/// An emitter at world point _at drawn at sorting order _order, with the settings of _def.
+ParticleEmitter* Emitter(Placer& _place, Node* _parent, const std::string& _name, Vector2 _at, int _order,
+                         const EmitterDef& _def) {
   auto* e = _place.At(_parent, _name, _at)->AddComponent<ParticleEmitter>();
   e->m_SortingOrder = _order;
-  return e;
+  return ApplyEmitterDef(e, _def);
 }
 
 // --- pieces ------------------------------------------------------------------------------------
@@ -206,13 +208,19 @@ void BuildBackLayers(Placer& _place, ArtLibrary& _art, Node* _parent, const Node
   const std::array<Vector2, 4> bodies = {Vector2{420, 830}, Vector2{130, 860}, Vector2{400, 790}, Vector2{420, 880}};
   for (int w = 0; w < art::kWorlds; ++w) {
     Node* sky = _place.Group(_parent, "World" + std::to_string(w + 1) + "Sky");
-    _place.Picture(sky, "Sky", skyAt, art::Sky(_art, w));
-    _place.Picture(sky, "Stars", {skyAt.x, art::kStageHeight - 750.0f}, art::Stars(_art, w));
-    Parallax(_place.Picture(sky, "SkyBody", bodies[static_cast<size_t>(w)], art::SkyBody(_art, w))->GetNode(), _camera,
-             kFollowSkyBody);
+    _place.Picture(sky, {.name = "Sky", .centre = skyAt, .sprite = art::Sky(_art, w)});
+    _place.Picture(sky,
+                   {.name = "Stars", .centre = {skyAt.x, art::kStageHeight - 750.0f}, .sprite = art::Stars(_art, w)});
+    Parallax(
+        _place
+            .Picture(sky,
+                     {.name = "SkyBody", .centre = bodies[static_cast<size_t>(w)], .sprite = art::SkyBody(_art, w)})
+            ->GetNode(),
+        _camera, kFollowSkyBody);
     _layers[static_cast<size_t>(w)].push_back(sky->AddComponent<WorldLayer>());
     Node* far = _place.Group(_parent, "World" + std::to_string(w + 1) + "Far");
-    _place.Picture(far, "Far", {skyAt.x, kFarBottom + art::kFarSize.y * 0.5f}, art::Far(_art, w));
+    _place.Picture(
+        far, {.name = "Far", .centre = {skyAt.x, kFarBottom + art::kFarSize.y * 0.5f}, .sprite = art::Far(_art, w)});
     _layers[static_cast<size_t>(w)].push_back(far->AddComponent<WorldLayer>());
     Parallax(far, _camera, kFollowFar);
   }
@@ -223,55 +231,60 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
   auto* volcano = root->AddComponent<VolcanoControl>();
   const Vector2 at{130.0f, 470.0f + 170.0f};
   const Vector2 crater{at.x, 470.0f + 328.0f};
-  Image* glow = _place.Picture(root, "VolcanoGlow", crater + Vector2{0, -30}, art::VolcanoGlow(_art), {},
-                               Color::White().WithAlpha(0.0f));
+  Image* glow = _place.Picture(root, {.name = "VolcanoGlow",
+                                      .centre = crater + Vector2{0, -30},
+                                      .sprite = art::VolcanoGlow(_art),
+                                      .color = Color::White().WithAlpha(0.0f)});
   const Color dim = Color::White().WithAlpha(0.0f);
   volcano->m_VolcanoColorBG = Player(glow, {Anim({Tint(0.3f, Color::White().WithAlpha(0.0f), dim)}),
                                             Anim({Tint(0.9f, Color::White().WithAlpha(0.45f), Color::White()),
                                                   Tint(0.9f, Color::White(), Color::White().WithAlpha(0.45f))},
                                                  true)});
-  Image* mountain = _place.Picture(root, "VolcanoBG", at, art::VolcanoMountain(_art, false));
+  Image* mountain =
+      _place.Picture(root, {.name = "VolcanoBG", .centre = at, .sprite = art::VolcanoMountain(_art, false)});
   const Sprite* calm = art::VolcanoMountain(_art, false);
   const Sprite* lit = art::VolcanoMountain(_art, true);
   volcano->m_VolcanoBG = Player(mountain, {Anim({Picture(calm, 0.2f)}), Anim({Picture(lit, 0.5f), Picture(calm, 0.12f), Picture(lit, 0.8f)}, true)});
 
-  ParticleEmitter* fx = Emitter(_place, root, "VolcanoFX", crater, _order);
-  fx->m_Looping = true;
-  fx->m_Duration = 2.0f;
-  fx->m_Rate = 26.0f;
-  fx->m_LifetimeMin = 1.2f;
-  fx->m_LifetimeMax = 2.4f;
-  fx->m_SpeedMin = 60.0f;
-  fx->m_SpeedMax = 180.0f;
-  fx->m_Direction = 90.0f;
-  fx->m_Spread = 40.0f;
-  fx->m_Radius = 18.0f;
-  fx->m_Gravity = {8.0f, -60.0f};
-  fx->m_StartSizeMin = 6.0f;
-  fx->m_StartSizeMax = 16.0f;
-  fx->m_StartColor = Color::Hex(0xffb040);
-  fx->m_ColorOverLifeEnd = Color(0.3f, 0.05f, 0.05f, 0.0f);
-  fx->m_Sprite = art::SoftDot(_art);
+  ParticleEmitter* fx = Emitter(_place, root, "VolcanoFX", crater, _order,
+                                {.duration = 2.0f,
+                                 .looping = true,
+                                 .rate = 26.0f,
+                                 .lifetimeMin = 1.2f,
+                                 .lifetimeMax = 2.4f,
+                                 .speedMin = 60.0f,
+                                 .speedMax = 180.0f,
+                                 .direction = 90.0f,
+                                 .spread = 40.0f,
+                                 .radius = 18.0f,
+                                 .startSizeMin = 6.0f,
+                                 .startSizeMax = 16.0f,
+                                 .startColor = Color::Hex(0xffb040),
+                                 .gravity = Vector2{8.0f, -60.0f},
+                                 .colorOverLifeEnd = Color(0.3f, 0.05f, 0.05f, 0.0f),
+                                 .sprite = art::SoftDot(_art)});
   volcano->m_VolcanoFX = fx;
   // The smoke above the fire.
-  ParticleEmitter* smoke = Emitter(_place, fx->GetNode(), "Smoke", crater + Vector2{0, 20}, _order);
-  smoke->m_Looping = true;
-  smoke->m_Duration = 2.0f;
-  smoke->m_Rate = 5.0f;
-  smoke->m_LifetimeMin = 3.0f;
-  smoke->m_LifetimeMax = 4.5f;
-  smoke->m_SpeedMin = 20.0f;
-  smoke->m_SpeedMax = 40.0f;
-  smoke->m_Spread = 30.0f;
-  smoke->m_Gravity = {10.0f, 4.0f};
-  smoke->m_StartSizeMin = 30.0f;
-  smoke->m_StartSizeMax = 50.0f;
-  smoke->m_StartColor = Color::Hex(0x1a0a0a, 0.6f);
-  smoke->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
-  smoke->m_SizeOverLife = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f);
-  smoke->m_Sprite = art::SoftDot(_art);
+  Emitter(_place, fx->GetNode(), "Smoke", crater + Vector2{0, 20}, _order,
+          {.duration = 2.0f,
+           .looping = true,
+           .rate = 5.0f,
+           .lifetimeMin = 3.0f,
+           .lifetimeMax = 4.5f,
+           .speedMin = 20.0f,
+           .speedMax = 40.0f,
+           .spread = 30.0f,
+           .startSizeMin = 30.0f,
+           .startSizeMax = 50.0f,
+           .startColor = Color::Hex(0x1a0a0a, 0.6f),
+           .gravity = Vector2{10.0f, 4.0f},
+           .colorOverLifeEnd = Color(1, 1, 1, 0),
+           .sizeOverLife = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f),
+           .sprite = art::SoftDot(_art)});
 
-  volcano->m_VolcanoFront = _place.Picture(root, "VolcanoFront", {kScenery.width * 0.5f, 380.0f + 70.0f}, art::VolcanoFront(_art));
+  volcano->m_VolcanoFront = _place.Picture(
+      root,
+      {.name = "VolcanoFront", .centre = {kScenery.width * 0.5f, 380.0f + 70.0f}, .sprite = art::VolcanoFront(_art)});
   return volcano;
 }
 
@@ -280,8 +293,11 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
 StageFXManager* BuildLightning(Placer& _place, ArtLibrary& _art, Node* _parent, const SceneryDef& _def, int _order) {
   Node* root = _place.Group(_parent, "Lightning");
   auto* fx = root->AddComponent<StageFXManager>();
-  Image* flash = _place.Picture(root, "SkyFlash", {kScenery.width * 0.5f, 720.0f}, art::Flash(_art),
-                                {art::kBackdropWidth, 560.0f}, Color::Hex(0xe8d8ff, 0.0f));
+  Image* flash = _place.Picture(root, {.name = "SkyFlash",
+                                       .centre = {kScenery.width * 0.5f, 720.0f},
+                                       .sprite = art::Flash(_art),
+                                       .size = {art::kBackdropWidth, 560.0f},
+                                       .color = Color::Hex(0xe8d8ff, 0.0f)});
   const Color off = Color::Hex(0xe8d8ff, 0.0f);
   // One flash per strike (a second peak would make two), and a calm glow for reduced flashing.
   fx->m_LightningAnim = Player(flash, {Anim({Tint(0.1f, off, Color::Hex(0xe8d8ff, 0.55f)), Tint(0.12f, Color::Hex(0xe8d8ff, 0.55f), Color::Hex(0xe8d8ff, 0.3f)),
@@ -308,33 +324,37 @@ void BuildFrontLayers(Placer& _place, ArtLibrary& _art, Node* _parent, const Nod
                       std::array<std::vector<WorldLayer*>, 4>& _layers) {
   for (int w = 0; w < art::kWorlds; ++w) {
     Node* mid = _place.Group(_parent, "World" + std::to_string(w + 1) + "Mid");
-    _place.Picture(mid, "Mid", {kScenery.width * 0.5f, 150.0f + art::kMidSize.y * 0.5f}, art::Mid(_art, w));
+    _place.Picture(mid, {.name = "Mid",
+                         .centre = {kScenery.width * 0.5f, 150.0f + art::kMidSize.y * 0.5f},
+                         .sprite = art::Mid(_art, w)});
     _layers[static_cast<size_t>(w)].push_back(mid->AddComponent<WorldLayer>());
     Parallax(mid, _camera, kFollowMid);
     Node* near = _place.Group(_parent, "World" + std::to_string(w + 1) + "Near");
-    _place.Picture(near, "Near", {kScenery.width * 0.5f, art::kNearSize.y * 0.5f}, art::Near(_art, w));
+    _place.Picture(
+        near,
+        {.name = "Near", .centre = {kScenery.width * 0.5f, art::kNearSize.y * 0.5f}, .sprite = art::Near(_art, w)});
     _layers[static_cast<size_t>(w)].push_back(near->AddComponent<WorldLayer>());
   }
 }
 
 ParticleEmitter* LavaArc(Placer& _place, ArtLibrary& _art, Node* _parent, const std::string& _name, Vector2 _at,
                          float _direction, int _order) {
-  ParticleEmitter* arcs = Emitter(_place, _parent, _name, _at, _order);
-  arcs->m_Looping = true;
-  arcs->m_Duration = 1.5f;
-  arcs->m_Rate = 9.0f;
-  arcs->m_LifetimeMin = 1.4f;
-  arcs->m_LifetimeMax = 1.8f;
-  arcs->m_SpeedMin = 240.0f;
-  arcs->m_SpeedMax = 300.0f;
-  arcs->m_Direction = _direction;
-  arcs->m_Spread = 10.0f;
-  arcs->m_Gravity = {0.0f, -320.0f};
-  arcs->m_StartSizeMin = 7.0f;
-  arcs->m_StartSizeMax = 12.0f;
-  arcs->m_StartColor = Color::Hex(0xffa030);
-  arcs->m_ColorOverLifeEnd = Color(1.0f, 0.25f, 0.1f, 0.2f);
-  arcs->m_Sprite = art::SoftDot(_art);
+  ParticleEmitter* arcs = Emitter(_place, _parent, _name, _at, _order,
+                                  {.duration = 1.5f,
+                                   .looping = true,
+                                   .rate = 9.0f,
+                                   .lifetimeMin = 1.4f,
+                                   .lifetimeMax = 1.8f,
+                                   .speedMin = 240.0f,
+                                   .speedMax = 300.0f,
+                                   .direction = _direction,
+                                   .spread = 10.0f,
+                                   .startSizeMin = 7.0f,
+                                   .startSizeMax = 12.0f,
+                                   .startColor = Color::Hex(0xffa030),
+                                   .gravity = Vector2{0.0f, -320.0f},
+                                   .colorOverLifeEnd = Color(1.0f, 0.25f, 0.1f, 0.2f),
+                                   .sprite = art::SoftDot(_art)});
   return arcs;
 }
 
@@ -346,32 +366,35 @@ ParticleEmitter* BuildGlow(Placer& _place, ArtLibrary& _art, Node* _parent, int 
   node->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   node->SetAnchoredPosition({0, 0});
   auto* glow = node->AddComponent<ParticleEmitter>();
-  glow->m_SortingOrder = _order;
-  glow->m_Looping = true;
-  glow->m_PlayOnAwake = true;
-  glow->m_Duration = 3.0f;
-  glow->m_Rate = 5.0f;
-  glow->m_LifetimeMin = 4.0f;
-  glow->m_LifetimeMax = 6.0f;
-  glow->m_SpeedMin = 14.0f;
-  glow->m_SpeedMax = 36.0f;
-  glow->m_Direction = 90.0f;
-  glow->m_Spread = 30.0f;
-  glow->m_Radius = 300.0f;
-  glow->m_StartSizeMin = 4.0f;
-  glow->m_StartSizeMax = 9.0f;
-  glow->m_StartColor = Color::Hex(0xffc890, 0.8f);
-  glow->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
-  glow->m_Sprite = art::SoftDot(_art);
-  glow->m_MaxParticles = 64;
+  ApplyEmitterDef(glow, {.duration = 3.0f,
+                         .looping = true,
+                         .playOnAwake = true,
+                         .rate = 5.0f,
+                         .lifetimeMin = 4.0f,
+                         .lifetimeMax = 6.0f,
+                         .speedMin = 14.0f,
+                         .speedMax = 36.0f,
+                         .direction = 90.0f,
+                         .spread = 30.0f,
+                         .radius = 300.0f,
+                         .startSizeMin = 4.0f,
+                         .startSizeMax = 9.0f,
+                         .startColor = Color::Hex(0xffc890, 0.8f),
+                         .colorOverLifeEnd = Color(1, 1, 1, 0),
+                         .maxParticles = 64,
+                         .sprite = art::SoftDot(_art),
+                         .sortingOrder = _order});
   return glow;
 }
 
 /// The god in the sky, its shout and the clouds that hide it.
 void BuildGod(Placer& _place, ArtLibrary& _art, Node* _parent, int _order, Scenery& _out) {
   const Vector2 sky{kScenery.sky.x, kScenery.sky.y};
-  Image* dimmer = _place.Picture(_parent, "SkyDimmer", sky, art::Flash(_art), {art::kBackdropWidth, kScenery.viewHeight + 80.0f},
-                                 Color::Clear());
+  Image* dimmer = _place.Picture(_parent, {.name = "SkyDimmer",
+                                           .centre = sky,
+                                           .sprite = art::Flash(_art),
+                                           .size = {art::kBackdropWidth, kScenery.viewHeight + 80.0f},
+                                           .color = Color::Clear()});
 
   Node* god = _place.Group(_parent, "God");
   auto* boss = god->AddComponent<BossManager>();
@@ -388,22 +411,23 @@ void BuildGod(Placer& _place, ArtLibrary& _art, Node* _parent, int _order, Scene
     for (int g = 0; g < art::kGods; ++g) anims.push_back(_one(g));
     return anims;
   };
-  Image* halo = _place.Picture(god, "Halo", sky + Vector2{0, 40}, art::GodHalo(_art, 0));
+  Image* halo = _place.Picture(god, {.name = "Halo", .centre = sky + Vector2{0, 40}, .sprite = art::GodHalo(_art, 0)});
   halo->GetNode()->AddComponent<SwitchToPart>()->m_Gallery = gallery(&art::GodHalo);
   Player(halo, appearanceOf([](int) {
            return Anim({Goal(0.1f), Scale(1.6f, {0.8f, 0.8f}, {1.25f, 1.25f}), Scale(0.8f, {1.25f, 1.25f}, {1.1f, 1.1f})});
          }));
-  Image* body = _place.Picture(god, "Body", sky + Vector2{0, -120}, art::GodBody(_art, 0));
+  Image* body =
+      _place.Picture(god, {.name = "Body", .centre = sky + Vector2{0, -120}, .sprite = art::GodBody(_art, 0)});
   body->GetNode()->AddComponent<SwitchToPart>()->m_Gallery = gallery(&art::GodBody);
   Player(body, appearanceOf([](int) { return Anim({Scale(2.0f, {0.94f, 0.94f}, {1.04f, 1.04f})}); }));
-  Image* head = _place.Picture(god, "Head", sky + Vector2{0, 140}, art::GodHead(_art, 0));
+  Image* head = _place.Picture(god, {.name = "Head", .centre = sky + Vector2{0, 140}, .sprite = art::GodHead(_art, 0)});
   head->GetNode()->AddComponent<SwitchToPart>()->m_Gallery = gallery(&art::GodHead);
   Player(head, appearanceOf([](int) {
            return Anim({Scale(0.6f, {0.9f, 0.9f}, {0.9f, 0.9f}), Scale(0.9f, {0.9f, 0.9f}, {1.12f, 1.12f}, AnimationCurve::Overshoot()),
                         Scale(0.5f, {1.12f, 1.12f}, {1.05f, 1.05f})});
          }));
   // The great eye in the god's brow: shown 1.5 s into the appearance, it opens from a slit.
-  Image* eye = _place.Picture(god, "Eye", sky + Vector2{0, 170}, art::GodEye(_art, 0));
+  Image* eye = _place.Picture(god, {.name = "Eye", .centre = sky + Vector2{0, 170}, .sprite = art::GodEye(_art, 0)});
   eye->GetNode()->AddComponent<SwitchToPart>()->m_Gallery = gallery(&art::GodEye);
   eye->SetEnabled(false);
   Player(eye, appearanceOf([](int) {
@@ -412,26 +436,26 @@ void BuildGod(Placer& _place, ArtLibrary& _art, Node* _parent, int _order, Scene
          }));
   appearance->m_Eye = eye;
 
-  ParticleEmitter* shout = Emitter(_place, god, "GodShout", sky + Vector2{0, 120}, _order);
-  shout->m_Burst = 60;
-  shout->m_Rate = 0.0f;
-  shout->m_Duration = 0.2f;
-  shout->m_LifetimeMin = 1.0f;
-  shout->m_LifetimeMax = 2.0f;
-  shout->m_SpeedMin = 120.0f;
-  shout->m_SpeedMax = 380.0f;
-  shout->m_StartSizeMin = 8.0f;
-  shout->m_StartSizeMax = 18.0f;
-  shout->m_StartColor = Color::Hex(0xff3a4a);
-  shout->m_ColorOverLifeEnd = Color(0.4f, 0.0f, 0.2f, 0.0f);
-  shout->m_Sprite = art::SoftDot(_art);
+  ParticleEmitter* shout = Emitter(_place, god, "GodShout", sky + Vector2{0, 120}, _order,
+                                   {.duration = 0.2f,
+                                    .burst = 60,
+                                    .rate = 0.0f,
+                                    .lifetimeMin = 1.0f,
+                                    .lifetimeMax = 2.0f,
+                                    .speedMin = 120.0f,
+                                    .speedMax = 380.0f,
+                                    .startSizeMin = 8.0f,
+                                    .startSizeMax = 18.0f,
+                                    .startColor = Color::Hex(0xff3a4a),
+                                    .colorOverLifeEnd = Color(0.4f, 0.0f, 0.2f, 0.0f),
+                                    .sprite = art::SoftDot(_art)});
   boss->GodShout = shout;
 
   // The clouds: closed they hide the god; they part to the sides and the top one rises.
   Node* cloudsNode = _place.Group(_parent, "Clouds");
   auto* clouds = cloudsNode->AddComponent<CloudControl>();
   auto cloud = [&](const std::string& _name, Vector2 _at, int _variant, bool _flip) {
-    Image* img = _place.Picture(cloudsNode, _name, _at, art::Cloud(_art, _variant));
+    Image* img = _place.Picture(cloudsNode, {.name = _name, .centre = _at, .sprite = art::Cloud(_art, _variant)});
     if (_flip) img->GetNode()->SetLocalScale({-1.0f, 1.0f, 1.0f});
     return img->GetNode();
   };
@@ -471,47 +495,50 @@ WinFX* BuildWinEffect(Scene& _scene, Placer& _place, ArtLibrary& _art, const Sce
   auto* win = root->AddComponent<WinFX>();
 
   const Vector2 ground{kScenery.ground.x, kScenery.ground.y};
-  Image* flash = _place.Picture(root, "WhiteFlash", ground, art::Flash(_art), {art::kBackdropWidth, kScenery.viewHeight + 80.0f},
-                                Color::White().WithAlpha(0.0f));
+  Image* flash = _place.Picture(root, {.name = "WhiteFlash",
+                                       .centre = ground,
+                                       .sprite = art::Flash(_art),
+                                       .size = {art::kBackdropWidth, kScenery.viewHeight + 80.0f},
+                                       .color = Color::White().WithAlpha(0.0f)});
   win->m_WhiteFlash = Player(flash, {Anim({Tint(0.1f, Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.85f)),
                                            Tint(0.7f, Color::White().WithAlpha(0.85f), Color::White().WithAlpha(0.0f))}),
                                      Anim({Tint(0.5f, Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.15f)),
                                            Tint(1.0f, Color::White().WithAlpha(0.15f), Color::White().WithAlpha(0.0f))})});
 
   // Sparkles bursting from the altar, and golden motes rising over the whole stage.
-  ParticleEmitter* burst = Emitter(_place, root, "WinBurst", {ground.x, 300.0f}, _def.winOrder);
-  burst->m_Burst = 70;
-  burst->m_Rate = 0.0f;
-  burst->m_Duration = 0.2f;
-  burst->m_LifetimeMin = 1.8f;
-  burst->m_LifetimeMax = 2.8f;
-  burst->m_SpeedMin = 220.0f;
-  burst->m_SpeedMax = 520.0f;
-  burst->m_Direction = 90.0f;
-  burst->m_Spread = 120.0f;
-  burst->m_Gravity = {0.0f, -260.0f};
-  burst->m_StartSizeMin = 14.0f;
-  burst->m_StartSizeMax = 26.0f;
-  burst->m_StartColor = Color::Hex(0xffe08a);
-  burst->m_ColorOverLifeEnd = Color(1.0f, 0.8f, 0.5f, 0.0f);
-  burst->m_Sprite = art::Sparkle(_art);
-  burst->m_MaxParticles = 128;
-  ParticleEmitter* motes = Emitter(_place, root, "WinMotes", {ground.x, 40.0f}, _def.winOrder);
-  motes->m_Looping = true;
-  motes->m_Duration = 2.0f;
-  motes->m_Rate = 30.0f;
-  motes->m_LifetimeMin = 2.0f;
-  motes->m_LifetimeMax = 3.5f;
-  motes->m_SpeedMin = 60.0f;
-  motes->m_SpeedMax = 160.0f;
-  motes->m_Direction = 90.0f;
-  motes->m_Spread = 25.0f;
-  motes->m_Radius = 300.0f;
-  motes->m_StartSizeMin = 6.0f;
-  motes->m_StartSizeMax = 12.0f;
-  motes->m_StartColor = Color::Hex(0xffd45e);
-  motes->m_ColorOverLifeEnd = Color(1, 1, 1, 0);
-  motes->m_Sprite = art::SoftDot(_art);
+  ParticleEmitter* burst = Emitter(_place, root, "WinBurst", {ground.x, 300.0f}, _def.winOrder,
+                                   {.duration = 0.2f,
+                                    .burst = 70,
+                                    .rate = 0.0f,
+                                    .lifetimeMin = 1.8f,
+                                    .lifetimeMax = 2.8f,
+                                    .speedMin = 220.0f,
+                                    .speedMax = 520.0f,
+                                    .direction = 90.0f,
+                                    .spread = 120.0f,
+                                    .startSizeMin = 14.0f,
+                                    .startSizeMax = 26.0f,
+                                    .startColor = Color::Hex(0xffe08a),
+                                    .gravity = Vector2{0.0f, -260.0f},
+                                    .colorOverLifeEnd = Color(1.0f, 0.8f, 0.5f, 0.0f),
+                                    .maxParticles = 128,
+                                    .sprite = art::Sparkle(_art)});
+  ParticleEmitter* motes = Emitter(_place, root, "WinMotes", {ground.x, 40.0f}, _def.winOrder,
+                                   {.duration = 2.0f,
+                                    .looping = true,
+                                    .rate = 30.0f,
+                                    .lifetimeMin = 2.0f,
+                                    .lifetimeMax = 3.5f,
+                                    .speedMin = 60.0f,
+                                    .speedMax = 160.0f,
+                                    .direction = 90.0f,
+                                    .spread = 25.0f,
+                                    .radius = 300.0f,
+                                    .startSizeMin = 6.0f,
+                                    .startSizeMax = 12.0f,
+                                    .startColor = Color::Hex(0xffd45e),
+                                    .colorOverLifeEnd = Color(1, 1, 1, 0),
+                                    .sprite = art::SoftDot(_art)});
   win->m_WinParticles = {burst, motes};
   return win;
 }

@@ -58,7 +58,7 @@ constexpr Vector2 kDispenserAt{270.0f, 605.0f};
 /// the button), so that every button is at least 44 units each way.
 void AddTouchPad(Node* _button, Vector2 _size) {
   const Vector2 size = _button->SizeDelta();
-  Node* pad = MakeElement(_button, "TouchPad", {size.x * 0.5f, size.y * 0.5f}, _size);
+  Node* pad = MakeElement(_button, {.name = "TouchPad", .centre = {size.x * 0.5f, size.y * 0.5f}, .size = _size});
   auto* area = pad->AddComponent<Image>();
   area->m_Color = Color(1.0f, 1.0f, 1.0f, 0.0f);
   area->m_RaycastTarget = true;
@@ -67,12 +67,13 @@ void AddTouchPad(Node* _button, Vector2 _size) {
 /// A child element placed by its offset from the parent's centre.
 Node* Child(Node* _parent, const std::string& _name, Vector2 _offset, Vector2 _size) {
   const Vector2 s = _parent->SizeDelta();
-  return MakeElement(_parent, _name, {s.x * 0.5f + _offset.x, s.y * 0.5f + _offset.y}, _size);
+  return MakeElement(_parent,
+                     {.name = _name, .centre = {s.x * 0.5f + _offset.x, s.y * 0.5f + _offset.y}, .size = _size});
 }
 
 /// A child element anchored at the parent's centre: its anchored position is its offset.
 Node* Centred(Node* _parent, const std::string& _name, Vector2 _size) {
-  Node* n = MakeElement(_parent, _name, {0, 0}, _size);
+  Node* n = MakeElement(_parent, {.name = _name, .size = _size});
   n->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   return n;
 }
@@ -93,8 +94,13 @@ AnimDef TintLoop(const std::string& _name, Color _a, Color _b, float _seconds) {
 
 Text* Label(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, int _font, Color _color,
             TextAnchor _align = TextAnchor::MiddleCenter, FontStyle _style = FontStyle::Normal) {
-  Text* t = MakeLabel(_parent, _name, _centre, _size, "", _font, _color, _style);
-  t->m_Alignment = _align;
+  Text* t = MakeLabel(_parent, {.name = _name,
+                                .centre = _centre,
+                                .size = _size,
+                                .fontSize = _font,
+                                .color = _color,
+                                .style = _style,
+                                .align = _align});
   t->m_BestFit = true;
   t->m_MinFontSize = 9;
   return t;
@@ -116,7 +122,7 @@ ImageAnim* BuildSeerFigure(Node* _root, ArtLibrary& _art) {
   const Sprite* outline = SeerFigure(_art, SeerPose::SearchOutline);
   const Sprite* boost = SeerFigure(_art, SeerPose::Boost);
   const Sprite* dead = SeerFigure(_art, SeerPose::Dead);
-  Node* node = MakeElement(_root, "Seer", kSeerAt, {96, 116});
+  Node* node = MakeElement(_root, {.name = "Seer", .centre = kSeerAt, .size = {96, 116}});
   const Color dim{0.85f, 0.8f, 1.0f, 1.0f};
   // Ids follow SeerContractor::SeerLibraryID.
   return AddAnimatedImage(
@@ -159,7 +165,7 @@ ImageAnim* BuildSeerFigure(Node* _root, ArtLibrary& _art) {
 }
 
 ImageAnim* BuildBall(Node* _root, ArtLibrary& _art) {
-  Node* node = MakeElement(_root, "CrystalBall", kBallAt, {44, 44});
+  Node* node = MakeElement(_root, {.name = "CrystalBall", .centre = kBallAt, .size = {44, 44}});
   const Sprite* empty = CrystalBall(_art, 0);
   const Sprite* charged = CrystalBall(_art, 1);
   const Sprite* spent = CrystalBall(_art, 2);
@@ -180,11 +186,13 @@ ImageAnim* BuildBall(Node* _root, ArtLibrary& _art) {
 }
 
 void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures, SeerContractor& _seer, SeerParts& _parts) {
-  Image* back = MakePicture(_root, "DispenserBack", kDispenserAt, _art.Draw("SeerDispenserBack", {134, 54}, [](Painter& _p) {
-    _p.Fill(Shape::RoundedRect({0, 0, 134, 54}, 14), Color::Hex(0x0a0610, 0.85f));
-  }));
+  Image* back = MakePicture(_root, {.name = "DispenserBack",
+                                    .centre = kDispenserAt,
+                                    .sprite = _art.Draw("SeerDispenserBack", {134, 54}, [](Painter& _p) {
+                                      _p.Fill(Shape::RoundedRect({0, 0, 134, 54}, 14), Color::Hex(0x0a0610, 0.85f));
+                                    })});
   _seer.m_DispanserBackImg = back;
-  Node* node = MakeElement(_root, "Dispenser", kDispenserAt, {124, 46});
+  Node* node = MakeElement(_root, {.name = "Dispenser", .centre = kDispenserAt, .size = {124, 46}});
   const Sprite* ready = Dispenser(_art, 0);
   const Sprite* lit = Dispenser(_art, 1);
   const Sprite* broken = Dispenser(_art, 2);
@@ -206,8 +214,8 @@ void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures,
 
   _pictures.m_DispenserBG = {DispenserPricePlate(_art, true), DispenserPricePlate(_art, false)};
   auto* info = node->AddComponent<FuelMachineInfo>();
-  info->m_BG = MakePicture(node, "PricePlate", {62, 20}, _pictures.m_DispenserBG[0]);
-  info->m_Icon = MakePicture(node, "Coin", {40, 20}, _art.Mark(MarkKind::Coin, 18.0f));
+  info->m_BG = MakePicture(node, {.name = "PricePlate", .centre = {62, 20}, .sprite = _pictures.m_DispenserBG[0]});
+  info->m_Icon = MakePicture(node, {.name = "Coin", .centre = {40, 20}, .sprite = _art.Mark(MarkKind::Coin, 18.0f)});
   AddTouchPad(node, {128, 54});
   info->m_Info = Label(node, "Price", {70, 20}, {40, 20}, 15, kSeerGold, TextAnchor::MiddleLeft, FontStyle::Bold);
   _seer.m_Info = info;
@@ -216,7 +224,9 @@ void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures,
 // --- the search screens and slot monitors --------------------------------------------------------
 
 SearchMonitor* BuildScreen(Node* _root, ArtLibrary& _art, int _slot, const SeerDef& _def) {
-  Node* node = MakeElement(_root, "SearchScreen" + std::to_string(_slot), {kSlotX[static_cast<size_t>(_slot)], kScreensY}, {74, 96});
+  Node* node = MakeElement(_root, {.name = "SearchScreen" + std::to_string(_slot),
+                                   .centre = {kSlotX[static_cast<size_t>(_slot)], kScreensY},
+                                   .size = {74, 96}});
   auto* screen = node->AddComponent<SearchMonitor>();
   screen->m_FoundTime = _def.foundTime;
   screen->m_GoingAwayTime = _def.goingAwayTime;
@@ -270,7 +280,7 @@ SearchMonitor* BuildScreen(Node* _root, ArtLibrary& _art, int _slot, const SeerD
   percent->m_Text = "-";
   screen->m_PercentageText = percent;
   auto fill = [&](const std::string& _name, bool _done) {
-    Image* img = MakePicture(node, _name, {37, 12}, SearchFill(_art, _done));
+    Image* img = MakePicture(node, {.name = _name, .centre = {37, 12}, .sprite = SearchFill(_art, _done)});
     img->m_Type = ImageType::Filled;
     img->m_FillMethod = FillMethod::Horizontal;
     img->m_FillOrigin = _done ? FillOrigin::Left : FillOrigin::Right;
@@ -287,7 +297,9 @@ SearchMonitor* BuildScreen(Node* _root, ArtLibrary& _art, int _slot, const SeerD
 }
 
 Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
-  Node* node = MakeElement(_root, "SlotMonitor" + std::to_string(_slot), {kSlotX[static_cast<size_t>(_slot)], kMonitorsY}, {70, 36});
+  Node* node = MakeElement(_root, {.name = "SlotMonitor" + std::to_string(_slot),
+                                   .centre = {kSlotX[static_cast<size_t>(_slot)], kMonitorsY},
+                                   .size = {70, 36}});
   auto* frame = node->AddComponent<Image>();
   frame->m_Sprite = SlotMonitorFrame(_art, true);
   auto* monitor = node->AddComponent<Monitor>();
@@ -337,7 +349,7 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
 SearchBoost* BuildBoost(Node* _root, ArtLibrary& _art, std::vector<BoostData> _layouts, const SeerDef& _def,
                         SeerParts& _parts) {
   const int vessels = BoostTableLoader::VesselCount(_layouts);
-  Node* node = MakeElement(_root, "SearchBoost", kDispenserAt, {216, 58});
+  Node* node = MakeElement(_root, {.name = "SearchBoost", .centre = kDispenserAt, .size = {216, 58}});
   auto* boost = node->AddComponent<SearchBoost>();
   boost->m_BoostData = std::move(_layouts);
   boost->m_BoostTicks = _def.boostTicks;
@@ -411,7 +423,7 @@ SearchBoost* BuildBoost(Node* _root, ArtLibrary& _art, std::vector<BoostData> _l
   }
 
   // The pipe that carries the won boost up to the seer.
-  Image* pipe = MakePicture(_root, "BoostPipe", {222, 654}, BoostPipePicture(_art));
+  Image* pipe = MakePicture(_root, {.name = "BoostPipe", .centre = {222, 654}, .sprite = BoostPipePicture(_art)});
   auto* pipeAnim = pipe->GetNode()->AddComponent<BoostPipe>();
   pipeAnim->m_PipeImage = pipe;
   for (int i = 0; i < 3; ++i) {
@@ -451,17 +463,17 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
 
   Translated(panel, "Title", {240, 584}, {420, 34}, 24, kSeerLabel, {TextKey::ContractorTitle, 0}, TextAnchor::MiddleCenter,
              FontStyle::Bold);
-  MakePicture(panel, "MoneyIcon", {52, 540}, _art.Mark(MarkKind::Coin, 26.0f));
+  MakePicture(panel, {.name = "MoneyIcon", .centre = {52, 540}, .sprite = _art.Mark(MarkKind::Coin, 26.0f)});
   ui->m_MoneyTxt = Label(panel, "Money", {126, 540}, {130, 28}, 20, kSeerGold, TextAnchor::MiddleLeft, FontStyle::Bold);
 
   // The strip of minion buttons in its window.
-  Node* window = MakeElement(panel, "SliderWindow", {240, 470}, {440, 88});
+  Node* window = MakeElement(panel, {.name = "SliderWindow", .centre = {240, 470}, .size = {440, 88}});
   window->AddComponent<RectMask2D>();
   auto* hit = window->AddComponent<Image>();  // the strip is dragged by its whole window
   hit->m_Color = kSeerClear;
   auto* scroll = window->AddComponent<ScrollRect>();
   scroll->m_Vertical = false;
-  Node* strip = MakeElement(window, "Strip", {0, 44}, {440, 80});
+  Node* strip = MakeElement(window, {.name = "Strip", .centre = {0, 44}, .size = {440, 80}});
   strip->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   strip->SetPivot({0.0f, 0.5f});
   strip->SetAnchoredPosition({0, 0});
@@ -477,15 +489,15 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   ui->m_MinionSlider = slider;
   _parts.slider = slider;
   for (int kind = 0; kind < kSummonableMinionTypes; ++kind) {
-    Node* b = MakeElement(strip, "Minion" + std::to_string(kind), {35, 39}, {70, 78});
+    Node* b = MakeElement(strip, {.name = "Minion" + std::to_string(kind), .centre = {35, 39}, .size = {70, 78}});
     auto* le = b->AddComponent<LayoutElement>();
     le->m_PreferredWidth = 70.0f;
     le->m_PreferredHeight = 78.0f;
     auto* face = b->AddComponent<Image>();  // the tap target
     face->m_Color = kSeerClear;
-    Image* bg = MakePicture(b, "BG", {35, 39}, MinionButtonBG(_art, false));
+    Image* bg = MakePicture(b, {.name = "BG", .centre = {35, 39}, .sprite = MinionButtonBG(_art, false)});
     bg->GetNode()->SetSizeDelta({70, 78});
-    Image* icon = MakePicture(b, "Icon", {35, 42}, MiniMinion(_art, kind));
+    Image* icon = MakePicture(b, {.name = "Icon", .centre = {35, 42}, .sprite = MiniMinion(_art, kind)});
     icon->GetNode()->SetSizeDelta({52, 52});
     b->AddComponent<Button>();
     auto* controller = b->AddComponent<MinionButtonController>();
@@ -496,7 +508,7 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   }
 
   // The focused kind: picture, name and description.
-  Image* picture = MakePicture(panel, "MinionIcon", {96, 350}, ScaredMinion(_art, 0));
+  Image* picture = MakePicture(panel, {.name = "MinionIcon", .centre = {96, 350}, .sprite = ScaredMinion(_art, 0)});
   picture->GetNode()->SetLocalScale({2.2f, 2.2f, 1.0f});
   ui->m_MinionIcon = picture;
   ui->m_MinionName = Label(panel, "MinionName", {312, 398}, {296, 34}, 24, kSeerLabel, TextAnchor::MiddleLeft, FontStyle::Bold);
@@ -508,7 +520,7 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   ui->m_SummonTime = Label(panel, "SearchTime", {340, 262}, {70, 26}, 20, kSeerLabel, TextAnchor::MiddleLeft, FontStyle::Bold);
 
   // The per-level table: headings, money given, prayer cost.
-  MakePicture(panel, "Table", {240, 176}, ContractorTablePanel(_art));
+  MakePicture(panel, {.name = "Table", .centre = {240, 176}, .sprite = ContractorTablePanel(_art)});
   ui->m_DonationsHeader = Translated(panel, "DonationsHeader", {82, 176}, {120, 26}, 15, kSeerCaption,
                                      {TextKey::ContractorDonations, 0}, TextAnchor::MiddleLeft);
   Translated(panel, "PrayerHeader", {82, 140}, {120, 26}, 15, kSeerCaption, {TextKey::ContractorPrayerCost, 0},
@@ -525,14 +537,15 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   }
 
   // The summon button, or the reason the kind cannot be chosen.
-  Node* summon = MakeElement(panel, "SummonButton", {240, 62}, {170, 52});
+  Node* summon = MakeElement(panel, {.name = "SummonButton", .centre = {240, 62}, .size = {170, 52}});
   auto* summonFace = summon->AddComponent<Image>();
   summonFace->m_Sprite = SummonButton(_art);
   auto* summonButton = summon->AddComponent<Button>();
   summonButton->onClick.Add(Bind<&UIPopup_ContractorPopup::OnSummonClick>(ui));
   ui->m_SummonBtn = summonButton;
   _parts.summonButton = summonButton;
-  ui->m_SummonBtnIcon = MakePicture(summon, "Coin", {40, 26}, _art.Mark(MarkKind::Coin, 26.0f));
+  ui->m_SummonBtnIcon =
+      MakePicture(summon, {.name = "Coin", .centre = {40, 26}, .sprite = _art.Mark(MarkKind::Coin, 26.0f)});
   ui->m_SummonBtnCost = Label(summon, "Cost", {100, 26}, {100, 34}, 22, kSeerLabel, TextAnchor::MiddleCenter, FontStyle::Bold);
   ui->m_StatusMessage = Label(panel, "Status", {240, 62}, {420, 40}, 20, kSeerCaption);
 }
@@ -546,20 +559,20 @@ std::optional<SeerParts> BuildSeer(Node* _canvas, Node* _popupLayer, ArtLibrary&
   if (layouts.empty() && !BoostTableLoader::Load(_def.boostTable, layouts)) return std::nullopt;
 
   SeerParts parts;
-  parts.root = MakeElement(_canvas, "SeerMachine", {270, 480}, {540, 960});
+  parts.root = MakeElement(_canvas, {.name = "SeerMachine", .centre = {270, 480}, .size = {540, 960}});
   Node* root = parts.root;
   auto* seer = root->AddComponent<SeerContractor>();
   parts.seer = seer;
   seer->m_FuelRechargeCost = _def.fuelRechargeCost;
   seer->m_SearchBoostCooldown = _def.searchBoostCooldown;
 
-  Node* screensBase = MakeElement(root, "SearchScreensBase", {270, kScreensY}, {540, 112});
+  Node* screensBase = MakeElement(root, {.name = "SearchScreensBase", .centre = {270, kScreensY}, .size = {540, 112}});
   seer->m_SearchMonitorBaseAnim = AddAnimatedImage(
       screensBase,
       {{.name = "Off", .frames = {Frame(SearchScreensBase(_art, false), 0.1f)}},
        {.name = "On", .frames = {Frame(SearchScreensBase(_art, true), 0.1f)}}},
       {.sprite = SearchScreensBase(_art, false)});
-  Node* monitorsBase = MakeElement(root, "MonitorsBase", {270, kMonitorsY}, {540, 46});
+  Node* monitorsBase = MakeElement(root, {.name = "MonitorsBase", .centre = {270, kMonitorsY}, .size = {540, 46}});
   seer->m_MonitorsBaseAnim = AddAnimatedImage(
       monitorsBase,
       {{.name = "Off", .frames = {Frame(MonitorsBase(_art, false), 0.1f)}},

@@ -77,14 +77,19 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.canvas->SetAnchoredPosition({0, 0});
   stage.canvas->SetSizeDelta({kW, kH});
   // The seer machine and the head-up display take the top of the screen.
-  Node* machines = MakeElement(stage.canvas, "Machines", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* machines = MakeElement(stage.canvas, {.name = "Machines", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
   // The seer machine stands between the display along the top and the altar.
-  Node* seerLayer = MakeElement(stage.canvas, "SeerLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* altarLayer = MakeElement(stage.canvas, "AltarLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* hudLayer = MakeElement(stage.canvas, "HudLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* plagueLayer = MakeElement(stage.canvas, "PlagueLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* cursorLayer = MakeElement(stage.canvas, "CursorLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
-  Node* popupLayer = MakeElement(stage.canvas, "PopupLayer", {kW * 0.5f, kH * 0.5f}, {kW, kH});
+  Node* seerLayer =
+      MakeElement(stage.canvas, {.name = "SeerLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* altarLayer =
+      MakeElement(stage.canvas, {.name = "AltarLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* hudLayer = MakeElement(stage.canvas, {.name = "HudLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* plagueLayer =
+      MakeElement(stage.canvas, {.name = "PlagueLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* cursorLayer =
+      MakeElement(stage.canvas, {.name = "CursorLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* popupLayer =
+      MakeElement(stage.canvas, {.name = "PopupLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
   stage.drag->m_Cam = stage.scenery.view;
