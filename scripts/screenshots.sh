@@ -4,29 +4,49 @@
 # and a tablet's (768x1024) shape. Builds the release program first.
 #   scripts/screenshots.sh            every picture the program can draw
 #   scripts/screenshots.sh stage      only those whose name starts with "stage"
+#   DARKFLOCK_BIN=build/dev/src/app/darkflock scripts/screenshots.sh   with a program already built
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset release >/dev/null
-cmake --build --preset release -j8 --target darkflock >/dev/null
-bin=build/release/src/app/darkflock
+# DARKFLOCK_BIN names a program already built instead (a developer's own build).
+bin=${DARKFLOCK_BIN:-build/release/src/app/darkflock}
+if [[ -z ${DARKFLOCK_BIN:-} ]]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j5 --target darkflock >/dev/null
+fi
 out=docs/screenshots
 mkdir -p "$out"
 only=${1:-}
 
 shapes=(540x960 1080x2340 768x1024)
 
+# The map's pictures are of a player who has played before: the first three stages won (gold,
+# silver, gold), so the map opens (not the first run) and shows medals and the next stage.
+saved=$(mktemp -d)
+trap 'rm -rf "$saved"' EXIT
+cat >"$saved/prefs.seed" <<'JSON'
+{
+  "FirstRun": 1,
+  "SelectedLang": 0,
+  "W0S0": 0,
+  "W0S1": 1,
+  "W0S2": 0
+}
+JSON
+
 # name | arguments (the same seed every time, so a picture changes only when the game does)
 shots=(
   "stage-plague|--stage 1.4 --at 9"   # world 1, stage 4, under the flies, the altar filling up
+  "map|--data-dir SAVED --at 6"       # the map of world 1 with its ambience, after the intro
 )
-# The map and the results come with the application flow (the program opening at the intro and
-# the map): add them here as "map|--at 6" and "results|..." once it can draw them.
 
 for entry in "${shots[@]}"; do
   name=${entry%%|*}
   args=${entry#*|}
   [[ -n $only && $name != "$only"* ]] && continue
+  args=${args//SAVED/$saved}
   for shape in "${shapes[@]}"; do
+    # The saved game afresh for each picture: a run writes its preferences back.
+    cp "$saved/prefs.seed" "$saved/prefs.json"
     # shellcheck disable=SC2086 # the arguments are words
     "$bin" --seed 1 $args --window "$shape" --screenshot "$out/$name-$shape.png" >/dev/null 2> >(grep -v "^\[info\]" >&2)
     echo "$out/$name-$shape.png"

@@ -73,6 +73,7 @@ void MainUIController::Update() {
         cams->DoFollow(m_SnapControlH->m_BarToSnap->Value());
       }
     }
+    OnScreenAdapted.Raise();
   }
   HandleDesktopInput();
 }

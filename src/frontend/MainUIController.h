@@ -88,6 +88,9 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
 
   /// A stage button asked for (world, stage): the flow loads it.
   CallbackList<int, int> OnStageChosen;
+  /// The map was adapted to a new shape of the window (after its cameras were placed again):
+  /// whoever lays the map's screens out follows.
+  CallbackList<> OnScreenAdapted;
 
   // --- the flow's entry --------------------------------------------------------------------------
   /// The map comes up: Setup, RefreshButtons, SetupLockStatus, its canvas and cameras on.

@@ -1,6 +1,7 @@
 #include "navigation/CamFollowVertical.h"
 
 #include "navigation/CameraNavController.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/ScrollRect.h"
@@ -14,7 +15,7 @@ Scrollbar* CamFollowVertical::Bar() const {
 
 void CamFollowVertical::Start() {
   if (m_Transform == nullptr) m_Transform = GetNode();
-  m_ScaleFactor = 1.0f / Screen::kReferenceHeight;
+  if (m_ScaleFactor == 0.0f) m_ScaleFactor = 1.0f / Screen::kReferenceHeight;
   if (Scrollbar* bar = Bar()) {
     bar->onValueChanged.Remove(Bind<&CamFollowVertical::DoFollow>(this));
     bar->onValueChanged.Add(Bind<&CamFollowVertical::DoFollow>(this));
@@ -24,10 +25,18 @@ void CamFollowVertical::Start() {
   DoFollow(1.0f);
 }
 
-float CamFollowVertical::FollowY(float _value) const {
+float CamFollowVertical::FollowY(float _value) {
   const float height = m_Content != nullptr ? m_Content->Size().y : 0.0f;
+  // The column's view as it is now: a resized window changes it.
+  const Node* viewNode = m_ScrollRect == nullptr         ? nullptr
+                         : m_ScrollRect->m_Viewport != nullptr ? m_ScrollRect->m_Viewport
+                                                               : m_ScrollRect->GetNode();
+  const float view = viewNode != nullptr ? viewNode->Size().y : 0.0f;
+  if (view > 0.0f) m_ScaleFactor = 1.0f / view;
   const float m = height * m_ScaleFactor - 1.0f;
-  return (Clamp01(_value) * 2.0f * m - m) * CameraNavController::kBaseOrthoSize;
+  const Camera* cam = m_Transform != nullptr ? m_Transform->Get<Camera>() : nullptr;
+  const float halfHeight = cam != nullptr ? cam->m_OrthographicSize : CameraNavController::kBaseOrthoSize;
+  return (Clamp01(_value) * 2.0f * m - m) * halfHeight;
 }
 
 void CamFollowVertical::DoFollow(float _value) {

@@ -4,6 +4,7 @@
 #include "navigation/ScrollBarEx.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace df {
@@ -55,6 +56,10 @@ void CameraNavController::SetupCameraPositions() {
       Vector3 p = m_ScreenRoots[i]->LocalPosition();
       p.x = (m_ScreenCameraLeftPos[i] + m_ScreenCameraRightPos[i]) * 0.5f;
       m_ScreenRoots[i]->SetLocalPosition(p);
+      // One unit of the screen's art is one canvas unit on screen, whatever size the long-screen
+      // adaptation gave the camera: the art stays under the columns' buttons.
+      const float scale = 2.0f * m_ScreenCameras[i]->m_OrthographicSize / Screen::CanvasHeight();
+      m_ScreenRoots[i]->SetLocalScale({scale, scale, 1.0f});
     }
   }
 }

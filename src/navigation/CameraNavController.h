@@ -44,7 +44,7 @@ class CameraNavController : public Component {
   /// Widen the spacing on long screens.
   bool m_ModifyCameraSpacing = false;
   /// The world art of each screen; SetupCameraPositions keeps each centred in its camera's
-  /// range (may be empty).
+  /// range and scaled so that its units are canvas units on screen (may be empty).
   std::vector<Node*> m_ScreenRoots;
 
   /// Recomputes the camera ranges (after a long-screen adaptation too).

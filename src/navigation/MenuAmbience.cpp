@@ -1,5 +1,6 @@
 #include "navigation/MenuAmbience.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -70,6 +71,12 @@ void FadeByBar::Unsubscribe() {
 void FadeByBar::Display(bool _show) {
   m_Enabled = _show;
   if (m_RayParticles != nullptr) m_RayParticles->Show(_show);
+  // Shown again: the fade starts from where the column in view is, not from where it was left.
+  if (!_show || m_SnapControl == nullptr) return;
+  const size_t world = static_cast<size_t>(std::max(0, m_SnapControl->m_CurSnapPoint));
+  if (world < m_ScrollRect.size() && m_ScrollRect[world] != nullptr) {
+    ForcedUpdateFade(m_ScrollRect[world]->VerticalNormalizedPosition());
+  }
 }
 
 void FadeByBar::UpdateFade(float _value) {
@@ -89,10 +96,9 @@ void FadeByBar::HandleOnBarAutoSnapped() { ForcedUpdateFade(1.0f); }
 // --- InterpolateColorsOnHorizontalDisplacement ---------------------------------------------------
 
 void InterpolateColorsOnHorizontalDisplacement::Start() {
-  if (m_SnapControl == nullptr) {
-    m_SnapControl = Scene::Find<SnapControlHorizontal>();
-    Listen(IsActiveAndEnabled());
-  }
+  if (m_SnapControl == nullptr) m_SnapControl = Scene::Find<SnapControlHorizontal>();
+  // A snap control handed in after the component was enabled is listened to from here.
+  Listen(IsActiveAndEnabled());
   m_Multiplier = static_cast<float>(m_BarPoints - 1);
   m_Started = true;
   UpdateColors(0.0f);

@@ -51,6 +51,7 @@ class FadeByBar : public Component {
   bool m_Enabled = false;
   SnapControlHorizontal* m_SnapControl = nullptr;
 
+  /// On (the map shows: the fade starts from the column in view) or off.
   void Display(bool _show);
   /// A column's bar moved (ignored while not enabled).
   void UpdateFade(float _value);

@@ -146,6 +146,8 @@ inline constexpr std::string_view OptionsCredits = "OptionsCredits";
 inline constexpr std::string_view OptionsTapToCarry = "OptionsTapToCarry";
 inline constexpr std::string_view OptionsTextSize = "OptionsTextSize";  ///< list: normal, larger, largest
 inline constexpr std::string_view OptionsReduceFlashing = "OptionsReduceFlashing";
+/// The window's full-screen switch (the desktop's F11).
+inline constexpr std::string_view OptionsFullScreen = "OptionsFullScreen";
 inline constexpr std::string_view CreditsTitle = "CreditsTitle";
 inline constexpr std::string_view CreditsText = "CreditsText";
 inline constexpr std::string_view CreditsClose = "CreditsClose";

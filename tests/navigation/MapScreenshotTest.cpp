@@ -84,8 +84,7 @@ TEST_F(MapScreenshot, TheColumnScrolledDownShowsLaterStages) {
 
 // The map at a phone's, a tall phone's and a tablet's shape, the window dragged from one to the
 // next: the side arrows at the screen's sides, the first stage button on screen, the picture drawn
-// to its edges. (How the world screens line up with the buttons at other shapes than 9:16 is not
-// checked here: the map's layout does not follow the canvas's width yet.)
+// to its edges. (How the world screens line up with the buttons at each shape: MapShapesTest.)
 TEST_F(MapScreenshot, TheArrowsAndTheFirstStageAreOnScreenAtEveryShape) {
   Build();
   struct Shape {

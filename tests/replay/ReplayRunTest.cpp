@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -24,13 +25,14 @@
 #include "summoning/SearchMonitor.h"
 #include "summoning/SeerContractor.h"
 #include "platform/backends/headless/HeadlessApp.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
 
 namespace df::test {
 namespace {
 
 /// What a player does in stage 1.1 after it opens.
-enum class Script { Idle, DragToVault, DragTwice };
+enum class Script { Idle, DragToVault, DragTwice, WindowEvents };
 
 struct RunEnd {
   Replay replay;
@@ -63,7 +65,19 @@ RunEnd Record(uint64_t _seed, Script _script, double _step = 1.0 / 60.0) {
   app.Step(2);
   if (_script != Script::Idle) DragToVault(app, *built, 0);
   if (_script == Script::DragTwice) DragToVault(app, *built, 1);
+  if (_script == Script::WindowEvents) {
+    // The player turns the wheel, leaves the window (the stage pauses itself), comes back and
+    // drags the window to a tablet's shape.
+    Input::PushWheel(-2.0f);
+    app.RunFor(0.5);
+    Screen::SetFocus(false);
+    app.Step(3);
+    Screen::SetFocus(true);
+    app.Step();
+    Screen::SetSize(768, 1024);
+  }
   app.RunFor(4.0);
+  Screen::SetSize(540, 960);
   app.SetFrameTap(nullptr);
   end.outcome = ReadStageOutcome();
   end.money = built->core.game->Money();
@@ -110,6 +124,51 @@ TEST(Replay, TheSeedAndTheInputDecideTheHash) {
   EXPECT_NE(idle.outcome.hash, first.outcome.hash);
   EXPECT_NE(twice.outcome.hash, first.outcome.hash);
   EXPECT_LT(idle.money, first.money);
+}
+
+TEST(Replay, TheWheelTheFocusAndTheWindowsSizeAreTapedAndReplayed) {
+  const RunEnd run = Record(42, Script::WindowEvents);
+  auto count = [&](const Replay& _r, TapeEvent::Type _type) {
+    return std::count_if(_r.tape.events.begin(), _r.tape.events.end(), [&](const TapeEvent& _e) { return _e.type == _type; });
+  };
+  EXPECT_EQ(count(run.replay, TapeEvent::Type::Wheel), 1);
+  EXPECT_EQ(count(run.replay, TapeEvent::Type::Focus), 2);  // lost, then back
+  EXPECT_GE(count(run.replay, TapeEvent::Type::Resize), 1);
+  EXPECT_NE(run.outcome.hash, Record(42, Script::DragToVault).outcome.hash);  // the pause held the stage
+  const ReplayParse read = ParseReplay(WriteReplay(run.replay));
+  ASSERT_TRUE(read.Ok()) << read.error;
+  EXPECT_EQ(*read.replay, run.replay);
+  EXPECT_EQ(Play(*read.replay).hash, run.outcome.hash);
+  // Without its focus events the same tape runs on unpaused and ends elsewhere.
+  Replay unfocused = run.replay;
+  std::erase_if(unfocused.tape.events, [](const TapeEvent& _e) { return _e.type == TapeEvent::Type::Focus; });
+  EXPECT_NE(Play(unfocused).hash, run.outcome.hash);
+}
+
+TEST(Replay, ThePlayerGivesTheTapedWheelFocusAndSizeOverTheLiveOnes) {
+  HeadlessApp app({.seed = 1});
+  InputTape tape;
+  tape.frames = 3;
+  tape.steps = {{0, 1.0 / 60.0}};
+  tape.events = {{.frame = 1, .type = TapeEvent::Type::Wheel, .notches = 1.5f},
+                 {.frame = 1, .type = TapeEvent::Type::Focus, .focus = false},
+                 {.frame = 2, .type = TapeEvent::Type::Resize, .width = 1080, .height = 2340}};
+  InputPlayer player(tape);
+  app.SetFrameTap(&player);
+  Input::PushWheel(4.0f);  // live: dropped
+  app.Step();
+  EXPECT_EQ(Input::WheelDelta(), 0.0f);
+  EXPECT_TRUE(Screen::HasFocus());
+  app.Step();
+  EXPECT_EQ(Input::WheelDelta(), 1.5f);
+  Screen::SetFocus(true);  // the live window gets it back: the tape holds it away
+  app.Step();
+  EXPECT_FALSE(Screen::HasFocus());
+  EXPECT_EQ(Screen::Width(), 1080);
+  EXPECT_EQ(Screen::Height(), 2340);
+  app.SetFrameTap(nullptr);
+  Screen::SetFocus(true);
+  Screen::SetSize(540, 960);
 }
 
 TEST(Replay, ThePlayingAppsFrameRateAndWindowSizeDoNotChangeTheEnd) {

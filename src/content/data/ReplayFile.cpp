@@ -23,6 +23,8 @@ static_assert(kKeyNames.back() == "other" && !kKeyNames[kKeyNames.size() - 2].em
 
 /// Largest pointer coordinate, in game-area units, that a replay may hold.
 constexpr double kMaxCoordinate = 1e6;
+/// Most notches one frame's wheel event may turn.
+constexpr double kMaxNotches = 1000.0;
 
 std::vector<std::string_view> Words(std::string_view _line) {
   std::vector<std::string_view> words;
@@ -87,6 +89,8 @@ class ReplayReader {
   bool HeaderRecord(const std::vector<std::string_view>& _w);
   bool Step(const std::vector<std::string_view>& _w);
   bool Event(const std::vector<std::string_view>& _w, TapeEvent::Type _type);
+  bool WindowEvent(const std::vector<std::string_view>& _w);
+  bool Size(std::string_view _v, const char* _field, int& _width, int& _height);
   bool Frame(std::string_view _word, uint64_t& _frame);
   bool Coordinate(std::string_view _word, const char* _axis, float& _out);
   bool Finish();
@@ -174,7 +178,8 @@ bool ReplayReader::Record(const std::vector<std::string_view>& _w) {
     m_Part = Part::Hash;
     return true;
   }
-  if (kind == "step" || kind == "down" || kind == "move" || kind == "up" || kind == "key-down" || kind == "key-up") {
+  if (kind == "step" || kind == "down" || kind == "move" || kind == "up" || kind == "key-down" || kind == "key-up" ||
+      kind == "wheel" || kind == "focus" || kind == "resize") {
     if (m_Part == Part::Header) {
       if (!m_HasSeed) return Fail("'seed' must come before the steps and events");
       if (!m_HasFrames) return Fail("'frames' must come before the steps and events");
@@ -185,7 +190,8 @@ bool ReplayReader::Record(const std::vector<std::string_view>& _w) {
     if (kind == "move") return Event(_w, TapeEvent::Type::PointerMove);
     if (kind == "up") return Event(_w, TapeEvent::Type::PointerUp);
     if (kind == "key-down") return Event(_w, TapeEvent::Type::KeyDown);
-    return Event(_w, TapeEvent::Type::KeyUp);
+    if (kind == "key-up") return Event(_w, TapeEvent::Type::KeyUp);
+    return WindowEvent(_w);
   }
   return Fail("unknown record " + Quote(kind));
 }
@@ -222,17 +228,7 @@ bool ReplayReader::HeaderRecord(const std::vector<std::string_view>& _w) {
       if (v != "en" && v != "es" && v != "fr") return Fail("'lang' must be en, es, fr or system, not " + Quote(v));
       o.lang = std::string(v);
       return true;
-    case 3: {
-      const size_t x = v.find('x');
-      int w = 0, h = 0;
-      if (x == std::string_view::npos || !Number(v.substr(0, x), w) || !Number(v.substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 16384 || h > 16384) {
-        return Fail("'window' must be WIDTHxHEIGHT with sizes from 64 to 16384, not " + Quote(v));
-      }
-      o.windowWidth = w;
-      o.windowHeight = h;
-      return true;
-    }
+    case 3: return Size(v, "window", o.windowWidth, o.windowHeight);
     case 4:
       if (v != "yes" && v != "no") return Fail("'autoplay' must be yes or no, not " + Quote(v));
       o.autoplay = v == "yes";
@@ -245,6 +241,18 @@ bool ReplayReader::HeaderRecord(const std::vector<std::string_view>& _w) {
       m_HasFrames = true;
       return true;
   }
+}
+
+bool ReplayReader::Size(std::string_view _v, const char* _field, int& _width, int& _height) {
+  const size_t x = _v.find('x');
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !Number(_v.substr(0, x), w) || !Number(_v.substr(x + 1), h) || w < 64 || h < 64 ||
+      w > 16384 || h > 16384) {
+    return Fail("'" + std::string(_field) + "' must be WIDTHxHEIGHT with sizes from 64 to 16384, not " + Quote(_v));
+  }
+  _width = w;
+  _height = h;
+  return true;
 }
 
 bool ReplayReader::Frame(std::string_view _word, uint64_t& _frame) {
@@ -299,6 +307,38 @@ bool ReplayReader::Event(const std::vector<std::string_view>& _w, TapeEvent::Typ
     const std::optional<Key> key = KeyFromName(_w[2]);
     if (!key) return Fail("unknown key " + Quote(_w[2]));
     e.key = *key;
+  }
+  m_Replay.tape.events.push_back(e);
+  return true;
+}
+
+bool ReplayReader::WindowEvent(const std::vector<std::string_view>& _w) {
+  const std::string_view kind = _w[0];
+  TapeEvent e;
+  if (_w.size() != 3) {
+    return Fail(Quote(kind) + (kind == "wheel"   ? " needs a frame and a number of notches"
+                               : kind == "focus" ? " needs a frame and on or off"
+                                                 : " needs a frame and WIDTHxHEIGHT"));
+  }
+  if (!Frame(_w[1], e.frame)) return false;
+  const std::vector<TapeEvent>& events = m_Replay.tape.events;
+  if (!events.empty() && e.frame < events.back().frame) return Fail("the events must come by non-decreasing frame");
+  const std::string_view v = _w[2];
+  if (kind == "wheel") {
+    e.type = TapeEvent::Type::Wheel;
+    double notches = 0.0;
+    if (!Number(v, notches) || !std::isfinite(notches) || notches == 0.0 || std::fabs(notches) > kMaxNotches) {
+      return Fail("'wheel' must turn by a number of notches other than 0, at most " +
+                  std::to_string(static_cast<int>(kMaxNotches)) + " either way, not " + Quote(v));
+    }
+    e.notches = static_cast<float>(notches);
+  } else if (kind == "focus") {
+    e.type = TapeEvent::Type::Focus;
+    if (v != "on" && v != "off") return Fail("'focus' must be on or off, not " + Quote(v));
+    e.focus = v == "on";
+  } else {
+    e.type = TapeEvent::Type::Resize;
+    if (!Size(v, "resize", e.width, e.height)) return false;
   }
   m_Replay.tape.events.push_back(e);
   return true;
@@ -375,6 +415,9 @@ std::string WriteReplay(const Replay& _replay) {
         line("%s %" PRIu64 " %s\n", ev.type == TapeEvent::Type::KeyDown ? "key-down" : "key-up", ev.frame,
              std::string(KeyName(ev.key)).c_str());
         break;
+      case TapeEvent::Type::Wheel: line("wheel %" PRIu64 " %.9g\n", ev.frame, static_cast<double>(ev.notches)); break;
+      case TapeEvent::Type::Focus: line("focus %" PRIu64 " %s\n", ev.frame, ev.focus ? "on" : "off"); break;
+      case TapeEvent::Type::Resize: line("resize %" PRIu64 " %dx%d\n", ev.frame, ev.width, ev.height); break;
       case TapeEvent::Type::MAX: break;
     }
   }

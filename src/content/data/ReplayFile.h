@@ -15,6 +15,9 @@
 //   up 20 1 271 470                  pointer comes up
 //   key-down 30 escape               a key goes down (escape is the device's back key)
 //   key-up 31 escape                 and comes up
+//   wheel 40 -1                      the mouse wheel turns (notches, positive up)
+//   focus 50 off                     the window loses the focus or is minimised (on: back)
+//   resize 60 768x1024               the window takes a new size in screen pixels
 //   hash 0123456789abcdef            the state hash after the last frame (optional)
 //
 // The header records come first, once each, in any order (seed and frames are required, the

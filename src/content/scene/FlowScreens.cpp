@@ -8,6 +8,7 @@
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
 #include "frontend/FrontUIManager.h"
+#include "frontend/FullScreenToggle.h"
 #include "frontend/GlobalManager.h"
 #include "content/art/Marks.h"
 #include "platform/render/Image.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Dimmer.h"
 #include "presentation/DimmerCanvasGroup.h"
 #include "presentation/Popup.h"
@@ -28,6 +30,20 @@ namespace df {
 
 namespace {
 
+/// The mark beside a switch row: a check while the switch is on, a cross while it is off
+/// (whoever switched it: the row, or F11 behind the options' back).
+class SwitchMark : public Component {
+ public:
+  Toggle* m_Toggle = nullptr;
+  Image* m_Image = nullptr;
+  const Sprite* m_On = nullptr;
+  const Sprite* m_Off = nullptr;
+
+ protected:
+  void Update() override {
+    if (m_Toggle != nullptr && m_Image != nullptr) m_Image->m_Sprite = m_Toggle->IsOn() ? m_On : m_Off;
+  }
+};
 
 constexpr Vector2 kOptionsWindow{420.0f, 820.0f};
 constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
@@ -62,7 +78,11 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   Node* options = flow::Element(_canvas, "OptionsPopup", {0, 0}, kOptionsWindow);
   out.options = options;
   CanvasGroup* optionsGroup = flow::Group(options, false);
+  // Stretched over the window: the compact layout's size is a margin around it, so the panel
+  // holds every row whatever the margin.
   Node* optionsBG = flow::Element(options, "Background", {0, 0}, kOptionsWindow);
+  optionsBG->SetAnchors({0, 0}, {1, 1});
+  optionsBG->SetSizeDelta({0, 0});
   flow::Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
   flow::Translated(flow::Element(options, "Title", {0, 360}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
   Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 720});
@@ -77,6 +97,23 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
                                             {TextKey::LanguageName, lang}, 18);
   }
   out.creditsBtn = flow::LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
+  // Full screen: a switch that follows the window (F11 switches it too); the window keeps the
+  // choice in the FullScreen preference.
+  {
+    constexpr Vector2 size{340, 56};
+    Node* row = flow::Element(buttons, "FullScreen", {0, 210}, size);
+    flow::Picture(row, flowart::ButtonPanel(_art, size), true);
+    flow::Translated(flow::Element(row, "Caption", {0.0f, 2.0f}, {size.x - 24.0f, size.y - 16.0f}),
+                     Txt(TextKey::OptionsFullScreen), 20);
+    out.fullScreenToggle = row->AddComponent<Toggle>();
+    row->AddComponent<FullScreenToggle>()->m_Toggle = out.fullScreenToggle;
+    auto* mark = row->AddComponent<SwitchMark>();
+    mark->m_Toggle = out.fullScreenToggle;
+    mark->m_Image = flow::Picture(flow::Element(row, "Icon", {-142, 2}, {30, 30}), nullptr);
+    mark->m_On = _art.Mark(MarkKind::Check, 30);
+    mark->m_Off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    mark->m_Image->m_Sprite = Screen::IsFullScreen() ? mark->m_On : mark->m_Off;
+  }
   // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
   // the size in use.
   out.tapToCarryToggle = flow::LabelledButton(buttons, _art, "TapToCarry", {0, -190}, {340, 56}, Txt(TextKey::OptionsTapToCarry), 20);
@@ -139,7 +176,7 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
     _front->m_OptionsBtnsRoot = buttons;
     // The compact layout of this popup: its buttons a little above the centre, the full panel.
     _front->m_OptionsCompactPos = 20.0f;
-    _front->m_OptionsCompactSize = kOptionsWindow.x;
+    _front->m_OptionsCompactSize = 0.0f;
     out.optionsBtn->onClick.Add([_front] { _front->ShowOptions(true); }, _front);
     out.optionsClose->onClick.Add([_front] { _front->ShowOptions(false); }, _front);
     out.musicToggle->onClick.Add(Bind<&FrontUIManager::ToggleMusic>(_front));

@@ -16,6 +16,7 @@ class FrontUIManager;
 class GlobalManager;
 class Node;
 class Popup;
+class Toggle;
 class TutorialController;
 
 struct FlowScreens {
@@ -30,6 +31,8 @@ struct FlowScreens {
   Button* tapToCarryToggle = nullptr;
   Button* textSizeBtn = nullptr;
   Button* reduceFlashingToggle = nullptr;
+  /// The full-screen switch of the options (FullScreenToggle: the window follows it, F11 moves it).
+  Toggle* fullScreenToggle = nullptr;
   Button* optionsClose = nullptr;
   Button* creditsClose = nullptr;
   Popup* exitPopup = nullptr;

@@ -4,6 +4,7 @@
 
 #include "content/art/MapArt.h"
 #include "content/art/Palette.h"
+#include "content/scene/MapScreenFit.h"
 #include "frontend/MainUIController.h"
 #include "frontend/NumberControl.h"
 #include "frontend/SelectionIcon.h"
@@ -37,8 +38,8 @@ namespace df {
 
 namespace {
 
-constexpr float kScreenW = 540.0f;
-constexpr float kScreenH = 960.0f;
+/// Width of a world column's layout; its screen is the canvas's own width, the column centred.
+constexpr float kColumnW = MapColumnLayout::kWidth;
 /// Layers of the world art: world i is drawn on layer kFirstWorldLayer + i by its own camera.
 constexpr int kFirstWorldLayer = 8;
 
@@ -196,10 +197,23 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
   parts.cameras->m_ModifyCameraSpacing = _def.modifyCameraSpacing;
 
   Node* art = parts.root->AddChild("MapWorlds");
+  parts.fit = parts.root->AddComponent<MapScreenFit>();
+  parts.fit->m_ColumnWidth = kColumnW;
+  parts.fit->m_HeaderHeight = MapColumnLayout::kHeaderHeight;
+  parts.fit->m_Columns.resize(static_cast<size_t>(worlds));
   for (int w = 0; w < worlds; ++w) {
+    MapScreenFit::Column& fit = parts.fit->m_Columns[static_cast<size_t>(w)];
     Node* backdrop = art->AddChild("WorldArt_" + std::to_string(w));
     backdrop->SetLayer(kFirstWorldLayer + w);
-    backdrop->AddComponent<SpriteRenderer>()->m_Sprite = MapArt::WorldBackdrop(_art, std::min(w, 3), layout);
+    fit.backdrop = MapArt::WorldBackdrop(_art, std::min(w, 3), layout);
+    backdrop->AddComponent<SpriteRenderer>()->m_Sprite = fit.backdrop;
+    // A screen wider than the column shows more of the backdrop at its sides.
+    for (size_t side = 0; side < 2; ++side) {
+      Node* edge = backdrop->AddChild(side == 0 ? "EdgeL" : "EdgeR");
+      edge->SetLayer(kFirstWorldLayer + w);
+      fit.edges[side] = edge->AddComponent<SpriteRenderer>();
+      fit.edges[side]->SetEnabled(false);
+    }
     parts.cameras->m_ScreenRoots.push_back(backdrop);
     auto* cam = screenCams->AddChild("ScreenCamera_" + std::to_string(w))->AddComponent<Camera>();
     cam->m_Depth = static_cast<float>(w);
@@ -216,10 +230,11 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
 
   Node* worldScroll = Stretch(navNode, "WorldScroll");
   AddTouchSurface(worldScroll);
+  // As many screens as worlds, each the canvas's own size at any shape.
   Node* worldsContent = worldScroll->AddChild("Worlds", true);
-  worldsContent->SetAnchors({0, 0}, {0, 1});
+  worldsContent->SetAnchors({0, 0}, {static_cast<float>(worlds), 1});
   worldsContent->SetPivot({0, 0.5f});
-  worldsContent->SetSizeDelta({kScreenW * static_cast<float>(worlds), 0});
+  worldsContent->SetSizeDelta({0, 0});
   worldsContent->SetAnchoredPosition({0, 0});
   parts.worldBar = MakeBar(canvasNode, "WorldBar", false, false);
   parts.worldScroll = worldScroll->AddComponent<ScrollRect>();
@@ -231,30 +246,38 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
   parts.snapH = worldScroll->AddComponent<SnapControlHorizontal>();
   parts.snapH->m_BarToSnap = parts.worldBar;
   parts.cameras->m_HorizontalBar = parts.worldBar;
+  parts.fit->m_SnapControlH = parts.snapH;
+  parts.fit->m_WorldScroll = parts.worldScroll;
 
   Node* ctrlNode = parts.root->AddChild("MainUIController");
   parts.controller = ctrlNode->AddComponent<MainUIController>();
   MainUIController* map = parts.controller;
   map->m_SnapControlH = parts.snapH;
+  parts.fit->m_Map = map;
   map->m_NavigationCanvas = parts.canvas;
   map->m_MakeLS_Adaptation = _def.longScreenAdaptation;
   map->m_InvCanvasGrp.assign(static_cast<size_t>(worlds), nullptr);
 
   for (int w = 0; w < worlds; ++w) {
     const std::string id = std::to_string(w);
-    Node* screen = Place(worldsContent, "Screen_" + id, {kScreenW * (static_cast<float>(w) + 0.5f), kScreenH * 0.5f},
-                         {kScreenW, kScreenH});
-    screen->SetAnchors({0, 0}, {0, 0});
+    MapScreenFit::Column& fit = parts.fit->m_Columns[static_cast<size_t>(w)];
+    const float share = 1.0f / static_cast<float>(worlds);
+    Node* screen = worldsContent->AddChild("Screen_" + id, true);
+    screen->SetAnchors({share * static_cast<float>(w), 0}, {share * static_cast<float>(w + 1), 1});
+    screen->SetSizeDelta({0, 0});
     map->m_InvCanvasGrp[static_cast<size_t>(w)] = screen->AddComponent<CanvasGroup>();
-    Place(screen, "SPH_" + id, {kScreenW * 0.5f, kScreenH * 0.5f}, {10, 10})->AddComponent<SnapPointHorizontal>();
+    Node* sph = Place(screen, "SPH_" + id, {0, 0}, {10, 10});
+    sph->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    sph->AddComponent<SnapPointHorizontal>();
 
     Node* columnNode = Stretch(screen, "Column_" + id);
     AddTouchSurface(columnNode);
     columnNode->AddComponent<UIColumn>()->Setup();
+    // The column's layout keeps its width, centred in the screen.
     Node* content = columnNode->AddChild("Levels_" + id, true);
-    content->SetAnchors({0, 1}, {1, 1});
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
     content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, columnH});
+    content->SetSizeDelta({kColumnW, columnH});
     content->SetAnchoredPosition({0, 0});
     ScrollBarEx* bar = MakeBar(screen, "ColumnBar_" + id, true, true);
     auto* column = columnNode->AddComponent<ScrollRect>();
@@ -262,42 +285,43 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     column->m_Horizontal = false;
     column->m_VerticalScrollbar = bar;
     parts.columns.push_back(column);
+    fit.scroll = column;
+    fit.content = content;
     parts.columnBars.push_back(bar);
     map->m_UIColumns.push_back(column);
 
-    // Snap points: the header, the top and the bottom of the rows (a view's centre at each).
+    // Snap points: the header, the top and the bottom of the rows (a view's centre at each, placed
+    // for the view's height by the fit).
     auto* snapV = columnNode->AddComponent<SnapControlVertical>();
     snapV->m_BarToSnap = bar;
-    const float rowsTop = columnH - MapColumnLayout::kHeaderHeight;
-    const float ys[3] = {columnH - kScreenH * 0.5f, std::max(kScreenH * 0.5f, rowsTop - kScreenH * 0.5f + 120.0f),
-                         kScreenH * 0.5f};
     for (int p = 0; p < 3; ++p) {
       const SnapTags tag = kColumnTags[std::min(w, 3)][p];
-      auto* point = Place(content, "SPV_" + std::string(EnumName(tag)), {kScreenW * 0.5f, ys[p]}, {10, 10})
-                        ->AddComponent<SnapPointVertical>();
+      auto* point = Place(content, "SPV_" + std::string(EnumName(tag)), {kColumnW * 0.5f, 0}, {10, 10})
+                          ->AddComponent<SnapPointVertical>();
       point->m_Tag = std::string(EnumName(tag));
       point->Setup();
       snapV->m_SnapPoints.push_back(point);
+      fit.points[static_cast<size_t>(p)] = point;
     }
     parts.snapV.push_back(snapV);
 
     // The world's header: title, label and icon, padlock.
-    Node* header = Place(content, "WorldSelect_" + id, {kScreenW * 0.5f, columnH - MapColumnLayout::kHeaderHeight * 0.5f},
-                         {kScreenW, MapColumnLayout::kHeaderHeight});
+    Node* header = Place(content, "WorldSelect_" + id, {kColumnW * 0.5f, columnH - MapColumnLayout::kHeaderHeight * 0.5f},
+                         {kColumnW, MapColumnLayout::kHeaderHeight});
     auto* headerElement = header->AddComponent<LayoutElement>();
     headerElement->m_PreferredHeight = MapColumnLayout::kHeaderHeight;
     if (w < 4) map->m_WorldSelect[static_cast<size_t>(w)] = headerElement;
-    AddImage(Place(header, "Banner", {kScreenW * 0.5f, 460}, {460, 150}), MapArt::TitleBanner(_art));
-    Text* title = AddLabel(Place(header, "WorldName", {kScreenW * 0.5f, 490}, {420, 60}), 40, palette::kParchment);
+    AddImage(Place(header, "Banner", {kColumnW * 0.5f, 460}, {460, 150}), MapArt::TitleBanner(_art));
+    Text* title = AddLabel(Place(header, "WorldName", {kColumnW * 0.5f, 490}, {420, 60}), 40, palette::kParchment);
     map->m_WorldNamesTxts.push_back(title);
-    Node* labelNode = Place(header, "SelectLabel", {kScreenW * 0.5f + 18, 430}, {340, 40});
+    Node* labelNode = Place(header, "SelectLabel", {kColumnW * 0.5f + 18, 430}, {340, 40});
     AddLabel(labelNode, 26, palette::kLilac);
     map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
-    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kScreenW * 0.5f - 132, 430}, {28, 28}), sprites->m_ArrowIcon));
-    Image* lock = AddImage(Place(header, "WorldLock", {kScreenW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
+    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kColumnW * 0.5f - 132, 430}, {28, 28}), sprites->m_ArrowIcon));
+    Image* lock = AddImage(Place(header, "WorldLock", {kColumnW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
     lock->SetEnabled(false);
     map->m_WorldLocks.push_back(lock);
-    Node* note = Place(header, "WorldLockNote", {kScreenW * 0.5f, 140}, {470, 58});
+    Node* note = Place(header, "WorldLockNote", {kColumnW * 0.5f, 140}, {470, 58});
     AddImage(note, MapArt::TitleBanner(_art));
     Text* needed = AddLabel(Stretch(note, "WorldLockText"), 24, palette::kParchment);
     note->SetActive(false);
@@ -329,6 +353,7 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     auto* follow = parts.screenCameras[static_cast<size_t>(w)]->GetNode()->AddComponent<CamFollowVertical>();
     follow->m_Content = content;
     follow->m_ScrollRect = column;
+    fit.follow = follow;
   }
 
   // --- side arrows ----------------------------------------------------------------------------
@@ -345,6 +370,11 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     (right ? parts.arrows->m_ArrowR : parts.arrows->m_ArrowL) = group;
     (right ? parts.arrowRight : parts.arrowLeft) = arrow;
   }
+
+  parts.ambience = BuildMapAmbience(parts, _art);
+
+  // Laid out for the screen's shape now, so the snap points are in place before the first frame.
+  parts.fit->Fit();
 
   // Hidden until the flow shows the map.
   map->Hide();

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "content/scene/MapAmbienceBuilder.h"
+
 namespace df {
 
 class ArtLibrary;
@@ -20,6 +22,7 @@ class CameraNavController;
 class Canvas;
 class CanvasGroup;
 class MainUIController;
+class MapScreenFit;
 class Node;
 class Scene;
 class ScrollBarEx;
@@ -63,6 +66,10 @@ struct MapParts {
   Node* arrowLeft = nullptr;
   Node* arrowRight = nullptr;
   SideArrows* arrows = nullptr;
+  /// Lays the map out for the screen's shape (and again on every resize).
+  MapScreenFit* fit = nullptr;
+  /// The header's light and rays, the world colours, the glows, the per-world particles.
+  MapAmbience ambience;
 };
 
 /// Builds the map under a new root "Map" of _scene, with its pictures from _art (which must

@@ -16,6 +16,19 @@ double InputTape::StepAt(uint64_t _frame) const {
 double InputRecorder::OnFrameInput(double _unscaledStep) {
   const uint64_t frame = m_Tape.frames++;
   if (m_Tape.steps.empty() || m_Tape.steps.back().seconds != _unscaledStep) m_Tape.steps.push_back({frame, _unscaledStep});
+  // The window's own events first: the input of this frame arrived in the window as it is now.
+  if (m_Width < 0) {
+    m_Width = Screen::Width();
+    m_Height = Screen::Height();
+  } else if (Screen::Width() != m_Width || Screen::Height() != m_Height) {
+    m_Width = Screen::Width();
+    m_Height = Screen::Height();
+    m_Tape.events.push_back({.frame = frame, .type = TapeEvent::Type::Resize, .width = m_Width, .height = m_Height});
+  }
+  if (Screen::HasFocus() != m_Focus) {
+    m_Focus = Screen::HasFocus();
+    m_Tape.events.push_back({.frame = frame, .type = TapeEvent::Type::Focus, .focus = m_Focus});
+  }
   for (const PointerEvent& p : Input::QueuedPointerEvents()) {
     TapeEvent e;
     e.frame = frame;
@@ -32,6 +45,9 @@ double InputRecorder::OnFrameInput(double _unscaledStep) {
     e.type = k.down ? TapeEvent::Type::KeyDown : TapeEvent::Type::KeyUp;
     e.key = k.key;
     m_Tape.events.push_back(e);
+  }
+  if (Input::QueuedWheel() != 0.0f) {
+    m_Tape.events.push_back({.frame = frame, .type = TapeEvent::Type::Wheel, .notches = Input::QueuedWheel()});
   }
   return _unscaledStep;
 }
@@ -59,9 +75,14 @@ double InputPlayer::OnFrameInput(double _unscaledStep) {
         break;
       case TapeEvent::Type::KeyDown: Input::PushKey(e.key, true); break;
       case TapeEvent::Type::KeyUp: Input::PushKey(e.key, false); break;
+      case TapeEvent::Type::Wheel: Input::PushWheel(e.notches); break;
+      case TapeEvent::Type::Focus: m_Focus = e.focus; break;
+      case TapeEvent::Type::Resize: Screen::SetSize(e.width, e.height); break;
       case TapeEvent::Type::MAX: break;
     }
   }
+  // The window's own focus is live input too: the taped one holds while the tape plays.
+  Screen::SetFocus(m_Focus);
   if (Finished() && m_QuitAtEnd != nullptr) m_QuitAtEnd->RequestQuit();
   return m_Step > 0.0 ? m_Step : _unscaledStep;
 }

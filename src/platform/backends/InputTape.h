@@ -6,7 +6,9 @@
 // takes from its config).
 //
 // Pointer positions are kept in game-area units (the 540 × 960 reference canvas, y up), so a
-// tape recorded in one window size plays back in another.
+// tape recorded in one window size plays back in another. Besides the pointers and the keys the
+// tape keeps the mouse wheel, the window's focus (lost when it is minimised too) and its changes
+// of size: the game answers each of them (the map scrolls, the stage pauses, the layouts follow).
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +20,7 @@
 namespace df {
 
 struct TapeEvent {
-  enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, MAX };
+  enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Wheel, Focus, Resize, MAX };
   /// Frame number from the start of the tape (0: the first frame taped).
   uint64_t frame = 0;
   Type type = Type::PointerDown;
@@ -28,6 +30,13 @@ struct TapeEvent {
   Vector2 position;
   /// Key events.
   Key key = Key::Other;
+  /// Wheel events: notches turned (positive: up).
+  float notches = 0.0f;
+  /// Focus events: the window has the focus (and is not minimised) from this frame on.
+  bool focus = true;
+  /// Resize events: the window's new size in screen pixels.
+  int width = 0;
+  int height = 0;
 
   bool IsPointer() const { return type == Type::PointerDown || type == Type::PointerMove || type == Type::PointerUp; }
   bool operator==(const TapeEvent&) const = default;
@@ -61,10 +70,16 @@ class InputRecorder : public FrameTap {
 
  private:
   InputTape m_Tape;
+  /// The focus and the size seen at the last frame (a change is taped); the size of the first
+  /// frame is the run's own (the replay's window).
+  bool m_Focus = true;
+  int m_Width = -1;
+  int m_Height = -1;
 };
 
 /// Plays a tape: for frames 0..frames−1 of the tape it drops the live input, queues the taped
-/// events of the frame and answers the taped step. Past the tape it lets the live input through.
+/// events of the frame and answers the taped step; the window's focus is the taped one and a
+/// taped resize gives the screen that size. Past the tape it lets the live input through.
 class InputPlayer : public FrameTap {
  public:
   /// _tape must outlive the player. With _quitAtEnd the app is asked to quit after the tape's
@@ -83,6 +98,7 @@ class InputPlayer : public FrameTap {
   size_t m_NextEvent = 0;
   size_t m_NextStep = 0;
   double m_Step = 0.0;
+  bool m_Focus = true;
 };
 
 }  // namespace df

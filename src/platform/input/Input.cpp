@@ -10,6 +10,7 @@ void Input::PushWheel(float _notches) { s_WheelQueued += _notches; }
 void Input::DropQueuedEvents() {
   s_Pointers.clear();
   s_Keys.clear();
+  s_WheelQueued = 0.0f;
 }
 
 void Input::BeginFrame() {

@@ -47,7 +47,10 @@ class Input {
   /// The pointer and key events queued for this frame, oldest first.
   static const std::vector<PointerEvent>& QueuedPointerEvents() { return s_Pointers; }
   static const std::vector<KeyEvent>& QueuedKeyEvents() { return s_Keys; }
-  /// Forgets the queued events (a replay drops the live input); the held state stays.
+  /// The wheel's notches queued for this frame.
+  static float QueuedWheel() { return s_WheelQueued; }
+  /// Forgets the queued events, the wheel's too (a replay drops the live input); the held state
+  /// stays.
   static void DropQueuedEvents();
 
   // --- the game -----------------------------------------------------------------------------
