@@ -1,6 +1,8 @@
 #include "content/art/Shape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace df {
 
@@ -37,57 +39,126 @@ Rect IntersectRect(const Rect& _a, const Rect& _b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+using Kind = ShapeNode::Kind;
+
+/// A shape from a node made by _fill on a fresh step of _kind.
+template <class Fill>
+Shape Make(Kind _kind, const Rect& _bounds, Fill&& _fill) {
+  auto n = std::make_shared<ShapeNode>();
+  n->kind = _kind;
+  _fill(*n);
+  return {std::move(n), _bounds};
+}
+
+float Far(const std::shared_ptr<const ShapeNode>& _n, Vector2 _p) { return _n ? _n->Distance(_p) : 1e9f; }
+
 }  // namespace
 
+float ShapeNode::Distance(Vector2 _p) const {
+  switch (kind) {
+    case Kind::Circle:
+      return (_p - v[0]).Length() - f[0];
+    case Kind::Ellipse: {
+      // Close to the true distance near the outline, which is where coverage is decided.
+      const Vector2 r = v[1];
+      const Vector2 q = _p - v[0];
+      const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
+      const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
+      if (k1 < 1e-8f) return -std::min(r.x, r.y);
+      return k0 * (k0 - 1.0f) / k1;
+    }
+    case Kind::RoundedRect: {
+      const Vector2 c = v[0], half = v[1];
+      const float rad = f[0];
+      const Vector2 q{std::fabs(_p.x - c.x) - half.x + rad, std::fabs(_p.y - c.y) - half.y + rad};
+      const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+      return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
+    }
+    case Kind::Polygon: {
+      const std::vector<Vector2>& pts = points;
+      const size_t n = pts.size();
+      if (n < 3) return 1e9f;
+      float d = Dot(_p - pts[0], _p - pts[0]);
+      float s = 1.0f;
+      for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
+        const Vector2 e = pts[j] - pts[i], w = _p - pts[i];
+        const float len2 = Dot(e, e);
+        const Vector2 b = w - e * (len2 > 0.0f ? Clamp01(Dot(w, e) / len2) : 0.0f);
+        d = std::min(d, Dot(b, b));
+        // Winding test: flips the sign each time an edge crosses the horizontal through p.
+        const bool c1 = _p.y >= pts[i].y, c2 = _p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+      }
+      return s * std::sqrt(d);
+    }
+    case Kind::Line:
+      return SegmentDistance(_p, v[0], v[1]) - f[0];
+    case Kind::Polyline: {
+      const std::vector<Vector2>& pts = points;
+      float d = 1e9f;
+      for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(_p, pts[i], pts[i + 1]));
+      if (pts.size() == 1) d = (_p - pts[0]).Length();
+      return d - f[0];
+    }
+    case Kind::Arc: {
+      // v: centre, start end, finish end; f: radius, half width, start angle, span.
+      const Vector2 q = _p - v[0];
+      float ang = std::atan2(q.y, q.x) * kRad2Deg - f[2];
+      while (ang < 0.0f) ang += 360.0f;
+      while (ang >= 360.0f) ang -= 360.0f;
+      if (ang <= f[3]) return std::fabs(q.Length() - f[0]) - f[1];
+      return std::min((_p - v[1]).Length(), (_p - v[2]).Length()) - f[1];
+    }
+    case Kind::Ring:
+      return std::fabs((_p - v[0]).Length() - f[0]) - f[1];
+    case Kind::Union:
+      return std::min(Far(a, _p), Far(b, _p));
+    case Kind::Subtract:
+      return std::max(Far(a, _p), -Far(b, _p));
+    case Kind::Intersect:
+      return std::max(Far(a, _p), Far(b, _p));
+    case Kind::Offset:
+      return Far(a, _p) - f[0];
+    case Kind::Translate:
+      return Far(a, _p - v[0]);
+    case Kind::Rotate: {
+      // f: cosine and sine of the turn; v[0]: the pivot.
+      const float c = f[0], s = f[1];
+      const Vector2 pivot = v[0];
+      const Vector2 q = _p - pivot;
+      return Far(a, pivot + Vector2{q.x * c + q.y * s, -q.x * s + q.y * c});
+    }
+  }
+  return 1e9f;
+}
+
 Shape Shape::Circle(Vector2 _centre, float _radius) {
-  return {[=](Vector2 _p) { return (_p - _centre).Length() - _radius; },
-          {_centre.x - _radius, _centre.y - _radius, 2 * _radius, 2 * _radius}};
+  return Make(Kind::Circle, {_centre.x - _radius, _centre.y - _radius, 2 * _radius, 2 * _radius}, [&](ShapeNode& _n) {
+    _n.v[0] = _centre;
+    _n.f[0] = _radius;
+  });
 }
 
 Shape Shape::Ellipse(Vector2 _centre, Vector2 _radii) {
   const Vector2 r{std::max(_radii.x, 1e-4f), std::max(_radii.y, 1e-4f)};
-  // Close to the true distance near the outline, which is where coverage is decided.
-  return {[=](Vector2 _p) {
-            const Vector2 q = _p - _centre;
-            const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
-            const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
-            if (k1 < 1e-8f) return -std::min(r.x, r.y);
-            return k0 * (k0 - 1.0f) / k1;
-          },
-          {_centre.x - r.x, _centre.y - r.y, 2 * r.x, 2 * r.y}};
+  return Make(Kind::Ellipse, {_centre.x - r.x, _centre.y - r.y, 2 * r.x, 2 * r.y}, [&](ShapeNode& _n) {
+    _n.v[0] = _centre;
+    _n.v[1] = r;
+  });
 }
 
 Shape Shape::RoundedRect(const Rect& _rect, float _radius) {
-  const Vector2 c = _rect.Center();
   const Vector2 half{_rect.width * 0.5f, _rect.height * 0.5f};
-  const float rad = std::clamp(_radius, 0.0f, std::min(half.x, half.y));
-  return {[=](Vector2 _p) {
-            const Vector2 q{std::fabs(_p.x - c.x) - half.x + rad, std::fabs(_p.y - c.y) - half.y + rad};
-            const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-            return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
-          },
-          _rect};
+  return Make(Kind::RoundedRect, _rect, [&](ShapeNode& _n) {
+    _n.v[0] = _rect.Center();
+    _n.v[1] = half;
+    _n.f[0] = std::clamp(_radius, 0.0f, std::min(half.x, half.y));
+  });
 }
 
 Shape Shape::Polygon(std::vector<Vector2> _points) {
   const Rect bounds = BoundsOf(_points, 0.0f);
-  return {[pts = std::move(_points)](Vector2 _p) {
-            const size_t n = pts.size();
-            if (n < 3) return 1e9f;
-            float d = Dot(_p - pts[0], _p - pts[0]);
-            float s = 1.0f;
-            for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-              const Vector2 e = pts[j] - pts[i], w = _p - pts[i];
-              const float len2 = Dot(e, e);
-              const Vector2 b = w - e * (len2 > 0.0f ? Clamp01(Dot(w, e) / len2) : 0.0f);
-              d = std::min(d, Dot(b, b));
-              // Winding test: flips the sign each time an edge crosses the horizontal through p.
-              const bool c1 = _p.y >= pts[i].y, c2 = _p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
-              if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-            }
-            return s * std::sqrt(d);
-          },
-          bounds};
+  return Make(Kind::Polygon, bounds, [&](ShapeNode& _n) { _n.points = std::move(_points); });
 }
 
 Shape Shape::Star(Vector2 _centre, float _outer, float _inner, int _points, float _rotationDeg) {
@@ -113,19 +184,20 @@ Shape Shape::RegularPolygon(Vector2 _centre, float _radius, int _sides, float _r
 
 Shape Shape::Line(Vector2 _a, Vector2 _b, float _width) {
   const float h = _width * 0.5f;
-  return {[=](Vector2 _p) { return SegmentDistance(_p, _a, _b) - h; }, BoundsOf({_a, _b}, h)};
+  return Make(Kind::Line, BoundsOf({_a, _b}, h), [&](ShapeNode& _n) {
+    _n.v[0] = _a;
+    _n.v[1] = _b;
+    _n.f[0] = h;
+  });
 }
 
 Shape Shape::Polyline(std::vector<Vector2> _points, float _width) {
   const float h = _width * 0.5f;
   const Rect bounds = BoundsOf(_points, h);
-  return {[pts = std::move(_points), h](Vector2 _p) {
-            float d = 1e9f;
-            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(_p, pts[i], pts[i + 1]));
-            if (pts.size() == 1) d = (_p - pts[0]).Length();
-            return d - h;
-          },
-          bounds};
+  return Make(Kind::Polyline, bounds, [&](ShapeNode& _n) {
+    _n.points = std::move(_points);
+    _n.f[0] = h;
+  });
 }
 
 Shape Shape::Arc(Vector2 _centre, float _radius, float _startDeg, float _endDeg, float _width) {
@@ -133,50 +205,63 @@ Shape Shape::Arc(Vector2 _centre, float _radius, float _startDeg, float _endDeg,
   float span = _endDeg - _startDeg;
   while (span < 0.0f) span += 360.0f;
   if (span >= 360.0f) return Ring(_centre, _radius, _width);
-  const Vector2 a = _centre + Vector2{std::cos(_startDeg * kDeg2Rad), std::sin(_startDeg * kDeg2Rad)} * _radius;
-  const Vector2 b = _centre + Vector2{std::cos(_endDeg * kDeg2Rad), std::sin(_endDeg * kDeg2Rad)} * _radius;
   const float r = _radius + h;
-  return {[=](Vector2 _p) {
-            const Vector2 q = _p - _centre;
-            float ang = std::atan2(q.y, q.x) * kRad2Deg - _startDeg;
-            while (ang < 0.0f) ang += 360.0f;
-            while (ang >= 360.0f) ang -= 360.0f;
-            if (ang <= span) return std::fabs(q.Length() - _radius) - h;
-            return std::min((_p - a).Length(), (_p - b).Length()) - h;
-          },
-          {_centre.x - r, _centre.y - r, 2 * r, 2 * r}};
+  return Make(Kind::Arc, {_centre.x - r, _centre.y - r, 2 * r, 2 * r}, [&](ShapeNode& _n) {
+    _n.v[0] = _centre;
+    _n.v[1] = _centre + Vector2{std::cos(_startDeg * kDeg2Rad), std::sin(_startDeg * kDeg2Rad)} * _radius;
+    _n.v[2] = _centre + Vector2{std::cos(_endDeg * kDeg2Rad), std::sin(_endDeg * kDeg2Rad)} * _radius;
+    _n.f[0] = _radius;
+    _n.f[1] = h;
+    _n.f[2] = _startDeg;
+    _n.f[3] = span;
+  });
 }
 
 Shape Shape::Ring(Vector2 _centre, float _radius, float _width) {
   const float h = _width * 0.5f;
   const float r = _radius + h;
-  return {[=](Vector2 _p) { return std::fabs((_p - _centre).Length() - _radius) - h; },
-          {_centre.x - r, _centre.y - r, 2 * r, 2 * r}};
+  return Make(Kind::Ring, {_centre.x - r, _centre.y - r, 2 * r, 2 * r}, [&](ShapeNode& _n) {
+    _n.v[0] = _centre;
+    _n.f[0] = _radius;
+    _n.f[1] = h;
+  });
 }
 
 Shape Shape::Union(const Shape& _other) const {
-  return {[a = distance, b = _other.distance](Vector2 _p) { return std::min(a(_p), b(_p)); },
-          UnionRect(bounds, _other.bounds)};
+  return Make(Kind::Union, UnionRect(bounds, _other.bounds), [&](ShapeNode& _n) {
+    _n.a = node;
+    _n.b = _other.node;
+  });
 }
 
 Shape Shape::Subtract(const Shape& _other) const {
-  return {[a = distance, b = _other.distance](Vector2 _p) { return std::max(a(_p), -b(_p)); }, bounds};
+  return Make(Kind::Subtract, bounds, [&](ShapeNode& _n) {
+    _n.a = node;
+    _n.b = _other.node;
+  });
 }
 
 Shape Shape::Intersect(const Shape& _other) const {
-  return {[a = distance, b = _other.distance](Vector2 _p) { return std::max(a(_p), b(_p)); },
-          IntersectRect(bounds, _other.bounds)};
+  return Make(Kind::Intersect, IntersectRect(bounds, _other.bounds), [&](ShapeNode& _n) {
+    _n.a = node;
+    _n.b = _other.node;
+  });
 }
 
 Shape Shape::Offset(float _amount) const {
   const float g = std::max(0.0f, _amount);
-  return {[a = distance, _amount](Vector2 _p) { return a(_p) - _amount; },
-          {bounds.x - g, bounds.y - g, bounds.width + 2 * g, bounds.height + 2 * g}};
+  return Make(Kind::Offset, {bounds.x - g, bounds.y - g, bounds.width + 2 * g, bounds.height + 2 * g},
+              [&](ShapeNode& _n) {
+                _n.a = node;
+                _n.f[0] = _amount;
+              });
 }
 
 Shape Shape::Translate(Vector2 _by) const {
-  return {[a = distance, _by](Vector2 _p) { return a(_p - _by); },
-          {bounds.x + _by.x, bounds.y + _by.y, bounds.width, bounds.height}};
+  return Make(Kind::Translate, {bounds.x + _by.x, bounds.y + _by.y, bounds.width, bounds.height}, [&](ShapeNode& _n) {
+    _n.a = node;
+    _n.v[0] = _by;
+  });
 }
 
 Shape Shape::Rotate(float _deg, Vector2 _pivot) const {
@@ -188,11 +273,12 @@ Shape Shape::Rotate(float _deg, Vector2 _pivot) const {
     const Vector2 q = p - _pivot;
     p = _pivot + Vector2{q.x * c - q.y * s, q.x * s + q.y * c};
   }
-  return {[a = distance, c, s, _pivot](Vector2 _p) {
-            const Vector2 q = _p - _pivot;
-            return a(_pivot + Vector2{q.x * c + q.y * s, -q.x * s + q.y * c});
-          },
-          BoundsOf(corners, 0.0f)};
+  return Make(Kind::Rotate, BoundsOf(corners, 0.0f), [&](ShapeNode& _n) {
+    _n.a = node;
+    _n.v[0] = _pivot;
+    _n.f[0] = c;
+    _n.f[1] = s;
+  });
 }
 
 }  // namespace df

@@ -7,19 +7,52 @@
 // Picture units: the size a picture is drawn at (layout units); x to the right, y up, (0, 0)
 // the lower-left corner of the picture.
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Math.h"
 
 namespace df {
 
+/// One step of a shape's distance: a primitive with its measures, or a combination of the
+/// shapes below it. Shapes share their steps (a combination copies no more than two pointers),
+/// and the distance is worked out by one plain function walking them, so painting a pixel
+/// costs no call through a type-erased wrapper and building a shape copies no closures.
+struct ShapeNode {
+  enum class Kind : uint8_t {
+    Circle,
+    Ellipse,
+    RoundedRect,
+    Polygon,
+    Line,
+    Polyline,
+    Arc,
+    Ring,
+    Union,
+    Subtract,
+    Intersect,
+    Offset,
+    Translate,
+    Rotate
+  };
+  Kind kind = Kind::Circle;
+  Vector2 v[3] = {};  ///< centres, ends, pivots, moves (as the kind needs)
+  float f[4] = {};    ///< radii, half widths, angles, amounts (as the kind needs)
+  std::vector<Vector2> points;
+  std::shared_ptr<const ShapeNode> a, b;
+
+  /// Signed distance of _p from this step's outline (an absent operand is far away).
+  float Distance(Vector2 _p) const;
+};
+
 struct Shape {
-  std::function<float(Vector2)> distance;
+  std::shared_ptr<const ShapeNode> node;
   /// Where the shape may be inside (painting is limited to these bounds plus the edge).
   Rect bounds;
 
-  float Distance(Vector2 _p) const { return distance ? distance(_p) : 1e9f; }
+  /// Signed distance from the outline; a shape with nothing in it is far away everywhere.
+  float Distance(Vector2 _p) const { return node ? node->Distance(_p) : 1e9f; }
 
   // --- primitives ----------------------------------------------------------------------------
   static Shape Circle(Vector2 _centre, float _radius);
