@@ -34,7 +34,7 @@ Painter::Painter(Texture& _texture, float _scale)
   }
 }
 
-void Painter::Blend(float* _pixel, Color _c, float _cover) {
+inline void Painter::Blend(float* _pixel, Color _c, float _cover) {
   const float a = Clamp01(_c.a) * Clamp01(_cover);
   if (a <= 0.0f) return;
   const float keep = 1.0f - a;
@@ -46,6 +46,22 @@ void Painter::Blend(float* _pixel, Color _c, float _cover) {
 
 template <class Shade>
 void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade) {
+  const ShapeNode* n = _shape.node.get();
+  if (n == nullptr) return;  // nothing inside: every distance is far beyond the edge
+  switch (n->kind) {
+    case ShapeNode::Kind::Circle:
+      return CoverBy(_bounds, [n](Vector2 _p) { return n->CircleDistance(_p); }, _lo, _hi, _shade);
+    case ShapeNode::Kind::Ellipse:
+      return CoverBy(_bounds, [n](Vector2 _p) { return n->EllipseDistance(_p); }, _lo, _hi, _shade);
+    case ShapeNode::Kind::RoundedRect:
+      return CoverBy(_bounds, [n](Vector2 _p) { return n->RoundedRectDistance(_p); }, _lo, _hi, _shade);
+    default:
+      return CoverBy(_bounds, [n](Vector2 _p) { return n->Distance(_p); }, _lo, _hi, _shade);
+  }
+}
+
+template <class Distance, class Shade>
+void Painter::CoverBy(const Rect& _bounds, Distance&& _distance, float _lo, float _hi, Shade&& _shade) {
   // Pixel (x, y-from-top) has its centre at unit point ((x + 0.5) / s, (H − y − 0.5) / s).
   const int x0 = std::max(0, static_cast<int>(std::floor(_bounds.x * m_Scale)) - 2);
   const int x1 = std::min(m_Width, static_cast<int>(std::ceil((_bounds.x + _bounds.width) * m_Scale)) + 2);
@@ -69,7 +85,7 @@ void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _
       const Vector2 centre{static_cast<float>(bx + ex) * 0.5f * inv,
                            (static_cast<float>(m_Height) - static_cast<float>(by + ey) * 0.5f) * inv};
       const float reach = Vector2{static_cast<float>(ex - bx), static_cast<float>(ey - by)}.Length() * 0.5f * perPixel;
-      const float dc = _shape.Distance(centre);
+      const float dc = _distance(centre);
       if (dc - reach >= _hi) continue;
       const bool inside = dc + reach <= _lo;
       for (int y = by; y < ey; ++y) {
@@ -77,7 +93,7 @@ void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _
         float* row = &m_Buffer[static_cast<size_t>(y) * static_cast<size_t>(m_Width) * 4];
         for (int x = bx; x < ex;) {
           const Vector2 p{(static_cast<float>(x) + 0.5f) * inv, uy};
-          const float d = inside ? dc : _shape.Distance(p);
+          const float d = inside ? dc : _distance(p);
           if (d >= _hi) {
             x += RunLength((d - _hi) / perPixel, ex - x);
             continue;

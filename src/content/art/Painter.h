@@ -65,6 +65,10 @@ class Painter {
   /// place, so one sample bounds the run after it).
   template <class Shade>
   void Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade);
+  /// Cover with the distance given by _distance(point) (the shape's own, worked out inline
+  /// where the shape is one common primitive).
+  template <class Distance, class Shade>
+  void CoverBy(const Rect& _bounds, Distance&& _distance, float _lo, float _hi, Shade&& _shade);
   /// Blends _c, straight alpha, times _cover into a premultiplied pixel.
   static void Blend(float* _pixel, Color _c, float _cover);
 

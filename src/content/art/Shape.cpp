@@ -57,23 +57,11 @@ float Far(const std::shared_ptr<const ShapeNode>& _n, Vector2 _p) { return _n ? 
 float ShapeNode::Distance(Vector2 _p) const {
   switch (kind) {
     case Kind::Circle:
-      return (_p - v[0]).Length() - f[0];
-    case Kind::Ellipse: {
-      // Close to the true distance near the outline, which is where coverage is decided.
-      const Vector2 r = v[1];
-      const Vector2 q = _p - v[0];
-      const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
-      const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
-      if (k1 < 1e-8f) return -std::min(r.x, r.y);
-      return k0 * (k0 - 1.0f) / k1;
-    }
-    case Kind::RoundedRect: {
-      const Vector2 c = v[0], half = v[1];
-      const float rad = f[0];
-      const Vector2 q{std::fabs(_p.x - c.x) - half.x + rad, std::fabs(_p.y - c.y) - half.y + rad};
-      const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-      return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
-    }
+      return CircleDistance(_p);
+    case Kind::Ellipse:
+      return EllipseDistance(_p);
+    case Kind::RoundedRect:
+      return RoundedRectDistance(_p);
     case Kind::Polygon: {
       const std::vector<Vector2>& pts = points;
       const size_t n = pts.size();

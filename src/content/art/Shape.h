@@ -7,6 +7,8 @@
 // Picture units: the size a picture is drawn at (layout units); x to the right, y up, (0, 0)
 // the lower-left corner of the picture.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,6 +46,26 @@ struct ShapeNode {
 
   /// Signed distance of _p from this step's outline (an absent operand is far away).
   float Distance(Vector2 _p) const;
+
+  // The commonest primitives' distances, inline so that a painter filling one of them alone
+  // can work them out in its own loop.
+  float CircleDistance(Vector2 _p) const { return (_p - v[0]).Length() - f[0]; }
+  float EllipseDistance(Vector2 _p) const {
+    // Close to the true distance near the outline, which is where coverage is decided.
+    const Vector2 r = v[1];
+    const Vector2 q = _p - v[0];
+    const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
+    const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
+    if (k1 < 1e-8f) return -std::min(r.x, r.y);
+    return k0 * (k0 - 1.0f) / k1;
+  }
+  float RoundedRectDistance(Vector2 _p) const {
+    const Vector2 c = v[0], half = v[1];
+    const float rad = f[0];
+    const Vector2 q{std::fabs(_p.x - c.x) - half.x + rad, std::fabs(_p.y - c.y) - half.y + rad};
+    const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+    return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - rad;
+  }
 };
 
 struct Shape {
