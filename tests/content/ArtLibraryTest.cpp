@@ -150,5 +150,48 @@ TEST(ArtLibrary, EveryMarkPaintsAVisibleCentredPicture) {
   EXPECT_EQ(art.Mark(MarkKind::Drop, 64), art.Mark(MarkKind::Drop, 64));
 }
 
+TEST(ArtLibrary, LonePrimitivesPaintAsTheSameShapeInsideACombination) {
+  // A lone circle, ellipse or box is measured in the painter's own loop; wrapped in a move by
+  // nothing it goes through the general walk. Every way of painting must give the same bytes.
+  const Color blue(0.1f, 0.2f, 0.9f, 0.8f);
+  const Shape shapes[] = {Shape::Circle({15.3f, 16.7f}, 9.4f), Shape::Ellipse({16, 15}, {12.5f, 5.2f}),
+                          Shape::RoundedRect({3.2f, 5.1f, 24.7f, 19.3f}, 4.4f), Shape::RoundedRect({4, 4, 20, 9})};
+  for (size_t i = 0; i < std::size(shapes); ++i) {
+    SCOPED_TRACE(i);
+    const Shape lone = shapes[i], walked = shapes[i].Translate({0, 0});
+    ArtLibrary art(2.0f);
+    const auto paint = [blue](const Shape& _s) {
+      return [_s, blue](Painter& _p) {
+        _p.Shadow(_s, Color::Black().WithAlpha(0.5f), 2.0f);
+        _p.Fill(_s, Paint::Radial({14, 18}, 14, kRed, blue));
+        _p.Stroke(_s, 1.5f, blue);
+        _p.FillOutlined(_s, Paint::Solid(kRed), blue, 1.0f);
+      };
+    };
+    const Texture& a = *Paint32(art, "Lone", paint(lone))->texture;
+    const Texture& b = *Paint32(art, "Walked", paint(walked))->texture;
+    EXPECT_EQ(a.Pixels(), b.Pixels());
+  }
+}
+
+TEST(ArtLibrary, ShapesCombinedWithAnEmptyShapeTreatItAsFarAway) {
+  // An empty shape is nowhere: joining it or cutting it away changes nothing, meeting it leaves
+  // nothing, and painting it (or anything made from it) paints nothing.
+  const Shape circle = Shape::Circle({16, 16}, 8), none{};
+  const Vector2 inside{16, 16}, outside{2, 2};
+  EXPECT_EQ(circle.Union(none).Distance(inside), circle.Distance(inside));
+  EXPECT_EQ(none.Union(circle).Distance(outside), circle.Distance(outside));
+  EXPECT_EQ(circle.Subtract(none).Distance(inside), circle.Distance(inside));
+  EXPECT_GT(circle.Intersect(none).Distance(inside), 1e8f);
+  EXPECT_GT(none.Offset(2).Translate({1, 1}).Rotate(30, {}).Distance(inside), 1e8f);
+  ArtLibrary art(2.0f);
+  const Texture& t = *Paint32(art, "Nothing", [none](Painter& _p) {
+                        _p.Fill(none, kRed);
+                        _p.Stroke(none.Offset(3), 2, kRed);
+                        _p.Shadow(none, Color::Black(), 3);
+                      })->texture;
+  for (const uint8_t v : t.Pixels()) ASSERT_EQ(v, 0);
+}
+
 }  // namespace
 }  // namespace df::test
