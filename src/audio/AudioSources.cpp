@@ -182,9 +182,18 @@ void AudioSources::MusicVolume(float _volume) {
 
 // --- effects and loops ---------------------------------------------------------------------------
 
+void AudioSources::LoadEffectClipsOnDemand() {
+  if (!m_EffectClipsOnDemand) return;
+  // Cleared first: the tables are filled once, whatever the filler does.
+  const std::function<void(AudioSources&)> fill = std::move(m_EffectClipsOnDemand);
+  m_EffectClipsOnDemand = nullptr;
+  fill(*this);
+}
+
 void AudioSources::SfxPlay(SFXID _toPlay, float _pitch) {
   const auto id = static_cast<size_t>(_toPlay);
   if (_toPlay == SFXID::None || static_cast<int32_t>(_toPlay) < 0 || id >= m_Sfx.size()) return;
+  LoadEffectClipsOnDemand();
   const size_t slots = std::min({m_SFX_Source.size(), m_SFX_Available.size(), m_SFX_PlayingID.size()});
   size_t slot = 0;
   while (slot < slots && !m_SFX_Available[slot]) ++slot;
@@ -228,6 +237,7 @@ void AudioSources::SfxSourcesMute(bool _mute) {
 void AudioSources::LoopSfxPlay(LoopSFXID _toPlay) {
   const auto id = static_cast<size_t>(_toPlay);
   if (_toPlay == LoopSFXID::None || static_cast<int32_t>(_toPlay) < 0 || id >= m_SfxLoop.size()) return;
+  LoadEffectClipsOnDemand();
   const size_t slots = std::min(m_SFX_LoopSource.size(), m_LoopSFX_PlayingID.size());
   size_t slot = 0;
   while (slot < slots && m_LoopSFX_PlayingID[slot] != LoopSFXID::None) ++slot;

@@ -104,6 +104,10 @@ class AudioSources : public AudioCore {
   std::vector<AudioUnit> m_Sfx;
   /// Loop clips by LoopSFXID (only m_Clip and m_Volume are used).
   std::vector<AudioUnit> m_SfxLoop;
+  /// For effect and loop clips still being made when the tables are authored: while set, run
+  /// (once, then cleared) before the first effect or loop plays, to put the clips in m_Sfx and
+  /// m_SfxLoop (it may wait for them). A scene that plays none never waits.
+  std::function<void(AudioSources&)> m_EffectClipsOnDemand;
   /// Tracks by MusicID; at least 5.
   std::vector<MusicTracks> m_MusicTracks;
   /// The effect pool.
@@ -163,6 +167,8 @@ class AudioSources : public AudioCore {
   /// Plays an effect on the lowest free slot; dropped silently when none is free, when the
   /// effect is unique and still recorded, or for None.
   void SfxPlay(SFXID _toPlay, float _pitch);
+  /// Puts the effect and loop clips made on demand in their tables now (nothing if they are).
+  void LoadEffectClipsOnDemand();
   /// Housekeeping: the taken slots whose source has stopped become free.
   void SfxOnTick();
   void SfxSourcesMute(bool _mute);

@@ -113,6 +113,39 @@ TEST_F(AudioEffectsTest, EffectVariantsLeaveTheGamesRandomNumbersAlone) {
   EXPECT_EQ(Random::Generator().StateWord(), before);
 }
 
+TEST_F(AudioEffectsTest, ClipsStillBeingMadeArriveOnceBeforeTheFirstEffectOrLoopPlays) {
+  // Tables authored before their clips were made: the first effect or loop played fetches them
+  // (the game's start-up does not wait for the sounds); a play of nothing fetches nothing.
+  for (const bool loopFirst : {false, true}) {
+    SCOPED_TRACE(loopFirst);
+    for (AudioSources::AudioUnit& unit : sources->m_Sfx) unit.m_Clip = nullptr;
+    for (AudioSources::AudioUnit& unit : sources->m_SfxLoop) unit.m_Clip = nullptr;
+    int fetched = 0;
+    sources->m_EffectClipsOnDemand = [&fetched](AudioSources& _s) {
+      ++fetched;
+      _s.m_Sfx[static_cast<size_t>(SFXID::BUTTON)].m_Clip = SilentClip("button", 0.2f);
+      _s.m_SfxLoop[static_cast<size_t>(LoopSFXID::DARKNESS)].m_Clip = SilentClip("darkness", 1.0f);
+    };
+    manager->PlaySFX(SFXID::None, 1.0f);
+    EXPECT_EQ(fetched, 0);
+    if (loopFirst) manager->PlayLoopSFX(LoopSFXID::DARKNESS);
+    manager->PlaySFX(SFXID::BUTTON, 1.0f);
+    manager->PlayLoopSFX(LoopSFXID::DARKNESS);
+    EXPECT_EQ(fetched, 1);
+    EXPECT_FALSE(sources->m_EffectClipsOnDemand);
+    const auto heard = [&](const std::vector<AudioSource*>& _pool, const std::string& _name) {
+      return std::any_of(_pool.begin(), _pool.end(), [&](const AudioSource* _s) {
+        return _s->IsPlaying() && _s->Clip() && _s->Clip()->Name() == _name;
+      });
+    };
+    EXPECT_TRUE(heard(sources->m_SFX_Source, "button"));
+    EXPECT_TRUE(heard(sources->m_SFX_LoopSource, "darkness"));
+    manager->StopLoopSFX(LoopSFXID::DARKNESS);
+    manager->StopLoopSFX(LoopSFXID::DARKNESS);
+    app.RunFor(1.0);
+  }
+}
+
 TEST_F(AudioEffectsTest, LoopsPlayedTwiceTakeTwoSlotsAndStopOneByOne) {
   manager->SetLoopSfxVolume(0.5f);
   manager->PlayLoopSFX(LoopSFXID::DEADLY_FLIES);

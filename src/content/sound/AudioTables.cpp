@@ -74,9 +74,24 @@ AudioSource* MakeSource(Node* _parent, const std::string& _name, bool _loop) {
 
 }  // namespace
 
-void AuthorAudioSources(AudioSources& _sources) { AuthorAudioSources(_sources, GameSoundBank()); }
+namespace {
 
-void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
+/// The clips of every effect and loop from _bank into tables already authored.
+void PutEffectClips(AudioSources& _sources, const SoundBank& _bank) {
+  for (const EffectEntry& e : kEffects) {
+    AudioSources::AudioUnit& unit = _sources.m_Sfx[static_cast<size_t>(e.id)];
+    const std::vector<AudioClipPtr>& variants = _bank.sfx[static_cast<size_t>(e.id)];
+    unit.m_MultipleClips = variants.size() > 1;
+    unit.m_Clips = variants;
+    unit.m_Clip = variants.empty() ? nullptr : variants[0];
+  }
+  for (int i = 0; i < kLoopSfxCount; ++i) _sources.m_SfxLoop[static_cast<size_t>(i)].m_Clip = _bank.loops[static_cast<size_t>(i)];
+}
+
+/// Everything but the clips: the units' volumes, the track and the pool sources. _music gives
+/// the unit of each track its clips or the way to make them.
+template <class Music>
+void AuthorTables(AudioSources& _sources, Music&& _music) {
   Node* root = _sources.GetNode();
 
   _sources.m_Music.assign(kMusicCount, {});
@@ -86,13 +101,7 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
     const auto index = static_cast<size_t>(i);
     AudioSources::AudioUnit& unit = _sources.m_Music[index];
     unit.m_MultipleClips = true;
-    // A track not made yet is made (or waited for) when it first plays.
-    const std::shared_future<std::vector<AudioClipPtr>>& clips = _bank.music[index];
-    if (clips.valid() && clips.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      unit.m_Clips = clips.get();
-    } else if (clips.valid()) {
-      unit.m_ClipsOnDemand = [clips] { return clips.get(); };
-    }
+    _music(unit, index);
     unit.m_Clip = unit.m_Clips.empty() ? nullptr : unit.m_Clips[0];
     unit.m_Volume = kMusicVolume[i];
     // Every track loops for as long as its part of the game lasts; none chains into another.
@@ -109,19 +118,12 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
   _sources.m_Sfx.assign(kSfxCount, {});
   for (const EffectEntry& e : kEffects) {
     AudioSources::AudioUnit& unit = _sources.m_Sfx[static_cast<size_t>(e.id)];
-    const std::vector<AudioClipPtr>& variants = _bank.sfx[static_cast<size_t>(e.id)];
-    unit.m_MultipleClips = variants.size() > 1;
-    unit.m_Clips = variants;
-    unit.m_Clip = variants.empty() ? nullptr : variants[0];
     unit.m_Volume = e.volume;
     unit.m_UniqueID = e.unique;
   }
 
   _sources.m_SfxLoop.assign(kLoopSfxCount, {});
-  for (int i = 0; i < kLoopSfxCount; ++i) {
-    _sources.m_SfxLoop[static_cast<size_t>(i)].m_Clip = _bank.loops[static_cast<size_t>(i)];
-    _sources.m_SfxLoop[static_cast<size_t>(i)].m_Volume = kLoopVolume[i];
-  }
+  for (int i = 0; i < kLoopSfxCount; ++i) _sources.m_SfxLoop[static_cast<size_t>(i)].m_Volume = kLoopVolume[i];
 
   Node* effects = root->AddChild("Effects");
   _sources.m_SFX_Source.clear();
@@ -129,6 +131,35 @@ void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
   Node* loops = root->AddChild("Loops");
   _sources.m_SFX_LoopSource.clear();
   for (int i = 0; i < kLoopSlots; ++i) _sources.m_SFX_LoopSource.push_back(MakeSource(loops, "Slot" + std::to_string(i), true));
+}
+
+}  // namespace
+
+void AuthorAudioSources(AudioSources& _sources) {
+  if (GameSoundBankReady()) {
+    AuthorAudioSources(_sources, GameSoundBank());
+    return;
+  }
+  // The bank is still being made (a start-up that reaches its first scene before the sounds):
+  // the scene is not held up for it; the first track, effect or loop played waits instead.
+  AuthorTables(_sources, [](AudioSources::AudioUnit& _unit, size_t _index) {
+    if (static_cast<MusicID>(_index) == MusicID::None) return;
+    _unit.m_ClipsOnDemand = [_index] { return GameSoundBank().Music(static_cast<MusicID>(_index)); };
+  });
+  _sources.m_EffectClipsOnDemand = [](AudioSources& _s) { PutEffectClips(_s, GameSoundBank()); };
+}
+
+void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {
+  AuthorTables(_sources, [&_bank](AudioSources::AudioUnit& _unit, size_t _index) {
+    // A track not made yet is made (or waited for) when it first plays.
+    const std::shared_future<std::vector<AudioClipPtr>>& clips = _bank.music[_index];
+    if (clips.valid() && clips.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      _unit.m_Clips = clips.get();
+    } else if (clips.valid()) {
+      _unit.m_ClipsOnDemand = [clips] { return clips.get(); };
+    }
+  });
+  PutEffectClips(_sources, _bank);
 }
 
 AudioManager* CreateGameAudio(Scene& _scene) {

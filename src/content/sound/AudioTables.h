@@ -18,7 +18,9 @@ constexpr int kEffectSlots = 10;
 constexpr int kLoopSlots = 6;
 
 /// Authors _sources from _bank (the game's bank unless another is given). Call once, while the
-/// scene is assembled, before the first frame (AudioManager initialises on it).
+/// scene is assembled, before the first frame (AudioManager initialises on it). From the game's
+/// bank while it is still being made, nothing waits for it: the music comes when a track first
+/// plays, and the effects and loops when the first of them plays.
 void AuthorAudioSources(AudioSources& _sources);
 void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank);
 

@@ -116,4 +116,8 @@ void StartGameSoundBank(bool _menuMusic) {
 
 const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }
 
+bool GameSoundBankReady() {
+  return GameBankInTheMaking().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace df::sound

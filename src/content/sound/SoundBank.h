@@ -42,5 +42,7 @@ void StartGameSoundBank(bool _menuMusic = true);
 /// The game's bank, begun on first use if StartGameSoundBank was not called, waited for, and
 /// shared for the rest of the program (clips are immutable).
 const SoundBank& GameSoundBank();
+/// The game's bank is made (GameSoundBank will not wait); begins it if it was not.
+bool GameSoundBankReady();
 
 }  // namespace df::sound

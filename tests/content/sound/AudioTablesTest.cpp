@@ -48,6 +48,9 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
     }
   }
   manager->StopMusic();
+  // Effects and loops still being made when the tables are authored arrive before the first plays.
+  sources->LoadEffectClipsOnDemand();
+  EXPECT_FALSE(sources->m_EffectClipsOnDemand);
   for (int i = 0; i < kSfxCount; ++i) {
     const AudioSources::AudioUnit& unit = sources->m_Sfx[static_cast<size_t>(i)];
     const bool reserved = i == 38 || i == 50;
