@@ -151,14 +151,16 @@ TEST(ArtLibrary, EveryMarkPaintsAVisibleCentredPicture) {
 }
 
 TEST(ArtLibrary, LonePrimitivesPaintAsTheSameShapeInsideACombination) {
-  // A lone circle, ellipse or box is measured in the painter's own loop; wrapped in a move by
-  // nothing it goes through the general walk. Every way of painting must give the same bytes.
+  // A lone circle, ellipse or box (or one moved, as shadows are) is measured in the painter's
+  // own loop; moved twice it goes through the general walk. Every way must give the same bytes.
   const Color blue(0.1f, 0.2f, 0.9f, 0.8f);
   const Shape shapes[] = {Shape::Circle({15.3f, 16.7f}, 9.4f), Shape::Ellipse({16, 15}, {12.5f, 5.2f}),
                           Shape::RoundedRect({3.2f, 5.1f, 24.7f, 19.3f}, 4.4f), Shape::RoundedRect({4, 4, 20, 9})};
   for (size_t i = 0; i < std::size(shapes); ++i) {
     SCOPED_TRACE(i);
-    const Shape lone = shapes[i], walked = shapes[i].Translate({0, 0});
+    // Moved by nothing, then by something and back: through the moved fast path (shadows) and
+    // through the walk of two moves.
+    const Shape lone = shapes[i], walked = shapes[i].Translate({1.5f, -2.25f}).Translate({-1.5f, 2.25f});
     ArtLibrary art(2.0f);
     const auto paint = [blue](const Shape& _s) {
       return [_s, blue](Painter& _p) {

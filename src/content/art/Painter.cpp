@@ -48,6 +48,22 @@ template <class Shade>
 void Painter::Cover(const Rect& _bounds, const Shape& _shape, float _lo, float _hi, Shade&& _shade) {
   const ShapeNode* n = _shape.node.get();
   if (n == nullptr) return;  // nothing inside: every distance is far beyond the edge
+  // A moved primitive (every shadow is one) is measured inline too, moved the same way.
+  const ShapeNode* moved = n->kind == ShapeNode::Kind::Translate ? n->a.get() : nullptr;
+  if (moved != nullptr) {
+    const Vector2 by = n->v[0];
+    switch (moved->kind) {
+      case ShapeNode::Kind::Circle:
+        return CoverBy(_bounds, [moved, by](Vector2 _p) { return moved->CircleDistance(_p - by); }, _lo, _hi, _shade);
+      case ShapeNode::Kind::Ellipse:
+        return CoverBy(_bounds, [moved, by](Vector2 _p) { return moved->EllipseDistance(_p - by); }, _lo, _hi, _shade);
+      case ShapeNode::Kind::RoundedRect:
+        return CoverBy(_bounds, [moved, by](Vector2 _p) { return moved->RoundedRectDistance(_p - by); }, _lo, _hi,
+                       _shade);
+      default:
+        break;
+    }
+  }
   switch (n->kind) {
     case ShapeNode::Kind::Circle:
       return CoverBy(_bounds, [n](Vector2 _p) { return n->CircleDistance(_p); }, _lo, _hi, _shade);
