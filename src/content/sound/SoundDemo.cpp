@@ -120,6 +120,7 @@ void SoundDemo::NextEffect() {
   AudioSources* sources = AudioSources::Instance();
   AudioManager* manager = AudioManager::Instance();
   if (sources == nullptr || manager == nullptr) return;
+  sources->LoadEffectClipsOnDemand();  // it picks among the effects that have clips
   const int id = NextWithClip(sources->m_Sfx, m_NextEffect);
   if (id < 0) return;
   m_LastEffect = static_cast<SFXID>(id);
@@ -136,6 +137,7 @@ void SoundDemo::ToggleLoop() {
     manager->StopLoopSFX(m_Playing);
     m_Playing = LoopSFXID::None;
   } else {
+    sources->LoadEffectClipsOnDemand();
     const int id = NextWithClip(sources->m_SfxLoop, m_NextLoop);
     if (id < 0) return;
     m_Playing = static_cast<LoopSFXID>(id);
