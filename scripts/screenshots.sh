@@ -37,6 +37,9 @@ JSON
 shots=(
   "stage-plague|--stage 1.4 --at 9"   # world 1, stage 4, under the flies, the altar filling up
   "map|--data-dir SAVED --at 6"       # the map of world 1 with its ambience, after the intro
+  # the bot wins stage 1.1 and stays on its results: the victory with its gold medal, 2 s after
+  # they open (the medal has landed, its rays turn)
+  "results|--stage 1.1 --autoplay --hold-results --at 2"
 )
 
 for entry in "${shots[@]}"; do

@@ -10,6 +10,7 @@
 #include "support/Recorder.h"
 #include "summoning/SeerContractor.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Toggle.h"
 #include "text/AccessibilityOptions.h"
 
 namespace df::test {
@@ -259,6 +260,29 @@ TEST_F(FlowTest, OptionsSetTheAccessibilityChoicesAndRememberThem) {
   Press(game.screens.tapToCarryToggle, 0.0);
   EXPECT_FALSE(AccessibilityOptions::TapToCarry());
   EXPECT_EQ(icon(game.screens.tapToCarryToggle), offIcon);
+}
+
+TEST_F(FlowTest, TheOptionsRowsKeepTheirCaptionsClearOfTheirStatePictures) {
+  Build(true);
+  app.RunFor(2.6);
+  Press(game.screens.optionsBtn, 0.0);
+  const struct {
+    const char* row;
+    const Node* node;
+  } rows[] = {
+      {"music", game.screens.musicToggle->GetNode()},
+      {"sound", game.screens.sfxToggle->GetNode()},
+      {"full screen", game.screens.fullScreenToggle->GetNode()},
+      {"tap to carry", game.screens.tapToCarryToggle->GetNode()},
+      {"reduce flashing", game.screens.reduceFlashingToggle->GetNode()},
+  };
+  for (const auto& r : rows) {
+    // The caption's text is fitted within its rectangle, so the rectangles must not meet.
+    const Rect icon = r.node->Find("Icon")->WorldRect();
+    const Rect caption = r.node->Find("Caption")->WorldRect();
+    EXPECT_GE(caption.x, icon.Max().x) << r.row;
+    EXPECT_LE(caption.Max().x, r.node->WorldRect().Max().x) << r.row;
+  }
 }
 
 TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButton) {
