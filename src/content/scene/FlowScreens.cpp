@@ -4,6 +4,7 @@
 
 #include "content/art/FlowArt.h"
 #include "content/art/Palette.h"
+#include "content/scene/CoverParent.h"
 #include "content/scene/FlowWidgets.h"
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
@@ -224,13 +225,17 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // --- intro and first-run screens (on top of everything) -----------------------------------------
   UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
   out.intro = intro->GetNode();
-  flow::Picture(flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true);
+  Node* introBackdrop = flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH});
+  flow::Picture(introBackdrop, flowart::IntroBackdrop(_art), true);
+  introBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   flow::Label(flow::Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
   flow::Translated(flow::Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
 
   UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
   out.firstRun = first->GetNode();
-  flow::Picture(flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  Node* firstBackdrop = flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH});
+  flow::Picture(firstBackdrop, flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  firstBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
                                       {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
                                        .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,
