@@ -35,8 +35,11 @@ JSON
 
 # name | arguments (the same seed every time, so a picture changes only when the game does)
 shots=(
-  "stage-plague|--stage 1.4 --at 9"   # world 1, stage 4, under the flies, the altar filling up
+  "stage-plague|--stage 1.10 --autoplay --at 14"   # world 1, stage 10, under the flies: the bot plays, cursed worshippers count down
   "map|--data-dir SAVED --at 6"       # the map of world 1 with its ambience, after the intro
+  # the bot wins stage 1.1 and stays on its results: the victory with its gold medal, 2 s after
+  # they open (the medal has landed, its rays turn)
+  "results|--stage 1.1 --autoplay --hold-results --at 2"
 )
 
 for entry in "${shots[@]}"; do

@@ -38,6 +38,8 @@ std::string Usage() {
          "  --headless              run without a window\n"
          "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
          "  --autoplay              let a bot play (headless with --stage: one line of how it ended)\n"
+         "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
+         "                          --screenshot, --at then counts from the moment they open\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
          "  --at SECONDS            scene time of the screenshot (default 1)\n"
@@ -73,6 +75,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--hold-results") {
+      o.holdResults = true;
     } else if (a == "--list-stages") {
       o.listStages = true;
     } else if (a == "--data-dir") {
@@ -154,6 +158,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
     if (clash != nullptr) r.error = std::string("--replay cannot be used with ") + clash;
   }
   if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
+  // Only the bot reaches the results on its own.
+  if (o.holdResults && !o.autoplay && r.error.empty()) r.error = "--hold-results needs --autoplay";
   return r;
 }
 

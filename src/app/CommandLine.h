@@ -21,6 +21,7 @@ struct CommandLine {
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
+  bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
   bool listStages = false;
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken

@@ -24,6 +24,7 @@
 #include "content/scene/StageScene.h"
 #include "content/sound/SoundBank.h"
 #include "frontend/GlobalManager.h"
+#include "presentation/Popup.h"
 #include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
@@ -68,6 +69,7 @@ std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine
   if (_o.autoplay && _o.replay.empty()) {
     df::AutoPlayer* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
     bot->Play(*game);
+    bot->m_StayOnResults = _o.holdResults;
   }
   return game;
 }
@@ -236,7 +238,7 @@ constexpr double kHeadlessMapSeconds = 1200.0;
 /// Headless --autoplay without --stage: the bot plays from the start on (the first run's screen,
 /// then the map), one result line for each stage that ends, until it has passed the results of
 /// kHeadlessMapStages stages, or the time is up.
-void PlayFromTheMap(df::HeadlessApp& _app) {
+void PlayFromTheMap(df::HeadlessApp& _app, bool _holdResults) {
   const df::AutoPlayer* bot = df::AutoPlayer::Instance();
   if (bot == nullptr) return;
   bool over = false;
@@ -255,6 +257,7 @@ void PlayFromTheMap(df::HeadlessApp& _app) {
       ++ended;
     }
     over = nowOver;
+    if (_holdResults && ended > 0) return true;  // the bot stays on these results
     return ended >= kHeadlessMapStages && bot->StagesPassed() >= kHeadlessMapStages;
   }, kHeadlessMapSeconds);
 }
@@ -284,7 +287,7 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   } else if (_o.autoplay && _o.stageWorld >= 0) {
     PlayToTheEnd(app);
   } else if (_o.autoplay && _o.replay.empty()) {
-    PlayFromTheMap(app);
+    PlayFromTheMap(app, _o.holdResults);
   } else {
     app.RunFor(kHeadlessSeconds);
   }
@@ -297,6 +300,17 @@ int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   std::printf("Dark Flock ran headless for %.1f s (%llu frames), texts in %s.\n", seconds,
               static_cast<unsigned long long>(df::Time::FrameCount()), language.c_str());
   return code;
+}
+
+/// Scene seconds the bot is given to reach the results of a --hold-results screenshot (the
+/// intro, the first run or the map, the briefing and a whole stage).
+constexpr double kResultsSeconds = 1200.0;
+
+/// Runs the scene until the results are open; false when they did not open in kResultsSeconds.
+bool RunToTheResults(df::HeadlessApp& _app, const df::GameScene& _game) {
+  const auto open = [&] { return _game.results.popup != nullptr && _game.results.popup->m_CurrentlyOpen; };
+  _app.RunUntil(open, kResultsSeconds);
+  return open();
 }
 
 int RunScreenshot(const df::CommandLine& _o) {
@@ -322,7 +336,17 @@ int RunScreenshot(const df::CommandLine& _o) {
     app.Step();
     if (!OpenAskedStage(*game, _o)) return 1;
   }
-  app.Step(static_cast<int>(frames - 1));
+  if (_o.holdResults) {
+    // The bot plays on to the results and stays there; --at counts from their opening.
+    if (!RunToTheResults(app, *game)) {
+      std::fprintf(stderr, "darkflock: cannot take the screenshot: the bot reached no results within %.0f s\n",
+                   kResultsSeconds);
+      return 1;
+    }
+    app.Step(static_cast<int>(frames));
+  } else {
+    app.Step(static_cast<int>(frames - 1));
+  }
   app.AttachRenderDevice(device.get());
   app.Step(1);
   app.AttachRenderDevice(nullptr);

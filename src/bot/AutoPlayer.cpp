@@ -115,7 +115,7 @@ bool AutoPlayer::DecideScreens() {
   // The results: the next stage after a victory, else the map.
   const ResultsParts& results = m_Game.results;
   if (results.popup != nullptr && results.popup->m_CurrentlyOpen) {
-    if (!Settled(2)) return false;
+    if (m_StayOnResults || !Settled(2)) return false;
     if (!m_ResultsSeen) {
       m_ResultsSeen = true;
       ++m_StagesPassed;

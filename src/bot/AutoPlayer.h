@@ -33,6 +33,9 @@ class AutoPlayer : public Component {
   int m_SettleFrames = 20;
   /// Stages whose results the bot has passed (from the map on).
   int StagesPassed() const { return m_StagesPassed; }
+  /// True: the bot stays on the first results it reaches and taps nothing more (a picture of
+  /// them, or a look at them in the window).
+  bool m_StayOnResults = false;
 
   /// Plays _game: its stage, and the screens around it.
   void Play(const GameScene& _game) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLineResult r = ParseCommandLine({"--data-dir", "/tmp/d", "--lang", "fr", "--seed", "99", "--window",
-                                                "720x1280", "--headless", "--stage", "2.15", "--autoplay",
+                                                "720x1280", "--headless", "--stage", "2.15", "--autoplay", "--hold-results",
                                                 "--screenshot", "shot.png", "--at", "2.5"});
   ASSERT_TRUE(r.Ok()) << r.error;
   const CommandLine& o = r.options;
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.stageWorld, 1);
   EXPECT_EQ(o.stageIndex, 14);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_TRUE(o.holdResults);
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_DOUBLE_EQ(o.screenshotAt, 2.5);
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
@@ -30,6 +31,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {"--bogus"},          {"--lang", "de"},    {"--seed", "-1"},     {"--seed", "12abc"}, {"--window", "540"},
       {"--window", "0x0"},  {"--stage", "5.1"},  {"--stage", "1.21"},  {"--stage", "1"},    {"--at", "soon"},      {"--at", "nan"},
       {"--data-dir"},       {"--screenshot", ""}, {"positional"},
+      {"--hold-results"},   {"--hold-results", "--screenshot", "shot.png"},  // only the bot reaches results
   };
   for (const auto& args : bad) {
     const CommandLineResult r = ParseCommandLine(args);

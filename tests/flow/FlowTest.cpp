@@ -3,6 +3,8 @@
 
 #include "FlowFixture.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/UIPopup_Results.h"
@@ -10,6 +12,7 @@
 #include "support/Recorder.h"
 #include "summoning/SeerContractor.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Toggle.h"
 #include "text/AccessibilityOptions.h"
 
 namespace df::test {
@@ -259,6 +262,50 @@ TEST_F(FlowTest, OptionsSetTheAccessibilityChoicesAndRememberThem) {
   Press(game.screens.tapToCarryToggle, 0.0);
   EXPECT_FALSE(AccessibilityOptions::TapToCarry());
   EXPECT_EQ(icon(game.screens.tapToCarryToggle), offIcon);
+}
+
+TEST_F(FlowTest, TheOptionsRowsKeepTheirCaptionsClearOfTheirStatePictures) {
+  Build(true);
+  app.RunFor(2.6);
+  Press(game.screens.optionsBtn, 0.0);
+  const struct {
+    const char* row;
+    const Node* node;
+  } rows[] = {
+      {"music", game.screens.musicToggle->GetNode()},
+      {"sound", game.screens.sfxToggle->GetNode()},
+      {"full screen", game.screens.fullScreenToggle->GetNode()},
+      {"tap to carry", game.screens.tapToCarryToggle->GetNode()},
+      {"reduce flashing", game.screens.reduceFlashingToggle->GetNode()},
+  };
+  for (const auto& r : rows) {
+    // The caption's text is fitted within its rectangle, so the rectangles must not meet.
+    const Rect icon = r.node->Find("Icon")->WorldRect();
+    const Rect caption = r.node->Find("Caption")->WorldRect();
+    EXPECT_GE(caption.x, icon.Max().x) << r.row;
+    EXPECT_LE(caption.Max().x, r.node->WorldRect().Max().x) << r.row;
+  }
+}
+
+TEST_F(FlowTest, TheIntroAndFirstRunBackdropsCoverTheScreenAtEveryShape) {
+  Build(false);
+  for (const auto& [w, h] : {std::pair{540, 960}, {1080, 2340}, {390, 844}, {768, 1024}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Screen::SetSize(w, h);
+    app.Step();
+    for (const Node* screen : {game.screens.intro, game.screens.firstRun}) {
+      const Rect whole = screen->WorldRect();
+      const Rect backdrop = screen->FindChild("Backdrop")->WorldRect();
+      // No band of the scene behind at any side; the picture keeps its proportions.
+      EXPECT_LE(backdrop.x, whole.x + 0.5f) << screen->Name();
+      EXPECT_LE(backdrop.y, whole.y + 0.5f) << screen->Name();
+      EXPECT_GE(backdrop.Max().x, whole.Max().x - 0.5f) << screen->Name();
+      EXPECT_GE(backdrop.Max().y, whole.Max().y - 0.5f) << screen->Name();
+      EXPECT_NEAR(backdrop.width / backdrop.height, Screen::kReferenceWidth / Screen::kReferenceHeight, 0.01f)
+          << screen->Name();
+    }
+  }
+  Screen::SetSize(540, 960);
 }
 
 TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButton) {

@@ -171,6 +171,11 @@ TEST_F(MapShapes, OnlyAScreenWiderThanTheColumnContinuesTheBackdropAtItsSides) {
         EXPECT_EQ(strip->IsEnabled(), edge > 0.0f);
         if (edge > 0.0f) {
           EXPECT_NEAR(strip->m_Sprite->nativeSize.x, edge, 0.01f);
+          // Cut from the scenery without the path: the path swings within a socket's reach of
+          // the column's edges, and a mirrored edge of the backdrop showed half sockets.
+          ASSERT_NE(c.scenery, nullptr);
+          EXPECT_EQ(strip->m_Sprite->texture, c.scenery->texture);
+          EXPECT_NE(c.scenery->texture, c.backdrop->texture);
         }
       }
     }

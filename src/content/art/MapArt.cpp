@@ -167,10 +167,19 @@ constexpr std::array<uint8_t, 10> kSegments{0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 
 }  // namespace
 
 const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout) {
+  return Backdrop(_art, _world, _layout, true);
+}
+
+const Sprite* MapArt::WorldScenery(ArtLibrary& _art, int _world, const MapColumnLayout& _layout) {
+  return Backdrop(_art, _world, _layout, false);
+}
+
+const Sprite* MapArt::Backdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout, bool _path) {
   const float w = MapColumnLayout::kWidth;
   const float h = _layout.Height();
   const WorldPalette& c = PaletteOf(_world);
-  const std::string name = "MapBackdrop" + std::to_string(_world) + "x" + std::to_string(_layout.stages);
+  const std::string name = std::string(_path ? "MapBackdrop" : "MapScenery") + std::to_string(_world) + "x" +
+                           std::to_string(_layout.stages);
   // Large and soft: fewer pixels per unit.
   return _art.Draw(
       name, {w, h},
@@ -185,6 +194,7 @@ const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColum
           default: HellVolcano(_p, c, horizon - 10.0f, w); break;
         }
         SideDecor(_p, _world, c, _layout);
+        if (!_path) return;
         // The path: from the header down past every stage, off the bottom of the column.
         std::vector<Vector2> path{{w * 0.5f, horizon}};
         for (int i = 0; i < _layout.stages; ++i) path.push_back(_layout.StagePoint(i));

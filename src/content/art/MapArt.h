@@ -34,6 +34,10 @@ class MapArt {
  public:
   /// The backdrop of world _world's column (0–3), as tall as _layout's column.
   static const Sprite* WorldBackdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout);
+  /// The same backdrop without the path and the stage sockets: the scenery that continues the
+  /// column at the sides of a screen wider than it (a mirrored edge of the backdrop itself would
+  /// show halves of the sockets the path swings near).
+  static const Sprite* WorldScenery(ArtLibrary& _art, int _world, const MapColumnLayout& _layout);
   /// The stage button of world _world: a round medallion in the world's colours.
   static const Sprite* StageMedallion(ArtLibrary& _art, int _world);
   /// Small medal by medal number: 0 gold (round, star), 1 silver (hexagon, crescent), 2 bronze
@@ -51,6 +55,9 @@ class MapArt {
   static const Sprite* ChooseArrow(ArtLibrary& _art);
   /// The dark band behind a world title.
   static const Sprite* TitleBanner(ArtLibrary& _art);
+
+ private:
+  static const Sprite* Backdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout, bool _path);
 };
 
 }  // namespace df

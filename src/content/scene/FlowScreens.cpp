@@ -4,6 +4,7 @@
 
 #include "content/art/FlowArt.h"
 #include "content/art/Palette.h"
+#include "content/scene/CoverParent.h"
 #include "content/scene/FlowWidgets.h"
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
@@ -58,6 +59,26 @@ UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _
 
 }  // namespace
 
+namespace {
+
+/// Places the picture that tells a row's state (a check, a cross, a note) at the left of the row
+/// at _x, _size wide, and narrows the row's caption to the room right of it, so that a long
+/// caption never runs under the picture.
+Image* RowIcon(Node* _row, float _x, float _size) {
+  Image* icon = flow::Picture(flow::Element(_row, "Icon", {_x, 2}, {_size, _size}), nullptr);
+  if (Node* caption = _row->Find("Caption")) {
+    const float rowWidth = _row->SizeDelta().x;
+    const float left = _x + _size * 0.5f + 6.0f;    // a gap after the picture
+    const float right = rowWidth * 0.5f - 12.0f;    // the caption's own margin at the other end
+    const Vector2 at = caption->AnchoredPosition();
+    caption->SetAnchoredPosition({(left + right) * 0.5f, at.y});
+    caption->SetSizeDelta({right - left, caption->SizeDelta().y});
+  }
+  return icon;
+}
+
+}  // namespace
+
 FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _flow, FrontUIManager* _front) {
   FlowScreens out;
   constexpr float kW = Screen::kReferenceWidth;
@@ -87,9 +108,9 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   flow::Translated(flow::Element(options, "Title", {0, 360}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
   Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 720});
   out.musicToggle = flow::LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
-  Image* musicIcon = flow::Picture(flow::Element(out.musicToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  Image* musicIcon = RowIcon(out.musicToggle->GetNode(), -118, 36);
   out.sfxToggle = flow::LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
-  Image* sfxIcon = flow::Picture(flow::Element(out.sfxToggle->GetNode(), "Icon", {-118, 2}, {36, 36}), nullptr);
+  Image* sfxIcon = RowIcon(out.sfxToggle->GetNode(), -118, 36);
   flow::Translated(flow::Element(buttons, "LanguageCaption", {0, 10}, {300, 30}), Txt(TextKey::OptionsLanguage), 20, palette::kLilac);
   for (int lang = 0; lang < 3; ++lang) {
     out.languageBtns[lang] = flow::LabelledButton(buttons, _art, "Language" + std::to_string(lang),
@@ -109,7 +130,7 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
     row->AddComponent<FullScreenToggle>()->m_Toggle = out.fullScreenToggle;
     auto* mark = row->AddComponent<SwitchMark>();
     mark->m_Toggle = out.fullScreenToggle;
-    mark->m_Image = flow::Picture(flow::Element(row, "Icon", {-142, 2}, {30, 30}), nullptr);
+    mark->m_Image = RowIcon(row, -142, 30);
     mark->m_On = _art.Mark(MarkKind::Check, 30);
     mark->m_Off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
     mark->m_Image->m_Sprite = Screen::IsFullScreen() ? mark->m_On : mark->m_Off;
@@ -117,11 +138,11 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
   // the size in use.
   out.tapToCarryToggle = flow::LabelledButton(buttons, _art, "TapToCarry", {0, -190}, {340, 56}, Txt(TextKey::OptionsTapToCarry), 20);
-  Image* tapIcon = flow::Picture(flow::Element(out.tapToCarryToggle->GetNode(), "Icon", {-142, 2}, {30, 30}), nullptr);
+  Image* tapIcon = RowIcon(out.tapToCarryToggle->GetNode(), -142, 30);
   out.textSizeBtn = flow::LabelledButton(buttons, _art, "TextSize", {0, -252}, {340, 56}, {TextKey::OptionsTextSize, 0}, 20);
   out.reduceFlashingToggle = flow::LabelledButton(buttons, _art, "ReduceFlashing", {0, -314}, {340, 56},
                                                   Txt(TextKey::OptionsReduceFlashing), 18);
-  Image* flashIcon = flow::Picture(flow::Element(out.reduceFlashingToggle->GetNode(), "Icon", {-142, 2}, {30, 30}), nullptr);
+  Image* flashIcon = RowIcon(out.reduceFlashingToggle->GetNode(), -142, 30);
   {
     const Sprite* on = _art.Mark(MarkKind::Check, 30);
     const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
@@ -204,13 +225,17 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // --- intro and first-run screens (on top of everything) -----------------------------------------
   UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
   out.intro = intro->GetNode();
-  flow::Picture(flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true);
+  Node* introBackdrop = flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH});
+  flow::Picture(introBackdrop, flowart::IntroBackdrop(_art), true);
+  introBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   flow::Label(flow::Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
   flow::Translated(flow::Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
 
   UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
   out.firstRun = first->GetNode();
-  flow::Picture(flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH}), flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  Node* firstBackdrop = flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH});
+  flow::Picture(firstBackdrop, flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  firstBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
                                       {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
                                        .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,

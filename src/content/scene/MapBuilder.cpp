@@ -207,6 +207,7 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     backdrop->SetLayer(kFirstWorldLayer + w);
     fit.backdrop = MapArt::WorldBackdrop(_art, std::min(w, 3), layout);
     backdrop->AddComponent<SpriteRenderer>()->m_Sprite = fit.backdrop;
+    fit.scenery = MapArt::WorldScenery(_art, std::min(w, 3), layout);
     // A screen wider than the column shows more of the backdrop at its sides.
     for (size_t side = 0; side < 2; ++side) {
       Node* edge = backdrop->AddChild(side == 0 ? "EdgeL" : "EdgeR");

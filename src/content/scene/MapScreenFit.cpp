@@ -81,7 +81,7 @@ void MapScreenFit::FitEdges() {
   const float edge = EdgeWidth();
   for (Column& c : m_Columns) {
     if (c.backdrop == nullptr || c.backdrop->nativeSize.x <= 0.0f) continue;
-    const Sprite& whole = *c.backdrop;
+    const Sprite& whole = c.scenery != nullptr ? *c.scenery : *c.backdrop;
     // The backdrop's own units per layout unit of the column.
     const float units = whole.nativeSize.x / m_ColumnWidth;
     const float part = std::min(1.0f, edge / m_ColumnWidth);
@@ -93,7 +93,8 @@ void MapScreenFit::FitEdges() {
         continue;
       }
       if (!c.strips[side]) c.strips[side] = std::make_shared<Sprite>(whole);
-      // The strip of the backdrop's own edge, mirrored outwards: seamless where they meet.
+      // The strip of the scenery's edge, mirrored outwards: seamless with the backdrop where they
+      // meet, and free of the path's sockets near the edge.
       Sprite* strip = c.strips[side].get();
       *strip = whole;
       strip->region.width = whole.region.width * part;

@@ -36,7 +36,10 @@ class MapScreenFit : public Component {
     /// The backdrop's two edge strips (left, right) and the backdrop they continue.
     std::array<SpriteRenderer*, 2> edges{};
     const Sprite* backdrop = nullptr;
-    /// The strips' pictures (parts of the backdrop's texture), made by Fit.
+    /// The picture the strips are cut from: the backdrop's scenery without its path (the
+    /// backdrop itself when unset). As large as the backdrop.
+    const Sprite* scenery = nullptr;
+    /// The strips' pictures (parts of the scenery's texture), made by Fit.
     std::array<std::shared_ptr<Sprite>, 2> strips{};
   };
 
