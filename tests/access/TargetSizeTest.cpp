@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "ScreenFixture.h"
@@ -15,6 +16,9 @@
 #include "platform/input/Raycast.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "support/LabelChecks.h"
 
 namespace df::test {
@@ -38,11 +42,19 @@ const Node* TouchedAt(Vector2 _screen) {
   return nullptr;
 }
 
-/// How far from _centre along _step a touch still reaches _target (in screen points).
-float Reach(const Node* _target, Vector2 _centre, Vector2 _step) {
+/// How far from _centre along _step a touch still reaches _target (in screen points), looking no
+/// further than _limit.
+float Reach(const Node* _target, Vector2 _centre, Vector2 _step, float _limit) {
   float d = 0.0f;
-  while (d < 300.0f && TouchedAt(_centre + _step * (d + 1.0f)) == _target) d += 1.0f;
+  while (d < _limit && TouchedAt(_centre + _step * (d + 1.0f)) == _target) d += 1.0f;
   return d;
+}
+
+/// The width of _target through _centre along _step: exact up to _enough, and just _enough when
+/// it is at least that (the far side is measured only as far as it still matters).
+float Across(const Node* _target, Vector2 _centre, Vector2 _step, float _enough) {
+  const float back = Reach(_target, _centre, _step * -1.0f, _enough - 1.0f);
+  return back + Reach(_target, _centre, _step, _enough - 1.0f - back) + 1.0f;
 }
 
 struct Target {
@@ -51,8 +63,9 @@ struct Target {
   float height = 0.0f;
 };
 
-/// Every node of the scene that takes touches and that a touch at its centre reaches.
-std::vector<Target> MeasureTargets(const Scene& _scene) {
+/// Every node of the scene that takes touches and that a touch at its centre reaches. Sizes are
+/// exact up to _enough units; a target at least that wide (or tall) measures _enough.
+std::vector<Target> MeasureTargets(const Scene& _scene, float _enough) {
   std::vector<const Node*> nodes;
   for (const Button* b : Scene::FindAll<Button>()) nodes.push_back(b->GetNode());
   for (const PointerBinding* p : Scene::FindAll<PointerBinding>()) nodes.push_back(p->GetNode());
@@ -70,12 +83,44 @@ std::vector<Target> MeasureTargets(const Scene& _scene) {
       }
       continue;
     }
-    const float w = Reach(n, centre, {-1, 0}) + Reach(n, centre, {1, 0}) + 1.0f;
-    const float h = Reach(n, centre, {0, -1}) + Reach(n, centre, {0, 1}) + 1.0f;
+    const float w = Across(n, centre, {1, 0}, _enough);
+    const float h = Across(n, centre, {0, 1}, _enough);
     // Screen points are reference units at the 540 × 960 reference size.
     out.push_back({NodePath(n), w, h});
   }
   return out;
+}
+
+/// Everything a touch's delivery depends on that a change of language or text size may move:
+/// which graphics take touches and where their corners lie, the masks that clip them, and which
+/// nodes take touches. Two equal layouts deliver every touch alike, so one measures for both.
+std::string TouchLayout() {
+  std::ostringstream out;
+  out.precision(9);
+  Vector3 c[4];
+  for (const Graphic* g : Scene::FindAll<Graphic>()) {
+    const Node* n = g->GetNode();
+    out << n << g->IsEnabled() << g->m_RaycastTarget << CanvasGroup::GroupBlocksRaycasts(n)
+        << CanvasGroup::GroupInteractable(n) << TakesTouch(n);
+    if (n->HasRect()) {
+      n->GetWorldCorners(c);
+      for (const Vector3& v : c) out << ' ' << v.x << ' ' << v.y;
+    }
+    out << '\n';
+  }
+  for (const RectMask2D* m : Scene::FindAll<RectMask2D>()) {
+    const Node* n = m->GetNode();
+    out << n << m->IsEnabled();
+    if (n->HasRect()) {
+      const Rect r = n->WorldRect();
+      out << ' ' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;
+    }
+    out << '\n';
+  }
+  for (const Canvas* v : Scene::FindAll<Canvas>()) out << v->GetNode() << v->IsEnabled() << '\n';
+  for (const Button* b : Scene::FindAll<Button>()) out << b->GetNode() << b->m_Interactable << '\n';
+  for (const PointerBinding* p : Scene::FindAll<PointerBinding>()) out << p->GetNode() << '\n';
+  return out.str();
 }
 
 class TargetSize : public ScreenFixture, public ::testing::WithParamInterface<GameScreen> {};
@@ -86,18 +131,26 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
   float smallest = 1e9f;
   std::string smallestPath;
   size_t count = 0;
+  std::set<std::string> measured;
+  bool first = true;
   for (const AccessibilityOptions::TextSize size : kTextSizes) {
     AccessibilityOptions::SetTextSize(size);
     for (int lang = 0; lang < 3; ++lang) {
       texts->SelectedLang = static_cast<LanguageManager::Lang>(lang);
       texts->OnLanguangeChange.Raise();
       app.Step(2);
-      const std::vector<Target> targets = MeasureTargets(scene());
+      // A layout already measured in another language or size gives the same sizes again.
+      if (!measured.insert(TouchLayout()).second) continue;
+      // The first layout is measured in full for the smallest size; the others only as far as
+      // telling a target under 44 units from one that is not.
+      const float enough = first ? 601.0f : kMinTarget;
+      const std::vector<Target> targets = MeasureTargets(scene(), enough);
       ASSERT_FALSE(targets.empty());
       count = std::max(count, targets.size());
       for (const Target& t : targets) {
-        if (std::min(t.width, t.height) < smallest) {
-          smallest = std::min(t.width, t.height);
+        const float least = std::min(t.width, t.height);
+        if (least < smallest && (first || least < kMinTarget)) {
+          smallest = least;
           smallestPath = t.path;
         }
         if (t.width < kMinTarget || t.height < kMinTarget) {
@@ -105,10 +158,11 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
                 << t.height << "\n";
         }
       }
+      first = false;
     }
   }
-  std::cout << "[targets] " << ScreenName(GetParam()) << ": " << count << " targets, smallest " << smallest << " units ("
-            << smallestPath << ")\n";
+  std::cout << "[targets] " << ScreenName(GetParam()) << ": " << count << " targets in " << measured.size()
+            << " layouts, smallest " << smallest << " units (" << smallestPath << ")\n";
   EXPECT_TRUE(small.str().empty()) << "targets smaller than 44 x 44 on the " << ScreenName(GetParam()) << ":\n"
                                    << small.str();
 }
