@@ -11,6 +11,7 @@
 #include "content/art/Palette.h"
 #include "content/scene/AnimTable.h"
 #include "content/scene/MapBuilder.h"
+#include "content/scene/SceneParts.h"
 #include "frontend/MainUIController.h"
 #include "frontend/StageButton.h"
 #include "navigation/MenuAmbience.h"
@@ -119,31 +120,28 @@ constexpr ParticleLook kWorldMotes[4] = {
 ParticleEmitter* Motes(Node* _parent, const std::string& _name, Vector2 _at, Vector2 _anchor, const ParticleLook& _look,
                        float _radius, const Sprite* _sprite) {
   Node* n = AmbienceElement(_parent, _name, _at, {0, 0}, _anchor);
-  auto* e = n->AddComponent<ParticleEmitter>();
-  e->m_Sprite = _sprite;
-  e->m_StartColor = _look.color;
-  e->m_ColorOverLifeStart = Color::White().WithAlpha(0.0f);
-  e->m_ColorOverLifeEnd = Color::White().WithAlpha(0.0f);
-  e->m_SizeOverLife = AnimationCurve::Smooth({{0.0f, 0.3f}, {0.3f, 1.0f}, {1.0f, 0.4f}});
-  e->m_Looping = true;
-  e->m_Duration = 1.0f;
-  e->m_Rate = _look.rate;
-  e->m_SpeedMin = _look.speedMin;
-  e->m_SpeedMax = _look.speedMax;
-  e->m_LifetimeMin = _look.lifetime * 0.6f;
-  e->m_LifetimeMax = _look.lifetime;
-  e->m_StartSizeMin = _look.size * 0.6f;
-  e->m_StartSizeMax = _look.size;
-  e->m_Direction = _look.direction;
-  e->m_Spread = _look.spread;
-  e->m_Gravity = _look.gravity;
-  e->m_Radius = _radius;
+  // Looping motes that fade out over their life (they start at full colour).
+  ParticleEmitter* e = ApplyEmitterDef(n->AddComponent<ParticleEmitter>(),
+                                       {.duration = 1.0f,
+                                        .looping = true,
+                                        .rate = _look.rate,
+                                        .lifetimeMin = _look.lifetime * 0.6f,
+                                        .lifetimeMax = _look.lifetime,
+                                        .speedMin = _look.speedMin,
+                                        .speedMax = _look.speedMax,
+                                        .direction = _look.direction,
+                                        .spread = _look.spread,
+                                        .radius = _radius,
+                                        .startSizeMin = _look.size * 0.6f,
+                                        .startSizeMax = _look.size,
+                                        .startColor = _look.color,
+                                        .gravity = _look.gravity,
+                                        .colorOverLifeEnd = Color::White().WithAlpha(0.0f),
+                                        .sizeOverLife = AnimationCurve::Smooth({{0.0f, 0.3f}, {0.3f, 1.0f}, {1.0f, 0.4f}}),
+                                        .maxParticles = 64,
+                                        .sprite = _sprite});
   // The particles belong to their world's screen: they slide with it.
   e->m_WorldSpace = false;
-  e->m_MaxParticles = 64;
-  // Fades in and out over its life: visible from the middle of it.
-  e->m_ColorOverLifeStart = Color::White();
-  e->m_ColorOverLifeEnd = Color::White().WithAlpha(0.0f);
   n->AddComponent<UnscaledParticleSystem>()->P = e;
   return e;
 }
