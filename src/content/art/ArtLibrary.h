@@ -46,6 +46,8 @@ class ArtLibrary {
   /// The picture of that name, or nullptr.
   const Sprite* Find(const std::string& _name) const;
   int Count() const { return static_cast<int>(m_Sprites.size()); }
+  /// Every picture named so far, in the order it was first named.
+  const std::vector<std::unique_ptr<Sprite>>& Pictures() const { return m_Sprites; }
 
  private:
   float m_Resolution;
