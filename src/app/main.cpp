@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineReplay.h"
+#include "app/GamePictures.h"
 #include "bot/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
@@ -452,6 +453,8 @@ int main(int argc, char** argv) {
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (o.listStages) return ListStages();
   if (const int refused = CheckStage(o); refused != 0) return refused;
+  // The pictures cooked at build time, read instead of painted.
+  df::UseGamePicturePack();
   if (!o.screenshot.empty()) return RunScreenshot(o);
   const df::Replay* played = replay ? &*replay : nullptr;
   if (o.headless) return RunHeadless(o, played);
