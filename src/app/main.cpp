@@ -23,7 +23,6 @@
 #include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
-#include "content/sound/SoundBank.h"
 #include "frontend/GlobalManager.h"
 #include "presentation/Popup.h"
 #include "platform/backends/InputTape.h"
@@ -266,6 +265,7 @@ void PlayFromTheMap(df::HeadlessApp& _app, bool _holdResults) {
 int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
+  config.sound = false;  // no audio device: nothing is heard, so no sound is made
   config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
   // The bot plays at thirty frames a second, a phone's pace: the game counts in ticks, and a
@@ -317,6 +317,7 @@ bool RunToTheResults(df::HeadlessApp& _app, const df::GameScene& _game) {
 int RunScreenshot(const df::CommandLine& _o) {
   df::HeadlessConfig config;
   config.captureLog = false;
+  config.sound = false;  // a picture is not heard: no sound is made
   config.seed = _o.seed.value_or(1);
   config.dataDir = _o.dataDir;  // empty: a temporary folder, so a screenshot never touches the saved game
   df::HeadlessApp app(config);
@@ -424,9 +425,6 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
-  // The sounds are synthesised beside the window, the content and the first pictures (a
-  // screenshot is not heard: its music is made only if its scene plays some).
-  df::sound::StartGameSoundBank(o.screenshot.empty());
   // The game refuses to start without its content rather than play an empty scene.
   const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
   if (!data.Ok()) {
