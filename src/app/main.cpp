@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,22 @@
 #endif
 
 namespace {
+
+/// The system's monotonic clock (the one a launcher that times the start-up reads), ns.
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+/// The process's peak resident memory so far (kB), where the system tells it; else -1.
+long long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return -1;
+}
 
 /// Seconds the scene runs headless when there is no window to show it in.
 constexpr double kHeadlessSeconds = 3.0;
@@ -386,8 +403,22 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   RunTape tape(_o, _replay);
   tape.Attach(*app, true);
   if (_o.stageWorld >= 0) {
+    // The frame before the stage opens is run but not shown: the first frame on the screen is
+    // the stage's.
+    df::RenderDevice* device = app->GetRenderDevice();
+    app->AttachRenderDevice(nullptr);
     app->RunFrame(1.0 / 60.0);
+    app->AttachRenderDevice(device);
     if (!OpenAskedStage(*game, _o)) return 1;
+  }
+  if (_o.timeFirstFrame) {
+    app->SetPresentHook([window, done = false](long long _presented) mutable {
+      if (done) return;
+      done = true;
+      std::printf("first frame: present %lld at %lld ns, peak %lld kB, textures %lld bytes\n", _presented,
+                  MonotonicNanoseconds(), PeakKilobytes(), window->HeldTextureBytes());
+      std::fflush(stdout);
+    });
   }
   // DARKFLOCK_QUIT_AFTER_FRAMES=N ends the run after N presented frames: scripts/bench.sh times
   // the start-up to the first frame with it.

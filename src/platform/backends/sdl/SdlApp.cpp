@@ -214,13 +214,21 @@ void SdlApp::PollEvents() {
 }
 
 void SdlApp::EndFrame(double _unscaledStep) {
+  // A frame run without a device (the first of a --stage run) showed nothing.
+  const bool presented = GetRenderDevice() != nullptr;
+  if (presented) {
+    ++m_Presented;
+    if (m_PresentHook) m_PresentHook(m_Presented);
+  }
   m_Audio.Pump(_unscaledStep);
-  if (!m_AudioOpened) {
+  if (!m_AudioOpened && presented) {
     m_AudioOpened = true;
     // Without a device the game runs unheard (logged by the output) and makes no sound.
     AudioMixer::SetOutput(m_Audio.Open() ? AudioOutput::Heard : AudioOutput::Silent);
   }
 }
+
+long long SdlApp::HeldTextureBytes() const { return m_Device ? m_Device->HeldTextureBytes() : 0; }
 
 bool SdlApp::LoopOnce() {
   PollEvents();

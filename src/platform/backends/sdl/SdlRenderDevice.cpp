@@ -487,6 +487,13 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& _file, std::string& _
 }
 
 int SdlRenderDevice::UploadCount() const { return m_Impl->uploads; }
+
+long long SdlRenderDevice::HeldTextureBytes() const {
+  long long bytes = 0;
+  for (const auto& [id, e] : m_Impl->textures) bytes += 4LL * e.width * e.height;
+  for (const auto& [key, e] : m_Impl->labels) bytes += 4LL * e.width * e.height;
+  return bytes;
+}
 int SdlRenderDevice::TextRasterCount() const { return m_Impl->rasters; }
 
 }  // namespace df
