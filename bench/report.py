@@ -159,9 +159,9 @@ def main():
         return r
 
     now = rows("now")
-    now.append(("steady frames, busy stage: headless logic only",
+    now.append(("busy stage frames, headless logic only (the hand playing)",
                 f"{fmt(float(stage['sim_ratio']))}x real time", "-", "-", ">= 5,000x", float(stage["sim_ratio"]) >= 5000))
-    now.append(("steady frames, busy stage: game logic / draw list per frame",
+    now.append(("busy stage frames: game logic (with the hand's input) / draw list per frame",
                 f"{float(stage['logic_us']):.1f} / {float(stage['draw_us']):.0f} us, "
                 f"{float(stage['logic_heap_per_frame']):.1f} / {float(stage['draw_heap_per_frame']):.1f} heap calls",
                 "-", "-", "<= 100 / 500 us, 0 heap calls",
@@ -189,10 +189,12 @@ def main():
         for r in now:
             print(f"| {r[0]} | {r[1]} | {r[2]} | {r[3]} | {r[4]} | {mark(r[5])} |")
     print()
-    print(f"Busy stage {stage.get('busy_stage', '?')}: {stage['busy_slots']} altar slots, {stage['busy_working']} worshippers at work "
-          f"(paying or praying), {stage['busy_pool']} in the guillotine's pool, seer searching: {stage['busy_seer_searching']}, "
-          f"plague running: {stage['busy_plague']}; {stage['draw_commands']} draw commands a frame, {stage['frames']} steady frames measured.")
-
+    print(f"Busy stage {stage['busy_stage']} ({stage['busy_plague_kind']}), the busiest of the table, played by a hand of "
+          f"{stage['hand_actions']} pointer actions over its {int(stage['frames']) * 2 + 600} frames: on average over the "
+          f"{stage['frames']} measured frames {stage['busy_working']} of its {stage['busy_slots']} altar worshippers at work "
+          f"(paying or praying; fewest {stage['busy_working_min']}), {stage['busy_pool']} in the guillotine's pool, the seer "
+          f"searching {stage['busy_seer_searching']} % and the plague running {stage['busy_plague']} % of the frames, "
+          f"{stage['busy_particles']} particles alive and {stage['draw_commands']} draw commands a frame.")
 
 if __name__ == "__main__":
     main()
