@@ -16,8 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <functional>
 #include <new>
 #include <optional>
 
@@ -122,14 +120,24 @@ int Run() {
     return true;
   };
 
-  // The player's hand, one frame an action: every idle worshipper is carried to the next machine
+  // The player's hand, one frame an action, at a person's pace: every idle worshipper is carried to the next machine
   // in turn (vault, truck, guillotine), the altar is filled again, the seer is sent searching
   // whenever she waits, and the meter is pressed when the guillotine's pool is full. Money and
   // faith are topped up so that nothing stops for want of them.
-  std::deque<std::function<void()>> hand;
+  // Pointer actions waiting, oldest first; kept in a buffer reserved once, so that the heap calls
+  // counted are the game's own.
+  struct Action {
+    enum Kind { Down, Move, Up } kind;
+    Vector2 at;
+  };
+  std::vector<Action> hand;
+  hand.reserve(64);
+  size_t next = 0;
   int nextMachine = 0;
   const auto plan = [&] {
-    if (!hand.empty()) return;
+    if (next < hand.size()) return;
+    hand.clear();
+    next = 0;
     if (game->Money() < 5000) game->AddMoney(10000);
     if (game->FaithPoints() < 50) game->AddFaithPoints(100);
     while (audience->SpawnMinion(MinionType::Generic)) {
@@ -137,15 +145,15 @@ int Run() {
     Vector2 at;
     if (stage.seer.seer->State() == SeerContractor::AnimState::Waiting &&
         app.ScreenPointOf(stage.seer.dispenser->GetNode(), at)) {
-      hand.push_back([&app, at] { app.PointerDown(at); });
-      hand.push_back([&app, at] { app.PointerUp(at); });
+      hand.push_back({Action::Down, at});
+      hand.push_back({Action::Up, at});
       return;
     }
     ServantFear* fear = stage.servants.fear;
     if (fear->PoolCount() >= fear->Capacity() && !stage.servants.meterButtons.empty() &&
         app.ScreenPointOf(stage.servants.meterButtons[0], at)) {
-      hand.push_back([&app, at] { app.PointerDown(at); });
-      hand.push_back([&app, at] { app.PointerUp(at); });
+      hand.push_back({Action::Down, at});
+      hand.push_back({Action::Up, at});
       return;
     }
     for (int i = 0; i < audience->SlotCount(); ++i) {
@@ -159,27 +167,36 @@ int Run() {
         continue;
       }
       nextMachine = (nextMachine + 1) % 3;
-      hand.push_back([&app, from] { app.PointerDown(from); });
-      for (int k = 1; k <= 10; ++k) {
-        const Vector2 p = from + (to - from) * (static_cast<float>(k) / 10.0f);
-        hand.push_back([&app, p] { app.PointerMove(p); });
-      }
-      hand.push_back([&app, to] { app.PointerUp(to); });
+      hand.push_back({Action::Down, from});
+      for (int k = 1; k <= 10; ++k) hand.push_back({Action::Move, from + (to - from) * (static_cast<float>(k) / 10.0f)});
+      hand.push_back({Action::Up, to});
       return;
     }
   };
   // One frame: the hand's next action, or a plain frame.
+  // A person's pace: a gesture, then a third of a second before the next.
+  constexpr int kRestFrames = 20;
   long long actions = 0;
+  int rest = 0;
   const auto frame = [&] {
-    plan();
-    if (!hand.empty()) ++actions;
-    if (hand.empty()) {
+    if (next >= hand.size() && rest > 0) {
+      --rest;
       app.Step();
       return;
     }
-    const std::function<void()> act = std::move(hand.front());
-    hand.pop_front();
-    act();
+    plan();
+    if (next >= hand.size()) {
+      app.Step();
+      return;
+    }
+    ++actions;
+    const Action act = hand[next++];
+    switch (act.kind) {
+      case Action::Down: app.PointerDown(act.at); break;
+      case Action::Move: app.PointerMove(act.at); break;
+      case Action::Up: app.PointerUp(act.at); break;
+    }
+    if (next >= hand.size()) rest = kRestFrames;
   };
   // What the stage has at work in a frame.
   struct AtWork {
@@ -215,6 +232,7 @@ int Run() {
         continue;
       }
       hand.clear();
+      next = 0;
       if (!setUp(*table)) continue;
       AtWork sample;
       double commands = 0.0;
@@ -239,6 +257,7 @@ int Run() {
   std::printf("busy_stage=%d.%d\nbusy_plague_kind=%s\n", busiest->m_WorldID + 1, busiest->m_ID + 1,
               std::string(EnumName(busiest->m_Plague)).c_str());
   hand.clear();
+  next = 0;
   if (!setUp(*busiest)) {
     std::fprintf(stderr, "stage_bench: the plague of the busiest stage did not start\n");
     return 1;

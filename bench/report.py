@@ -98,6 +98,13 @@ def main():
             for row, extra, present in (("win", [], 1), ("winstage", ["--stage", "1.7"], stage_present)):
                 ms, kb, tex, _ = run([exe, "--data-dir", save] + extra, {}, stamp, present)
                 add(f"{name}_{row}_ms", ms); add(f"{name}_{row}_kb", kb); add(f"{name}_{row}_tex", tex)
+        # The window drawn by SDL's own software renderer: no driver keeps copies of the textures
+        # (SDL keeps one of each in the process, as the headless screenshot does).
+        ms, kb, _, _ = run([blank], {"SDL_RENDER_DRIVER": "software"}, stamp)
+        add("blanksw_kb", kb)
+        for name, exe, _ in games:
+            ms, kb, tex, _ = run([exe, "--data-dir", save], {"SDL_RENDER_DRIVER": "software"}, stamp, 1)
+            add(f"{name}_winsw_kb", kb)
         ms, kb, _ = run_rss([png, os.path.join(shots, "one.png")], {})
         add("png_ms", ms); add("png_kb", kb)
         for name, exe, _ in games:
@@ -144,6 +151,10 @@ def main():
                   f"blank window {fmt(mb(bk))} MB",
                   f"+{fmt(mb(wk - bk))} / +{fmt(mb(sk - bk))} MB; ours without the copies +{fmt(ours_w)} / +{fmt(ours_s)} MB",
                   "<= +15 MB", max(mb(wk - bk), mb(sk - bk)) <= 15))
+        swk, swb = med(f"{name}_winsw_kb"), med("blanksw_kb")
+        r.append(("peak memory, window drawn by SDL's software renderer (no driver), plain, to the first present",
+                  f"{fmt(mb(swk))} MB", f"blank window so drawn {fmt(mb(swb))} MB", f"+{fmt(mb(swk - swb))} MB",
+                  "<= +15 MB", mb(swk - swb) <= 15))
         hk, hs, pk = med(f"{name}_shot_kb"), med(f"{name}_shotstage_kb"), med("png_kb")
         r.append(("peak memory, headless screenshot, plain / stage 1.7",
                   f"{fmt(mb(hk))} / {fmt(mb(hs))} MB", f"{fmt(mb(pk))} MB",
@@ -167,6 +178,27 @@ def main():
                 "-", "-", "<= 100 / 500 us, 0 heap calls",
                 float(stage["logic_us"]) <= 100 and float(stage["draw_us"]) <= 500 and
                 float(stage["logic_heap_per_frame"]) == 0 and float(stage["draw_heap_per_frame"]) == 0))
+    browser = {}
+    for name, var in (("now", "DARKFLOCK_BENCH_BROWSER"), ("before", "DARKFLOCK_BENCH_BROWSER_BEFORE")):
+        file = os.environ.get(var)
+        if file and os.path.exists(file):
+            values = dict(l.strip().split("=", 1) for l in open(file) if "=" in l)
+            frames = [float(l.split("=", 1)[1]) for l in open(file) if l.startswith("first_frame_ms=")]
+            browser[name] = (frames, values)
+    extra = []
+    for name in ("now", "before"):
+        if name not in browser:
+            continue
+        frames, values = browser[name]
+        row_frame = ("browser, first frame (headless Chromium, localhost, 390x844, empty cache)",
+                     f"{mmm(frames)} ms", "-", "-", "<= 300 ms", statistics.median(frames) <= 300)
+        gz = [float(values.get(k, 0)) / 1048576.0 for k in ("gzip_wasm", "gzip_data", "gzip_js")]
+        row_size = ("browser download, gzip (.wasm, .data, .js)",
+                    f"{fmt(sum(gz))} MB ({fmt(gz[0])}, {fmt(gz[1])}, {fmt(gz[2])})", "-", "-", "<= 2 MB", sum(gz) <= 2)
+        extra.append((name, row_frame, row_size))
+    for name, frame_row, size_row in extra:
+        if name == "now":
+            now.extend([frame_row, size_row])
     extra_rows = os.environ.get("DARKFLOCK_BENCH_EXTRA_ROWS")
     if extra_rows and os.path.exists(extra_rows):
         for line in open(extra_rows):
@@ -178,6 +210,10 @@ def main():
     print()
     if before:
         then = {r[0]: r for r in rows("before")}
+        for name, frame_row, size_row in extra:
+            if name == "before":
+                then[frame_row[0]] = frame_row
+                then[size_row[0]] = size_row
         print("| What | Before | Now | Baseline | Ratio now | Goal | |")
         print("|---|---|---|---|---|---|---|")
         for r in now:
@@ -189,11 +225,11 @@ def main():
         for r in now:
             print(f"| {r[0]} | {r[1]} | {r[2]} | {r[3]} | {r[4]} | {mark(r[5])} |")
     print()
-    print(f"Busy stage {stage['busy_stage']} ({stage['busy_plague_kind']}), the busiest of the table, played by a hand of "
-          f"{stage['hand_actions']} pointer actions over its {int(stage['frames']) * 2 + 600} frames: on average over the "
-          f"{stage['frames']} measured frames {stage['busy_working']} of its {stage['busy_slots']} altar worshippers at work "
-          f"(paying or praying; fewest {stage['busy_working_min']}), {stage['busy_pool']} in the guillotine's pool, the seer "
-          f"searching {stage['busy_seer_searching']} % and the plague running {stage['busy_plague']} % of the frames, "
+    print(f"Busy stage {stage['busy_stage']} ({stage['busy_plague_kind']}), the busiest of the table, played by a "
+          f"player's hand at a person's pace; on average over the {stage['frames']} measured frames "
+          f"{stage['busy_working']} of its {stage['busy_slots']} altar worshippers at work (paying or praying; fewest "
+          f"{stage['busy_working_min']}), {stage['busy_pool']} in the guillotine's pool, the seer searching "
+          f"{stage['busy_seer_searching']} % and the plague running {stage['busy_plague']} % of the frames, "
           f"{stage['busy_particles']} particles alive and {stage['draw_commands']} draw commands a frame.")
 
 if __name__ == "__main__":

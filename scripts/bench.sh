@@ -6,7 +6,11 @@
 # stage played whole by the bot, headless; and the busy stage's steady frames (stage_bench).
 #   RUNS (default 8) pairs of start-ups are run in turn.
 #   BEFORE=DIR adds the game of another build (DIR/src/app/darkflock, e.g. an older checkout's
-#   build/bench) to the same turns, for a table before and after.
+#   build/bench) to the same turns, for a table before and after; BEFORE_WEB=DIR adds the page of
+#   another web build (e.g. an older checkout's build/web/page).
+# With the web toolchain installed (scripts/web_deps.sh) the browser's rows follow: the page is
+# built (scripts/web.sh --build-only) and its first frame timed in headless Chromium
+# (bench/browser_first_frame.mjs), its download measured as gzip makes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-8}
@@ -32,5 +36,22 @@ xvfb_pid=$!
 sleep 1
 
 "$bin/bench/stage_bench" >"$work/stage"
+
+# The browser: the first frame of a fresh visit, and the download.
+browser_rows() {  # PAGE_DIR OUT_FILE
+  node bench/browser_first_frame.mjs "$runs" "$1" >"$2"
+  for f in wasm data js; do echo "gzip_$f=$(gzip -6 -c "$1/darkflock.$f" | wc -c)" >>"$2"; done
+}
+if scripts/web_deps.sh --check >/dev/null 2>&1; then
+  scripts/web.sh --build-only >"$work/web.log" 2>&1 || { cat "$work/web.log"; exit 1; }
+  browser_rows build/web/page "$work/browser"
+  export DARKFLOCK_BENCH_BROWSER=$work/browser
+  if [ -n "${BEFORE_WEB:-}" ]; then
+    browser_rows "$BEFORE_WEB" "$work/browser_before"
+    export DARKFLOCK_BENCH_BROWSER_BEFORE=$work/browser_before
+  fi
+else
+  echo "(The browser's rows need the web toolchain: scripts/web_deps.sh installs it.)"
+fi
 DISPLAY=$display python3 bench/report.py "$work" "$(realpath "$bin/src/app/darkflock")" "$bin/bench/bench_blank_window" \
   "$bin/bench/bench_one_png" "$(realpath "$bin/bench/libbench_present_stamp.so")" "$runs" "$work/stage" "${before[@]}"
