@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 cmake --preset bench >"$work/build.log" 2>&1 &&
   cmake --build --preset bench -j "$jobs" --target darkflock stage_bench bench_blank_window bench_one_png \
-    bench_present_stamp >>"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+    bench_present_stamp bench_pack_formats >>"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 before=()
 if [ -n "${BEFORE:-}" ]; then before=("$(realpath "$BEFORE/src/app/darkflock")"); fi
 
@@ -36,6 +36,7 @@ xvfb_pid=$!
 sleep 1
 
 "$bin/bench/stage_bench" >"$work/stage"
+"$bin/bench/bench_pack_formats" "$bin/data/pictures.pack" >"$work/formats"
 
 # The browser: the first frame of a fresh visit, and the download.
 browser_rows() {  # PAGE_DIR OUT_FILE
@@ -55,3 +56,11 @@ else
 fi
 DISPLAY=$display python3 bench/report.py "$work" "$(realpath "$bin/src/app/darkflock")" "$bin/bench/bench_blank_window" \
   "$bin/bench/bench_one_png" "$(realpath "$bin/bench/libbench_present_stamp.so")" "$runs" "$work/stage" "${before[@]}"
+python3 - "$work/formats" <<'PY'
+import sys
+f = dict(kv.split("=") for line in open(sys.argv[1]) for kv in line.split())
+print(f"\nThe picture pack's format, on the game's {f['pictures']} pictures (bench_pack_formats, median of five): "
+      f"raw and mapped {f['raw_mb']} MB on disk ({f['raw_zipped_mb']} MB gzipped), every picture's bytes ready in "
+      f"{f['raw_all_ms']} ms, a fifth of them in {f['raw_first_ms']} ms; as PNG files {f['png_mb']} MB "
+      f"({f['png_zipped_mb']} MB gzipped), decoded in {f['png_all_ms']} ms and {f['png_first_ms']} ms.")
+PY
