@@ -264,7 +264,8 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
                                  .colorOverLifeEnd = Color(0.3f, 0.05f, 0.05f, 0.0f),
                                  .sprite = art::SoftDot(_art)});
   volcano->m_VolcanoFX = fx;
-  // The smoke above the fire.
+  // The smoke above the fire, swelling as it rises.
+  static const AnimationCurve kSmokeGrows = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f);
   Emitter(_place, fx->GetNode(), "Smoke", crater + Vector2{0, 20}, _order,
           {.duration = 2.0f,
            .looping = true,
@@ -279,7 +280,7 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
            .startColor = Color::Hex(0x1a0a0a, 0.6f),
            .gravity = Vector2{10.0f, 4.0f},
            .colorOverLifeEnd = Color(1, 1, 1, 0),
-           .sizeOverLife = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f),
+           .sizeOverLife = &kSmokeGrows,
            .sprite = art::SoftDot(_art)});
 
   volcano->m_VolcanoFront = _place.Picture(
