@@ -118,10 +118,10 @@ int Run() {
   GameManager* game = stage.core.game;
   app.RunUntil([&] { return stage.plagues.control->RunningPlague() != PlagueType::MAX; }, 30.0);
   app.RunFor(1.0);
-  dragTo(0, StageServant::kFortune);
+  dragTo(0, ServantIds::kFortune);
   app.RunUntil([&] { return game->FaithPoints() >= 5; }, 20.0);
-  dragTo(1, StageServant::kFaith);
-  dragTo(2, StageServant::kFear);
+  dragTo(1, ServantIds::kFaith);
+  dragTo(2, ServantIds::kFear);
   // A crystal ball from the dispenser sets the seer searching.
   auto searching = [&] { return stage.seer.seer->State() == SeerContractor::AnimState::Searching; };
   app.RunUntil([&] { return stage.seer.seer->State() == SeerContractor::AnimState::Waiting; }, 30.0);

@@ -237,11 +237,11 @@ bool AutoPlayer::Decide() {
     return _machine != nullptr && _wanted && _machine->Level() == 0 && money >= _machine->m_PurchaseCost &&
            QueueTap(machines.zones[static_cast<size_t>(_zone)], _what);
   };
-  if (buy(machines.fortune, StageServant::kFortune, true, "the vault")) return true;
-  if (buy(machines.fear, StageServant::kFear, bloodWanted, "the guillotine")) return true;
+  if (buy(machines.fortune, ServantIds::kFortune, true, "the vault")) return true;
+  if (buy(machines.fear, ServantIds::kFear, bloodWanted, "the guillotine")) return true;
   // The truck only pays back through prayers, which the blood wants; money alone is quicker
   // without it.
-  if (buy(machines.faith, StageServant::kFaith, bloodWanted && money >= target + machines.faith->m_PurchaseCost, "the truck")) {
+  if (buy(machines.faith, ServantIds::kFaith, bloodWanted && money >= target + machines.faith->m_PurchaseCost, "the truck")) {
     return true;
   }
 
@@ -257,13 +257,13 @@ bool AutoPlayer::Decide() {
     if (type == MinionType::Terminator) {
       // A robot is disarmed on the vault for a fee in money (the truck turns robots away today,
       // and the guillotine would break its pool).
-      const int zone = StageServant::kFortune;
+      const int zone = ServantIds::kFortune;
       if (QueueDrag(body, machines.zones[static_cast<size_t>(zone)], "a robot onto a machine")) return true;
       continue;
     }
     if (type == MinionType::Obstacle) {
       if (machines.fear->Level() > 0 && !machines.fear->IsFull() && machines.fear->m_Interactable &&
-          QueueDrag(body, machines.zones[StageServant::kFear], "a false worshipper to the guillotine")) {
+          QueueDrag(body, machines.zones[ServantIds::kFear], "a false worshipper to the guillotine")) {
         return true;
       }
       continue;
@@ -284,7 +284,7 @@ bool AutoPlayer::Decide() {
       }
       const bool mayPray = machines.faith->Level() > 0 && !m->CantPray();
       if (mayPray && potential < missing) {
-        if (game.FaithPoints() >= m->Faith() && QueueDrag(body, machines.zones[StageServant::kFaith], "a worshipper to pray")) {
+        if (game.FaithPoints() >= m->Faith() && QueueDrag(body, machines.zones[ServantIds::kFaith], "a worshipper to pray")) {
           return true;
         }
         if (m_Stage.seer.seer == nullptr || data.m_CantPurchaseMinions || money < m_Stage.seer.seer->m_FuelRechargeCost) {
@@ -293,14 +293,14 @@ bool AutoPlayer::Decide() {
       }
       sacrificeLeft = true;
       if (!machines.fear->IsFull() && machines.fear->m_Interactable &&
-          QueueDrag(body, machines.zones[StageServant::kFear], "a worshipper to the guillotine")) {
+          QueueDrag(body, machines.zones[ServantIds::kFear], "a worshipper to the guillotine")) {
         return true;
       }
       continue;
     }
-    if (canPray && QueueDrag(body, machines.zones[StageServant::kFaith], "a worshipper to pray")) return true;
+    if (canPray && QueueDrag(body, machines.zones[ServantIds::kFaith], "a worshipper to pray")) return true;
     if (machines.fortune->Level() > 0 &&
-        QueueDrag(body, machines.zones[StageServant::kFortune], "a worshipper to the vault")) {
+        QueueDrag(body, machines.zones[ServantIds::kFortune], "a worshipper to the vault")) {
       return true;
     }
   }
@@ -327,23 +327,23 @@ bool AutoPlayer::Decide() {
   // sooner with the upgrade paid than without. The guillotine's statue widens the pool while
   // blood is wanted and the money can spare it.
   if (!data.m_BlockStatueUpgrade && machines.statues != nullptr) {
-    const Statue* vault = machines.statues->GetStatue(StageServant::kFortune);
-    const int cost = machines.statues->GetPurchaseCost(StageServant::kFortune);
+    const Statue* vault = machines.statues->GetStatue(ServantIds::kFortune);
+    const int cost = machines.statues->GetPurchaseCost(ServantIds::kFortune);
     const int level = machines.fortune->Level();
     if (vault != nullptr && !vault->IsMaxLevel() && level > 0 && cost > 0 && money >= cost && target > money) {
       const double rate = game.GetFortunePerTick(level);
       const double faster = game.GetFortunePerTick(level + 1);
       const double without = (target - money) / std::max(rate, 1.0);
       const double with = (target - money + cost) / std::max(faster, 1.0);
-      if (faster > rate && with < without && QueueTap(machines.statueButtons[StageServant::kFortune], "the vault's statue")) {
+      if (faster > rate && with < without && QueueTap(machines.statueButtons[ServantIds::kFortune], "the vault's statue")) {
         return true;
       }
     }
-    const Statue* blade = machines.statues->GetStatue(StageServant::kFear);
-    const int bladeCost = machines.statues->GetPurchaseCost(StageServant::kFear);
+    const Statue* blade = machines.statues->GetStatue(ServantIds::kFear);
+    const int bladeCost = machines.statues->GetPurchaseCost(ServantIds::kFear);
     if (blade != nullptr && !blade->IsMaxLevel() && machines.fear->Level() > 0 && bloodWanted && bladeCost > 0 &&
         money >= bladeCost + std::max(0, target - money) && machines.fear->PoolCount() == 0 &&
-        QueueTap(machines.statueButtons[StageServant::kFear], "the guillotine's statue")) {
+        QueueTap(machines.statueButtons[ServantIds::kFear], "the guillotine's statue")) {
       return true;
     }
   }
