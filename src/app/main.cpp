@@ -20,7 +20,7 @@
 #include "content/data/StageTableLoader.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
-#include "content/scene/StageOutcome.h"
+#include "run/StageOutcome.h"
 #include "content/scene/StageScene.h"
 #include "content/sound/SoundBank.h"
 #include "frontend/GlobalManager.h"

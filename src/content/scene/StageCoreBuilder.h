@@ -42,4 +42,7 @@ struct StageCore {
 /// line by line, nothing is built and the answer is empty.
 std::optional<StageCore> BuildStageCore(Scene& _scene, const StageCoreDef& _def = {});
 
+/// The embers that rise while a stage is loaded, on a new child "Embers" of _parent, below it.
+ParticleEmitter* MakeStageEmbers(Node* _parent);
+
 }  // namespace df

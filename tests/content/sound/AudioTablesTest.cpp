@@ -6,7 +6,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
 #include "content/sound/AudioTables.h"
-#include "content/sound/SoundDemo.h"
+#include "examples/SoundDemo.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioSources.h"
-#include "content/demo/DemoScene.h"
+#include "examples/DemoScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "content/scene/StageOutcome.h"
+#include "run/StageOutcome.h"
 
 #include <array>
 #include <cinttypes>
