@@ -39,8 +39,8 @@ measure() {
 
 for ((i = 0; i < runs; ++i)); do
   DISPLAY=$display measure "$blank" >>"$work/blank"
-  DISPLAY=$display DARKFLOCK_QUIT_AFTER_FRAMES=1 measure "$game" --data-dir "$work/save" >>"$work/win_demo"
-  DISPLAY=$display DARKFLOCK_QUIT_AFTER_FRAMES=1 measure "$game" --data-dir "$work/save" --stage 1.7 >>"$work/win_stage"
+  DISPLAY=$display measure "$game" --quit-after-frames 1 --data-dir "$work/save" >>"$work/win_demo"
+  DISPLAY=$display measure "$game" --quit-after-frames 1 --data-dir "$work/save" --stage 1.7 >>"$work/win_stage"
   measure "$png" "$work/one.png" >>"$work/png"
   measure "$game" --screenshot "$work/demo.png" --at 0 >>"$work/shot_demo"
   measure "$game" --screenshot "$work/stage.png" --at 0 --stage 1.7 >>"$work/shot_stage"

@@ -40,6 +40,8 @@ std::string Usage() {
          "  --autoplay              let a bot play (headless with --stage: one line of how it ended)\n"
          "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
          "                          --screenshot, --at then counts from the moment they open\n"
+         "  --bot-trace             with --autoplay: write each gesture of the bot to the error stream\n"
+         "  --quit-after-frames N   end the run after N frames (in a window: N frames shown)\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
          "  --at SECONDS            scene time of the screenshot (default 1)\n"
@@ -77,6 +79,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.autoplay = true;
     } else if (a == "--hold-results") {
       o.holdResults = true;
+    } else if (a == "--bot-trace") {
+      o.botTrace = true;
+    } else if (a == "--quit-after-frames") {
+      if (!value(v)) return r;
+      long long n = 0;
+      if (!ParseInt(v, n) || n < 1) {
+        r.error = "--quit-after-frames must be a whole number of 1 or more, not '" + v + "'";
+        return r;
+      }
+      o.quitAfterFrames = n;
     } else if (a == "--list-stages") {
       o.listStages = true;
     } else if (a == "--data-dir") {
@@ -160,6 +172,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
   if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
   // Only the bot reaches the results on its own.
   if (o.holdResults && !o.autoplay && r.error.empty()) r.error = "--hold-results needs --autoplay";
+  if (o.botTrace && !o.autoplay && r.error.empty()) r.error = "--bot-trace needs --autoplay";
+  // A screenshot's frames are set by its --at.
+  if (o.quitAfterFrames > 0 && !o.screenshot.empty() && r.error.empty()) {
+    r.error = "--quit-after-frames cannot be used with --screenshot";
+  }
   return r;
 }
 

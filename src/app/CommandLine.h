@@ -22,6 +22,8 @@ struct CommandLine {
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
   bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
+  bool botTrace = false;     ///< --bot-trace: each gesture of the bot on the error stream
+  long long quitAfterFrames = 0;  ///< --quit-after-frames: the run ends after this many frames; 0: no limit
   bool listStages = false;
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken

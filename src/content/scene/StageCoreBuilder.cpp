@@ -38,7 +38,11 @@ ParticleEmitter* MakeStageEmbers(Node* _parent) {
 std::optional<StageCore> BuildStageCore(Scene& _scene, const StageCoreDef& _def) {
   // The table first: broken content builds nothing.
   std::vector<StageWorld> worlds;
-  if (!StageTableLoader::Load(_def.stageTable, worlds)) return std::nullopt;
+  if (_def.stageWorlds != nullptr) {
+    worlds = *_def.stageWorlds;
+  } else if (!StageTableLoader::Load(_def.stageTable, worlds)) {
+    return std::nullopt;
+  }
   StageCore core;
   core.root = _scene.CreateNode("StageCore");
   core.table = core.root->AddChild("StageControl")->AddComponent<StageControl>();
