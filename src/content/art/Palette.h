@@ -17,7 +17,7 @@ inline constexpr Color kRune = Color::Hex(0xff6b86);       ///< blood-pink runes
 inline constexpr Color kIron = Color::Hex(0x4a5262);        ///< iron plates of the vault and the guillotine's fittings
 inline constexpr Color kIronDark = Color::Hex(0x22262e);    ///< iron in shadow
 inline constexpr Color kBrass = Color::Hex(0xd9a53a);       ///< brass bands and handles
-inline constexpr Color kMachineGold = Color::Hex(0xf6c640);  ///< gold trim of the machines and the top statues
+inline constexpr Color kGoldTrim = Color::Hex(0xf6c640);     ///< gold trim: the machines, the top statues, the king's crown
 inline constexpr Color kWood = Color::Hex(0x7a4a2a);        ///< the guillotine's frame and the truck's boards
 inline constexpr Color kWoodDark = Color::Hex(0x4a2c18);    ///< wood in shadow
 inline constexpr Color kSteel = Color::Hex(0xb8c2cc);       ///< the blade's steel
@@ -56,5 +56,27 @@ inline constexpr Color kPitch = Color::Hex(0x1a0a12);       ///< holes and eyes
 inline constexpr Color kStone = Color::Hex(0x9a94a0);       ///< a plain stone statue
 inline constexpr Color kRock = Color::Hex(0x7a7484);        ///< broken rock, lit
 inline constexpr Color kRockDark = Color::Hex(0x3a3440);    ///< broken rock in shadow
+
+// --- the worshippers -----------------------------------------------------------------------------
+
+inline constexpr Color kPaleSkin = Color::Hex(0xd9c3b0);    ///< pale skin
+inline constexpr Color kShoe = Color::Hex(0x2a1c24);        ///< shoes and boots
+inline constexpr Color kArmour = Color::Hex(0x9aa6b4);      ///< the soldier's and the robot's steel
+inline constexpr Color kCrownGold = Color::Hex(0xf2b632);   ///< coins and crowns in a worshipper's hands
+inline constexpr Color kFairSkin = Color::Hex(0xf6d6c0);    ///< the virgin's skin
+inline constexpr Color kRosySkin = Color::Hex(0xf1d2bc);    ///< the priestess's skin
+inline constexpr Color kCord = Color::Hex(0xefe6d2);        ///< the monk's cord
+inline constexpr Color kBeltTan = Color::Hex(0xc9a56a);     ///< a worshipper's belt
+inline constexpr Color kPetalYellow = Color::Hex(0xffd24a);  ///< yellow flowers
+inline constexpr Color kPetalPink = Color::Hex(0xff7aa8);   ///< pink flowers
+inline constexpr Color kErmine = Color::Hex(0xf6f2ea);      ///< white dresses and ermine
+inline constexpr Color kRuby = Color::Hex(0xd8204a);        ///< rubies
+inline constexpr Color kSapphire = Color::Hex(0x3a8ad8);    ///< sapphires
+inline constexpr Color kShaft = Color::Hex(0x7a5230);       ///< wooden shafts: the spear, the staff
+inline constexpr Color kTimber = Color::Hex(0x6a4a2a);      ///< the obstacle's timber
+inline constexpr Color kLeather = Color::Hex(0x5a3a22);     ///< leather: sandals, shields
+inline constexpr Color kEyeWhite = Color::Hex(0xfbf3d8);    ///< the whites of big eyes
+inline constexpr Color kEyeGlint = Color::Hex(0xffd0d0);    ///< the glint in a red eye
+inline constexpr Color kMouth = Color::Hex(0x3a1420);       ///< an open mouth
 
 }  // namespace df::palette

@@ -19,7 +19,7 @@ namespace {
 Color StatueMaterial(int _level) {
   switch (_level) {
     case 2: return Color::Hex(0xc0803a);
-    case 3: return kMachineGold;
+    case 3: return kGoldTrim;
     default: return kStone;
   }
 }
@@ -60,7 +60,7 @@ void PaintStatue(Painter& _p, int _id, int _level, bool _affordable) {
     pen.p.Stroke(Shape::Circle(c, 12.5f * grow), 1.4f, Darker(m, 0.35f));
     pen.Flat(Shape::Circle(c + Vector2{0, 2}, 6.0f * grow).Union(Shape::RoundedRect({c.x - 3.5f * grow, c.y - 6 * grow, 7 * grow, 5 * grow}, 1.5f)), Darker(m, 0.4f));
     if (_level == 3) {
-      pen.Part(Shape::Polygon({c + Vector2{-10, 17}, c + Vector2{10, 17}, c + Vector2{12, 30}, c + Vector2{5, 24}, c + Vector2{0, 32}, c + Vector2{-5, 24}, c + Vector2{-12, 30}}), kMachineGold, 1.2f);
+      pen.Part(Shape::Polygon({c + Vector2{-10, 17}, c + Vector2{10, 17}, c + Vector2{12, 30}, c + Vector2{5, 24}, c + Vector2{0, 32}, c + Vector2{-5, 24}, c + Vector2{-12, 30}}), kGoldTrim, 1.2f);
       pen.Part(Shape::Circle(c + Vector2{0, 22}, 2.2f), Color::Hex(0xd8204a), 0.8f);
     }
   } else if (_id == 1) {

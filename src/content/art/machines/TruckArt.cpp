@@ -38,7 +38,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   const Vector2 eye{66, 78};
   body.Glow(Shape::Circle(eye, 15.0f), kGlowGold.WithAlpha(_state == 1 ? 0.8f : 0.35f), 6.0f);
   body.Part(Shape::Circle(eye, 15.0f), Color::Hex(0x3a1a4a), 1.4f);
-  body.p.Stroke(body.T(Shape::Circle(eye, 12.5f)), 2.0f, kMachineGold);
+  body.p.Stroke(body.T(Shape::Circle(eye, 12.5f)), 2.0f, kGoldTrim);
   body.Part(Shape::Ellipse(eye, {9.0f, 5.0f}), Color::Hex(0xfff4d8), 1.0f);
   body.Part(Shape::Circle(eye, 3.6f), Color::Hex(0x4a7ad8), 0.8f);
   body.Ink(Shape::Circle(eye, 1.6f));
@@ -122,7 +122,7 @@ void PaintPriest(Painter& _p, float _book, bool _shout, float _fall, float _lift
   const Shape tome = Shape::RoundedRect({bookAt.x - 7, bookAt.y - 5, 14, 13}, 1.5f);
   if (_book > 0.5f) pen.Glow(tome, kGlowGold.WithAlpha(0.6f), 4.0f);
   pen.Part(tome, book, 1.2f);
-  pen.Flat(Shape::RoundedRect({bookAt.x - 0.8f, bookAt.y - 3, 1.6f, 9}, 0.3f).Union(Shape::RoundedRect({bookAt.x - 3, bookAt.y + 2, 6, 1.6f}, 0.3f)), kMachineGold);
+  pen.Flat(Shape::RoundedRect({bookAt.x - 0.8f, bookAt.y - 3, 1.6f, 9}, 0.3f).Union(Shape::RoundedRect({bookAt.x - 3, bookAt.y + 2, 6, 1.6f}, 0.3f)), kGoldTrim);
   pen.Part(Shape::Circle(bookAt + Vector2{-6, -2}, 3.0f), kSkin, 1.0f);
   if (_shout) {
     for (int k = 0; k < 2; ++k) {

@@ -85,11 +85,11 @@ void PaintVault(Painter& _p, int _state, float _glint, float _tilt, Vector2 _shi
       for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 5 - row; ++i) {
           const Vector2 cc{58.0f + 13.0f * static_cast<float>(i) + 6.5f * static_cast<float>(row), 48.0f + 9.0f * static_cast<float>(row)};
-          pen.Part(Shape::Ellipse(cc, {7.0f, 4.5f}), kMachineGold, 0.9f);
+          pen.Part(Shape::Ellipse(cc, {7.0f, 4.5f}), kGoldTrim, 0.9f);
         }
       }
       pen.Part(Shape::RoundedRect({48, 96, 74, 4}, 1.0f), Darker(iron, 0.2f), 1.0f);
-      for (int i = 0; i < 4; ++i) pen.Part(Shape::RoundedRect({54.0f + 16.0f * static_cast<float>(i), 100, 10, 14}, 2.0f), kMachineGold, 0.9f);  // gold bars
+      for (int i = 0; i < 4; ++i) pen.Part(Shape::RoundedRect({54.0f + 16.0f * static_cast<float>(i), 100, 10, 14}, 2.0f), kGoldTrim, 0.9f);  // gold bars
       // The door swung open to the left, seen edge on.
       pen.PartV(Shape::Polygon({V(44, 36), V(44, 138), V(12, 150), V(12, 26)}), Darker(iron, 0.1f), Darker(iron, 0.5f), 1.8f);
       pen.Part(Shape::Circle({28, 88}, 9.0f), kBrass, 1.2f);
