@@ -3,10 +3,11 @@
 CMakeLists.txt, and fails on an include or a link that points from a lower layer to a higher one,
 naming the file and the line.
 
-    scripts/check_layers.py [--root SOURCE_TREE] [--draw]
+    scripts/check_layers.py [--root SOURCE_TREE] [--draw | --update-doc]
 
---draw prints the layers, lowest last, with the libraries each folder builds and what they link,
-as the build has them (docs/ARCHITECTURE.md shows it).
+--draw prints the layers, top first, with the libraries each folder builds and what they link, as
+the build has them. docs/ARCHITECTURE.md shows that drawing between its "layers" markers: the
+check fails when it is not the build's any more, and --update-doc writes it there.
 
 The layers are written here, and only here: the build's folders follow them (a folder only
 includes and links folders of its own layer and the layers below it), and the tests run this check.
@@ -222,21 +223,67 @@ def draw(root):
     return "\n".join(lines)
 
 
+DOC = os.path.join("docs", "ARCHITECTURE.md")
+DOC_BEGIN = "<!-- layers: begin -->\n```\n"
+DOC_END = "```\n<!-- layers: end -->"
+
+
+def doc_drawing(root):
+    """The page's text and the span of its drawing, or None when the tree has no such page."""
+    path = os.path.join(root, DOC)
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as page:
+        text = page.read()
+    begin = text.find(DOC_BEGIN)
+    end = text.find(DOC_END, begin)
+    if begin < 0 or end < 0:
+        return text, None
+    return text, (begin + len(DOC_BEGIN), end)
+
+
+def check_doc(root):
+    found = doc_drawing(root)
+    if found is None:
+        return []
+    text, span = found
+    if span is None:
+        return [f"{DOC}:1: the layer drawing's markers are missing"]
+    if text[span[0]:span[1]] != draw(root) + "\n":
+        line = text.count("\n", 0, span[0]) + 1
+        return [f"{DOC}:{line}: the layer drawing is not the build's: python3 scripts/check_layers.py --update-doc"]
+    return []
+
+
+def update_doc(root):
+    found = doc_drawing(root)
+    if found is None or found[1] is None:
+        print(f"{DOC}: no layer drawing to update", file=sys.stderr)
+        return 1
+    text, (begin, end) = found
+    with open(os.path.join(root, DOC), "w", encoding="utf-8") as page:
+        page.write(text[:begin] + draw(root) + "\n" + text[end:])
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
                         help="the source tree (default: this script's)")
     parser.add_argument("--draw", action="store_true", help="print the layers and the links of the build")
+    parser.add_argument("--update-doc", action="store_true", help=f"write the drawing into {DOC}")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     if args.draw:
         print(draw(root))
         return 0
-    errors = check(root)
+    if args.update_doc:
+        return update_doc(root)
+    errors = check(root) + check_doc(root)
     for error in errors:
         print(error, file=sys.stderr)
     if errors:
-        print(f"layer check: {len(errors)} include(s) or link(s) break the layers", file=sys.stderr)
+        print(f"layer check: {len(errors)} error(s) in the includes, the links or the drawing", file=sys.stderr)
         return 1
     print("layer check: every include and every link of src/ and examples/ points to its own layer or below")
     return 0

@@ -114,6 +114,28 @@ class LayerCheck(unittest.TestCase):
         self.assertIn("    frontend -> core", drawing)
         self.assertLess(drawing.index("frontend [frontend]"), drawing.index("core [core]"))
 
+    def test_the_pages_drawing_must_be_the_builds(self):
+        with tempfile.TemporaryDirectory() as root:
+            files = {
+                "src/core/CMakeLists.txt": "add_library(core STATIC GameManager.cpp)\n",
+                "src/frontend/CMakeLists.txt": "add_library(frontend STATIC A.cpp)\ntarget_link_libraries(frontend PUBLIC core)\n",
+                "docs/ARCHITECTURE.md": "# Layers\n\n<!-- layers: begin -->\n```\nold\n```\n<!-- layers: end -->\nmore\n",
+            }
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                    out.write(text)
+            run = lambda *extra: subprocess.run([sys.executable, CHECK, "--root", root, *extra], capture_output=True, text=True)
+            stale = run()
+            self.assertEqual(stale.returncode, 1)
+            self.assertIn("docs/ARCHITECTURE.md:5: the layer drawing is not the build's", stale.stderr)
+            self.assertEqual(run("--update-doc").returncode, 0)
+            self.assertEqual(run().returncode, 0, run().stderr)
+            with open(os.path.join(root, "docs/ARCHITECTURE.md"), encoding="utf-8") as page:
+                text = page.read()
+            self.assertIn("    frontend -> core\n", text)
+            self.assertTrue(text.startswith("# Layers\n") and text.endswith("<!-- layers: end -->\nmore\n"))
+
     def test_a_folder_in_no_layer_fails(self):
         code, errors = run_check({"src/gizmos/Gizmo.cpp": ""})
         self.assertEqual(code, 1)
