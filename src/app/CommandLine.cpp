@@ -37,7 +37,10 @@ std::string Usage() {
          "  --window WxH            size of the window (default: the size it last had, else 540x960)\n"
          "  --headless              run without a window\n"
          "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
-         "  --autoplay              let a bot play (headless with --stage: one line of how it ended)\n"
+         "  --autoplay [PLAYER]     let a bot play (headless with --stage: one line of how it ended): idle\n"
+         "                          (passes the briefing, then does nothing), expert (the default) or human\n"
+         "                          (the expert at a person's pace, seeded by --seed)\n"
+         "  --leave-alone WHAT      with --autoplay: the player never uses vault, truck, guillotine or statues\n"
          "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
          "                          --screenshot, --at then counts from the moment they open\n"
          "  --bot-trace             with --autoplay: write each gesture of the bot to the error stream\n"
@@ -77,6 +80,22 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+      // The player is optional: plain --autoplay is the expert.
+      if (i + 1 < _args.size() && !LooksLikeOption(_args[i + 1])) {
+        const std::string& p = _args[++i];
+        if (p != "idle" && p != "expert" && p != "human") {
+          r.error = "--autoplay's player must be idle, expert or human, not '" + p + "'";
+          return r;
+        }
+        o.player = p;
+      }
+    } else if (a == "--leave-alone") {
+      if (!value(v)) return r;
+      if (v != "vault" && v != "truck" && v != "guillotine" && v != "statues") {
+        r.error = "--leave-alone must be vault, truck, guillotine or statues, not '" + v + "'";
+        return r;
+      }
+      o.leaveAlone = v;
     } else if (a == "--hold-results") {
       o.holdResults = true;
     } else if (a == "--bot-trace") {
@@ -172,6 +191,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
   if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
   // Only the bot reaches the results on its own.
   if (o.holdResults && !o.autoplay && r.error.empty()) r.error = "--hold-results needs --autoplay";
+  if (!o.leaveAlone.empty() && !o.autoplay && r.error.empty()) r.error = "--leave-alone needs --autoplay";
   if (o.botTrace && !o.autoplay && r.error.empty()) r.error = "--bot-trace needs --autoplay";
   // A screenshot's frames are set by its --at.
   if (o.quitAfterFrames > 0 && !o.screenshot.empty() && r.error.empty()) {

@@ -21,6 +21,11 @@ struct CommandLine {
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
+  /// --autoplay's player: "idle", "expert" (also plain --autoplay) or "human".
+  std::string player = "expert";
+  /// --leave-alone: what the player never uses ("vault", "truck", "guillotine", "statues"); empty:
+  /// nothing.
+  std::string leaveAlone;
   bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
   bool botTrace = false;     ///< --bot-trace: each gesture of the bot on the error stream
   long long quitAfterFrames = 0;  ///< --quit-after-frames: the run ends after this many frames; 0: no limit

@@ -40,7 +40,8 @@ std::filesystem::path DataDir(const CommandLine& _line) {
 /// intro and the map are skipped and that stage's briefing opens after the first frame
 /// (OpenAskedStage). Empty when the text table or the game's content is broken (the errors are
 /// logged).
-std::optional<GameScene> BuildScene(Scene& _scene, const RunPlan& _plan, const std::vector<StageWorld>& _stages) {
+std::optional<GameScene> BuildScene(Scene& _scene, const RunPlan& _plan, const CommandLine& _line,
+                                    const std::vector<StageWorld>& _stages) {
   AccessibilityOptions::Load();
   if (BuildLanguageManager(_scene) == nullptr) {
     std::fprintf(stderr, "darkflock: the text table is broken (see the errors above)\n");
@@ -53,16 +54,12 @@ std::optional<GameScene> BuildScene(Scene& _scene, const RunPlan& _plan, const s
     std::fprintf(stderr, "darkflock: the game's content is broken (see the errors above)\n");
     return game;
   }
-  // A bot's finger plays the game, its screens and its stages.
+  // A bot's finger plays the game, its screens and its stages, as the plan's player.
   if (_plan.input == RunInput::Bot) {
-    switch (_plan.player) {
-      case BotPlayer::Expert: {
-        auto* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<AutoPlayer>();
-        bot->Play(*game);
-        bot->m_StayOnResults = _plan.holdResults;
-        break;
-      }
-    }
+    auto* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<AutoPlayer>();
+    bot->Play(*game);
+    bot->m_StayOnResults = _plan.holdResults;
+    bot->SetPlayer(_plan.player, _plan.leaveAlone, SeedOf(_line));
   }
   return game;
 }
@@ -99,6 +96,10 @@ class RunTape {
     _app.SetFrameTap(nullptr);
     const StageOutcome outcome = ReadStageOutcome();
     if (_stage) std::printf("%s\n", FormatStageOutcome(outcome).c_str());
+    // The player's book of the stage's money follows its result line.
+    if (_stage && m_Line.autoplay && m_Replay == nullptr && AutoPlayer::Instance() != nullptr) {
+      std::printf("%s\n", AutoPlayer::Instance()->BookLine().c_str());
+    }
     if (!m_Line.record.empty()) {
       Replay replay{.seed = SeedOf(m_Line), .options = ReplayOptionsOf(m_Line), .tape = m_Recorder.Tape(),
                     .hash = outcome.hash};
@@ -223,7 +224,7 @@ HeadlessConfig HeadlessConfigOf(const RunPlan& _plan, const CommandLine& _line) 
 int RunHeadless(const RunPlan& _plan, const CommandLine& _line, const Replay* _replay,
                 const std::vector<StageWorld>& _stages) {
   HeadlessApp app(HeadlessConfigOf(_plan, _line));
-  std::optional<GameScene> game = BuildScene(app.GetScene(), _plan, _stages);
+  std::optional<GameScene> game = BuildScene(app.GetScene(), _plan, _line, _stages);
   if (!game) return 1;
   RunTape tape(_line, _replay);
   tape.Attach(app, false);
@@ -254,7 +255,7 @@ int RunPicture(const RunPlan& _plan, const CommandLine& _line, const std::vector
   }
   // The scene sees the picture's size from its first frame on, as it would in a window.
   Screen::SetSize(device->Width(), device->Height());
-  std::optional<GameScene> game = BuildScene(app.GetScene(), _plan, _stages);
+  std::optional<GameScene> game = BuildScene(app.GetScene(), _plan, _line, _stages);
   if (!game) return 1;
   // Only the frame that reaches the asked time is drawn; with a stage the time counts from the
   // stage's opening, one frame after start-up.
@@ -308,7 +309,7 @@ int RunWindow(const RunPlan& _plan, const CommandLine& _line, const Replay* _rep
     headless.headless = true;
     return RunHeadless(PlanRun(headless, _stages), headless, _replay, _stages);
   }
-  std::optional<GameScene> game = BuildScene(app->GetScene(), _plan, _stages);
+  std::optional<GameScene> game = BuildScene(app->GetScene(), _plan, _line, _stages);
   if (!game) return 1;
   SdlApp* window = app.get();
   // "Leave the game?" answered yes ends the program.

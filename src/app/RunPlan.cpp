@@ -8,6 +8,9 @@ RunPlan PlanRun(const CommandLine& _line, const std::vector<StageWorld>& _stages
                  : _line.headless          ? RunBackend::Headless
                                            : RunBackend::Window;
   plan.input = !_line.replay.empty() ? RunInput::Tape : _line.autoplay ? RunInput::Bot : RunInput::Player;
+  // The command line took only known words.
+  ParsePlayerKind(_line.player, plan.player);
+  ParseLeftAlone(_line.leaveAlone, plan.leaveAlone);
   plan.holdResults = _line.holdResults;
   plan.botTrace = _line.botTrace;
   plan.frames = _line.quitAfterFrames;

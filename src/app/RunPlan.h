@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "bot/AutoPlayer.h"
 #include "content/data/StageTableLoader.h"
 
 namespace df {
@@ -29,11 +30,6 @@ enum class RunInput {
   Tape,    ///< a replay's recorded input
 };
 
-/// The kind of player a bot plays as.
-enum class BotPlayer {
-  Expert,  ///< the bot that plays every stage for its gold
-};
-
 /// When a run ends (besides its frame limit and the time it is allowed).
 enum class RunUntil {
   Closed,     ///< the window is closed, or the player leaves the game
@@ -47,8 +43,9 @@ enum class RunUntil {
 struct RunPlan {
   RunBackend backend = RunBackend::Window;
   RunInput input = RunInput::Player;
-  /// With RunInput::Bot.
-  BotPlayer player = BotPlayer::Expert;
+  /// With RunInput::Bot: who plays, and what it leaves alone.
+  PlayerKind player = PlayerKind::Expert;
+  LeftAlone leaveAlone = LeftAlone::Nothing;
   /// The bot stays on the first results it reaches (--hold-results).
   bool holdResults = false;
   /// Each gesture of the bot on the error stream (--bot-trace).

@@ -55,7 +55,6 @@ TEST(RunPlan, EachLineGetsItsBackendInputAndEnd) {
     EXPECT_EQ(plan.until, c.until);
     EXPECT_DOUBLE_EQ(plan.seconds, c.seconds);
     EXPECT_DOUBLE_EQ(plan.step, c.step);
-    EXPECT_EQ(plan.player, BotPlayer::Expert);
   }
 }
 
@@ -71,6 +70,11 @@ TEST(RunPlan, CarriesTheStageThePictureTheTraceAndTheFrameLimit) {
   EXPECT_EQ(held.mapStages, 1);
   EXPECT_TRUE(held.holdResults);
   EXPECT_TRUE(held.botTrace);
+  EXPECT_EQ(Plan({"--headless", "--autoplay"}).player, PlayerKind::Expert);
+  const RunPlan human = Plan({"--headless", "--autoplay", "human", "--leave-alone", "truck"});
+  EXPECT_EQ(human.input, RunInput::Bot);
+  EXPECT_EQ(human.player, PlayerKind::Human);
+  EXPECT_EQ(human.leaveAlone, LeftAlone::Truck);
   EXPECT_EQ(Plan({"--quit-after-frames", "1"}).frames, 1);
   EXPECT_EQ(Plan({}).frames, 0);
   EXPECT_EQ(Plan({}).world, -1);
