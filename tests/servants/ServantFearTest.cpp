@@ -179,14 +179,14 @@ TEST_F(ServantFearTest, SoulsOfALeftStageLandOnNoRow) {
 TEST_F(ServantFearTest, TheBladesOfALeftStageDoNotFallOnTheNext) {
   const StageData data = Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0);
   Load(data, {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
-  ASSERT_TRUE(DragTo(1, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFear));
   app.RunFor(0.4);
   ASSERT_TRUE(PressMeter());
   // The first strike falls (on the empty top slot of three), then the stage is set up again.
   ASSERT_TRUE(app.RunUntil([&] { return fear->m_GuillotineAnim->CurAnimID() == ServantFear::StrikeEmpty; }, 2.0));
   Load(data, {{MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_EQ(fear->PoolCount(), 1);
   SacrificeMeter* meter = machines.meter;
   bool struck = false;

@@ -107,7 +107,7 @@ TEST_F(StagePlayTest, ARobotDroppedOnTheTruckSelfDestructsForItsFee) {
   ASSERT_GE(robot, 0);
   ASSERT_TRUE(app.RunUntil([&] { return Slot(robot)->m_State == MinionState::Idle; }, 10.0));
   game->SetFaithPoints(12);
-  ASSERT_TRUE(DragTo(robot, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(robot, ServantIds::kFaith));
   EXPECT_EQ(game->FaithPoints(), 0);  // the fee, never below 0
   EXPECT_EQ(Sounds("ROBOT_EMP"), 1);
   // It counts down to its explosion and frees its slot; no prayer came of it.
