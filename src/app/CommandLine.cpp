@@ -46,6 +46,9 @@ std::string Usage() {
          "  --bot-trace             with --autoplay: write each gesture of the bot to the error stream\n"
          "  --quit-after-frames N   end the run after N frames (in a window: N frames shown)\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
+         "  --time-first-frame      in the window: print when the first frame asked for (with --stage,\n"
+         "                          the stage's first) was shown, on the system's monotonic clock, with\n"
+         "                          the peak memory and the texture bytes held by then\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
          "  --at SECONDS            scene time of the screenshot (default 1)\n"
          "  --record FILE           write the seed, the options and every input of the run to FILE\n"
@@ -108,6 +111,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
         return r;
       }
       o.quitAfterFrames = n;
+    } else if (a == "--time-first-frame") {
+      o.timeFirstFrame = true;
     } else if (a == "--list-stages") {
       o.listStages = true;
     } else if (a == "--data-dir") {

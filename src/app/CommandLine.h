@@ -30,6 +30,7 @@ struct CommandLine {
   bool botTrace = false;     ///< --bot-trace: each gesture of the bot on the error stream
   long long quitAfterFrames = 0;  ///< --quit-after-frames: the run ends after this many frames; 0: no limit
   bool listStages = false;
+  bool timeFirstFrame = false;  ///< --time-first-frame: print when the frame asked for was shown
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken
   std::filesystem::path record;      ///< --record: write the run's replay here; empty: none

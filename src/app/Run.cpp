@@ -3,6 +3,9 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +33,22 @@
 namespace df {
 
 namespace {
+
+/// The system's monotonic clock (the one a launcher that times the start-up reads), ns.
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+/// The process's peak resident memory so far (kB), where the system tells it; else -1.
+long long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return -1;
+}
 
 std::filesystem::path DataDir(const CommandLine& _line) {
   return _line.dataDir.empty() ? PrefStore::DefaultDataDir() : _line.dataDir;
@@ -212,6 +231,7 @@ bool RunFrames(HeadlessApp& _app, const RunPlan& _plan, const std::function<bool
 HeadlessConfig HeadlessConfigOf(const RunPlan& _plan, const CommandLine& _line) {
   HeadlessConfig config;
   config.captureLog = false;
+  config.sound = false;  // no audio device, a picture is not heard: no sound is made
   config.step = _plan.step;
   config.seed = SeedOf(_line);
   // A bot's run and a picture keep to a temporary folder unless one is given: they never touch
@@ -318,8 +338,22 @@ int RunWindow(const RunPlan& _plan, const CommandLine& _line, const Replay* _rep
   // The tape's player closes the window at its end.
   tape.Attach(*app, _plan.until == RunUntil::TapeEnd);
   if (_plan.world >= 0) {
+    // The frame before the stage opens is run but not shown: the first frame on the screen is
+    // the stage's.
+    RenderDevice* device = app->GetRenderDevice();
+    app->AttachRenderDevice(nullptr);
     app->RunFrame(1.0 / 60.0);
+    app->AttachRenderDevice(device);
     if (!OpenAskedStage(*game, _plan)) return 1;
+  }
+  if (_line.timeFirstFrame) {
+    app->SetPresentHook([window, done = false](long long _presented) mutable {
+      if (done) return;
+      done = true;
+      std::printf("first frame: present %lld at %lld ns, peak %lld kB, textures %lld bytes\n", _presented,
+                  MonotonicNanoseconds(), PeakKilobytes(), window->HeldTextureBytes());
+      std::fflush(stdout);
+    });
   }
   // The window's loop keeps the display's pace; it ends when the window is closed or the game
   // left, or after the plan's frames.

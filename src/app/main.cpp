@@ -10,11 +10,11 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineReplay.h"
+#include "app/GamePictures.h"
 #include "app/Run.h"
 #include "app/RunPlan.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
-#include "content/sound/SoundBank.h"
 #include "platform/base/Log.h"
 #include "run/ReplayFile.h"
 #include "text/LanguageManager.h"
@@ -82,9 +82,6 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
-  // The sounds are synthesised beside the window, the content and the first pictures (a
-  // screenshot is not heard: its music is made only if its scene plays some).
-  df::sound::StartGameSoundBank(line.screenshot.empty());
   // The game refuses to start without its content rather than play an empty scene.
   const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
   if (!data.Ok()) {
@@ -118,5 +115,7 @@ int main(int argc, char** argv) {
   }
   if (line.listStages) return ListStages(worlds);
   if (const int refused = CheckStage(line, worlds, table); refused != 0) return refused;
+  // The pictures cooked at build time, read instead of painted.
+  df::UseGamePicturePack();
   return df::RunProgram(df::PlanRun(line, worlds), line, replay ? &*replay : nullptr, worlds);
 }
