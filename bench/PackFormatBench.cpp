@@ -1,10 +1,12 @@
 // Which format the picture pack should have, measured on the game's own pictures: the raw pack
-// (mapped, its bytes read in place as a device upload reads them) against the same pictures as
-// PNG files (decoded by SDL2_image, as a PNG pack would be). For each it prints the bytes on disk,
-// the bytes zlib (level 6, as gzip) makes of them for a browser download, and the time to have
-// the pixels of every picture, and of the first frame's share (the pictures whose names
-// DARKFLOCK_FIRST_FRAME lists, one a line; none: a fifth of them), ready — a fresh mapping or
-// fresh decoding each round, the median of five rounds.
+// (mapped, its bytes read in place as a device upload reads them), the pack of LZ4 blocks the
+// build cooks (each picture read from the file and decoded, as the art library reads it), and
+// the same pictures as PNG files (decoded by SDL2_image, as a PNG pack would be). For each it
+// prints the bytes on disk, the bytes zlib (level 6, as gzip) makes of them for a browser
+// download, and the time to have the pixels of every picture, and of the first frame's share (the
+// pictures whose names DARKFLOCK_FIRST_FRAME lists, one a line; none: a fifth of them), ready — a
+// fresh pack or fresh decoding each round, one thread, the median of five rounds. The packs are
+// written beside the given one and removed after.
 //
 //   bench_pack_formats PACK_FILE
 
@@ -77,13 +79,16 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) firstNames.insert(line);
   }
   std::vector<Pic> pics;
+  std::vector<std::vector<uint8_t>> pixels;
   size_t rawBytes = 0, rawZipped = 0, pngBytes = 0;
-  std::vector<uint8_t> px;
   int index = 0;
   for (const df::PicturePack::Listed& l : pack->List()) {
     Pic p{l, {}, firstNames.empty() ? index++ % 5 == 0 : firstNames.count(l.name) > 0};
-    px.resize(4ull * l.width * l.height);
-    pack->Read(l.name, l.width, l.height, px.data());
+    std::vector<uint8_t>& px = pixels.emplace_back(4ull * l.width * l.height);
+    if (!pack->Read(l.name, l.width, l.height, px.data())) {
+      std::fprintf(stderr, "bench_pack_formats: the picture %s cannot be read\n", l.name.c_str());
+      return 1;
+    }
     rawBytes += px.size();
     rawZipped += Zipped(px.data(), px.size());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), l.width, l.height, 32, l.width * 4,
@@ -100,17 +105,52 @@ int main(int argc, char** argv) {
   std::remove("/tmp/bench_pack_formats.png");
   size_t pngZipped = 0;
   for (const Pic& p : pics) pngZipped += Zipped(p.png.data(), p.png.size());
+  // The same pictures as a raw pack and as a pack of LZ4 blocks.
+  std::vector<df::PicturePack::Picture> toWrite;
+  for (size_t i = 0; i < pics.size(); ++i) {
+    toWrite.push_back({pics[i].info.name, pics[i].info.width, pics[i].info.height, pixels[i].data()});
+  }
+  const std::string rawFile = std::string(argv[1]) + ".bench-raw", lz4File = std::string(argv[1]) + ".bench-lz4";
+  if (!df::PicturePack::Write(rawFile, pack->Key(), toWrite, error, false, df::PicturePack::Storage::Raw) ||
+      !df::PicturePack::Write(lz4File, pack->Key(), toWrite, error, false, df::PicturePack::Storage::Lz4)) {
+    std::fprintf(stderr, "bench_pack_formats: %s\n", error.c_str());
+    return 1;
+  }
+  const auto fileBytes = [](const std::string& _f) {
+    std::ifstream in(_f, std::ios::binary | std::ios::ate);
+    return static_cast<size_t>(in.tellg());
+  };
+  const size_t rawFileBytes = fileBytes(rawFile), lz4FileBytes = fileBytes(lz4File);
+  size_t lz4Zipped = 0;
+  {
+    std::ifstream in(lz4File, std::ios::binary);
+    const std::vector<uint8_t> all{std::istreambuf_iterator<char>(in), {}};
+    lz4Zipped = Zipped(all.data(), all.size());
+  }
+  std::vector<uint8_t> decoded;
 
   uint64_t sink = 0;
   auto rawRound = [&](bool _firstOnly) {
     const Clock::time_point t = Clock::now();
     std::string err;
-    auto fresh = df::PicturePack::Open(argv[1], err);
+    auto fresh = df::PicturePack::Open(rawFile, err);
     for (const Pic& p : pics) {
       if (_firstOnly && !p.first) continue;
       const uint8_t* m = fresh->Mapped(p.info.name, p.info.width, p.info.height);
       sink += Touch(m, 4ull * p.info.width * p.info.height);
       fresh->LetGo(m, p.info.width, p.info.height);
+    }
+    return Ms(t);
+  };
+  auto lz4Round = [&](bool _firstOnly) {
+    const Clock::time_point t = Clock::now();
+    std::string err;
+    auto fresh = df::PicturePack::Open(lz4File, err);
+    for (const Pic& p : pics) {
+      if (_firstOnly && !p.first) continue;
+      decoded.resize(4ull * p.info.width * p.info.height);
+      fresh->Read(p.info.name, p.info.width, p.info.height, decoded.data());
+      sink += Touch(decoded.data(), decoded.size());
     }
     return Ms(t);
   };
@@ -126,18 +166,24 @@ int main(int argc, char** argv) {
     }
     return Ms(t);
   };
-  std::vector<double> rawAll, rawFirst, pngAll, pngFirst;
+  std::vector<double> rawAll, rawFirst, lz4All, lz4First, pngAll, pngFirst;
   for (int round = 0; round < 5; ++round) {
     rawAll.push_back(rawRound(false));
     rawFirst.push_back(rawRound(true));
+    lz4All.push_back(lz4Round(false));
+    lz4First.push_back(lz4Round(true));
     pngAll.push_back(pngRound(false));
     pngFirst.push_back(pngRound(true));
   }
   size_t firstCount = 0;
   for (const Pic& p : pics) firstCount += p.first ? 1 : 0;
   std::printf("pictures=%zu first_frame=%zu\n", pics.size(), firstCount);
-  std::printf("raw_mb=%.1f raw_zipped_mb=%.2f raw_all_ms=%.1f raw_first_ms=%.2f\n", rawBytes / 1048576.0,
-              rawZipped / 1048576.0, Median(rawAll), Median(rawFirst));
+  std::remove(rawFile.c_str());
+  std::remove(lz4File.c_str());
+  std::printf("raw_mb=%.1f raw_file_mb=%.1f raw_zipped_mb=%.2f raw_all_ms=%.1f raw_first_ms=%.2f\n", rawBytes / 1048576.0,
+              rawFileBytes / 1048576.0, rawZipped / 1048576.0, Median(rawAll), Median(rawFirst));
+  std::printf("lz4_mb=%.1f lz4_zipped_mb=%.2f lz4_all_ms=%.1f lz4_first_ms=%.2f\n", lz4FileBytes / 1048576.0,
+              lz4Zipped / 1048576.0, Median(lz4All), Median(lz4First));
   std::printf("png_mb=%.1f png_zipped_mb=%.2f png_all_ms=%.1f png_first_ms=%.2f\n", pngBytes / 1048576.0,
               pngZipped / 1048576.0, Median(pngAll), Median(pngFirst));
   return sink == 42 ? 3 : 0;

@@ -59,8 +59,10 @@ DISPLAY=$display python3 bench/report.py "$work" "$(realpath "$bin/src/app/darkf
 python3 - "$work/formats" <<'PY'
 import sys
 f = dict(kv.split("=") for line in open(sys.argv[1]) for kv in line.split())
-print(f"\nThe picture pack's format, on the game's {f['pictures']} pictures (bench_pack_formats, median of five): "
-      f"raw and mapped {f['raw_mb']} MB on disk ({f['raw_zipped_mb']} MB gzipped), every picture's bytes ready in "
-      f"{f['raw_all_ms']} ms, a fifth of them in {f['raw_first_ms']} ms; as PNG files {f['png_mb']} MB "
-      f"({f['png_zipped_mb']} MB gzipped), decoded in {f['png_all_ms']} ms and {f['png_first_ms']} ms.")
+print(f"\nThe picture pack's format, on the game's {f['pictures']} pictures (bench_pack_formats, one thread, median of "
+      f"five): the build's pack of LZ4 blocks {f['lz4_mb']} MB on disk ({f['lz4_zipped_mb']} MB gzipped), every picture "
+      f"read and decoded in {f['lz4_all_ms']} ms, a fifth of them in {f['lz4_first_ms']} ms; raw and mapped "
+      f"{f['raw_file_mb']} MB ({f['raw_zipped_mb']} MB gzipped), every picture's bytes ready in {f['raw_all_ms']} ms, a "
+      f"fifth in {f['raw_first_ms']} ms; as PNG files {f['png_mb']} MB ({f['png_zipped_mb']} MB gzipped), decoded in "
+      f"{f['png_all_ms']} ms and {f['png_first_ms']} ms.")
 PY

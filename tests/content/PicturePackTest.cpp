@@ -36,32 +36,89 @@ std::vector<uint8_t> Pattern(int _w, int _h, uint8_t _seed) {
   return px;
 }
 
+/// Pixels that do not compress (a scrambled sequence).
+std::vector<uint8_t> Noise(int _w, int _h) {
+  std::vector<uint8_t> px(static_cast<size_t>(_w) * _h * 4);
+  uint32_t x = 2463534242u;
+  for (uint8_t& b : px) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<uint8_t>(x);
+  }
+  return px;
+}
+
 TEST(PicturePack, GivesBackEveryPictureAsWrittenByNameAndSize) {
   PackFolder dir;
-  const std::vector<uint8_t> a = Pattern(3, 2, 1), b = Pattern(70, 90, 2);  // b spans pages
+  // b spans pages; c does not compress, so it is kept raw in a compressed pack too.
+  const std::vector<uint8_t> a = Pattern(3, 2, 1), b = Pattern(70, 90, 2), c = Noise(33, 17);
+  for (const PicturePack::Storage storage : {PicturePack::Storage::Raw, PicturePack::Storage::Lz4}) {
+    const bool compressed = storage == PicturePack::Storage::Lz4;
+    SCOPED_TRACE(compressed ? "LZ4" : "raw");
+    std::string error;
+    ASSERT_TRUE(PicturePack::Write(dir.File("p.pack"), "key-1",
+                                   {{"A", 3, 2, a.data()}, {"B", 70, 90, b.data()}, {"C", 33, 17, c.data()}}, error,
+                                   false, storage))
+        << error;
+    EXPECT_EQ(PicturePack::ReadKey(dir.File("p.pack")), "key-1");
+    auto pack = PicturePack::Open(dir.File("p.pack"), error);
+    ASSERT_TRUE(pack) << error;
+    EXPECT_EQ(pack->Key(), "key-1");
+    EXPECT_EQ(pack->Count(), 3);
+    for (const PicturePack::Listed& l : pack->List()) {
+      // Only the pictures that compression makes smaller are compressed.
+      const bool small = compressed && l.name == "B";
+      EXPECT_EQ(l.storage, small ? PicturePack::Storage::Lz4 : PicturePack::Storage::Raw) << l.name;
+      if (small) {
+        EXPECT_LT(l.storedBytes, b.size() / 4) << l.name;
+      }
+    }
+    for (const auto& [name, w, h, px] : {std::tuple{"A", 3, 2, &a}, {"B", 70, 90, &b}, {"C", 33, 17, &c}}) {
+      std::vector<uint8_t> read(px->size());
+      ASSERT_TRUE(pack->Read(name, w, h, read.data())) << name;
+      EXPECT_EQ(read, *px) << name;
+      const uint8_t* mapped = pack->Mapped(name, w, h);
+      if (compressed && std::string(name) == "B") {
+        EXPECT_EQ(mapped, nullptr) << "a compressed picture is decoded, not mapped";
+        continue;
+      }
+      ASSERT_NE(mapped, nullptr) << name;
+      EXPECT_EQ(std::memcmp(mapped, px->data(), px->size()), 0) << name;
+      // Let go, then read again: the pages come back from the file.
+      pack->LetGo(mapped, w, h);
+      EXPECT_EQ(std::memcmp(mapped, px->data(), px->size()), 0) << name;
+    }
+    // A name at another size, or no such name, is not held.
+    EXPECT_FALSE(pack->Has("A", 2, 3));
+    EXPECT_FALSE(pack->Has("C", 3, 2));
+    EXPECT_EQ(pack->Mapped("A", 3, 3), nullptr);
+  }
+}
+
+TEST(PicturePack, APictureWhoseBytesDoNotDecodeIsPaintedInstead) {
+  PackFolder dir;
+  const std::vector<uint8_t> b = Pattern(64, 64, 6);
   std::string error;
-  ASSERT_TRUE(PicturePack::Write(dir.File("p.pack"), "key-1", {{"A", 3, 2, a.data()}, {"B", 70, 90, b.data()}}, error))
-      << error;
-  EXPECT_EQ(PicturePack::ReadKey(dir.File("p.pack")), "key-1");
+  ASSERT_TRUE(PicturePack::Write(dir.File("p.pack"), "k", {{"B", 64, 64, b.data()}}, error)) << error;
+  std::vector<char> bytes;
+  {
+    std::ifstream in(dir.File("p.pack"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The block said to end 16 bytes early: the file stays whole, its picture does not decode.
+  ASSERT_GT(static_cast<unsigned char>(bytes[88]), 16);
+  bytes[88] = static_cast<char>(bytes[88] - 16);
+  std::ofstream(dir.File("p.pack"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   auto pack = PicturePack::Open(dir.File("p.pack"), error);
   ASSERT_TRUE(pack) << error;
-  EXPECT_EQ(pack->Key(), "key-1");
-  EXPECT_EQ(pack->Count(), 2);
-  for (const auto& [name, w, h, px] : {std::tuple{"A", 3, 2, &a}, {"B", 70, 90, &b}}) {
-    std::vector<uint8_t> read(px->size());
-    ASSERT_TRUE(pack->Read(name, w, h, read.data())) << name;
-    EXPECT_EQ(read, *px) << name;
-    const uint8_t* mapped = pack->Mapped(name, w, h);
-    ASSERT_NE(mapped, nullptr) << name;
-    EXPECT_EQ(std::memcmp(mapped, px->data(), px->size()), 0) << name;
-    // Let go, then read again: the pages come back from the file.
-    pack->LetGo(mapped, w, h);
-    EXPECT_EQ(std::memcmp(mapped, px->data(), px->size()), 0) << name;
-  }
-  // A name at another size, or no such name, is not held.
-  EXPECT_FALSE(pack->Has("A", 2, 3));
-  EXPECT_FALSE(pack->Has("C", 3, 2));
-  EXPECT_EQ(pack->Mapped("A", 3, 3), nullptr);
+  std::vector<uint8_t> read(b.size());
+  EXPECT_FALSE(pack->Read("B", 64, 64, read.data()));
+  ArtLibrary art(2.0f);
+  art.UsePack(pack);
+  const Sprite* s = art.Draw("B", {32, 32}, [](Painter& _p) { _p.Fill(Shape::RoundedRect({0, 0, 32, 32}, 0), Color::Red()); });
+  const Color c = s->texture->GetPixel(10, 10);
+  EXPECT_TRUE(c.r > 0.98f && c.g < 0.02f && c.a > 0.98f);
 }
 
 TEST(PicturePack, RefusesAFileThatIsNotAWholePack) {
@@ -84,6 +141,8 @@ TEST(PicturePack, RefusesAFileThatIsNotAWholePack) {
   hugeCount[75] = '\x7f';  // the picture count: far more entries than the file holds
   std::vector<char> farOffset = good;
   farOffset[80 + 7] = '\x01';  // the first picture's offset: past the end
+  std::vector<char> hugeStored = good;
+  hugeStored[88 + 5] = '\x01';  // the first picture's stored bytes: more than any picture of its size takes
   const struct {
     const char* what;
     fs::path file;
@@ -97,6 +156,7 @@ TEST(PicturePack, RefusesAFileThatIsNotAWholePack) {
       {"cut in its pixels", write("pixels.pack", {good.begin(), good.end() - 1}), "is damaged"},
       {"a count too large", write("count.pack", hugeCount), "is cut short"},
       {"an offset past the end", write("offset.pack", farOffset), "is damaged"},
+      {"stored bytes past any picture's", write("stored.pack", hugeStored), "is damaged"},
   };
   for (const auto& c : cases) {
     std::string why;

@@ -7,8 +7,9 @@
 // keep their addresses for the library's life, so images may point at them.
 //
 // With a picture pack (the pictures cooked at build time, see PicturePack.h) a picture the pack
-// holds at the same size is read from it instead of painted: the device uploads the pack's bytes
-// as they are. A picture the pack lacks is painted as without one, and the first such picture is
+// holds at the same size is read from it instead of painted: decoded when its pixels are first
+// read (a compressed picture), or uploaded by the device from the mapped file as it is (a raw
+// one). A picture whose bytes do not decode is painted. A picture the pack lacks is painted as without one, and the first such picture is
 // named in one warning (unless the pack holds only some pictures on purpose).
 //
 //   ArtLibrary art;

@@ -5,18 +5,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <unordered_set>
+
+#ifndef __EMSCRIPTEN__
+#include <lz4.h>
+#include <lz4hc.h>
+#define DARKFLOCK_PACK_LZ4 1
+#endif
 
 namespace df {
 
 namespace {
 
-constexpr char kMagic[8] = {'D', 'F', 'P', 'I', 'C', 'S', '0', '1'};
+constexpr char kMagic[8] = {'D', 'F', 'P', 'I', 'C', 'S', '0', '2'};
 constexpr size_t kHeaderBytes = sizeof(kMagic) + PicturePack::kKeyBytes + 8;
-constexpr size_t kEntryBytes = 24;
+constexpr size_t kEntryBytes = 40;
+/// LZ4's high-compression level for the pack: nearly its smallest output at a fifth of the
+/// slowest level's cooking time, decoded as fast as any level.
+constexpr int kLz4Level = 9;
 /// No picture of the game is near this; a larger size in a file is damage.
 constexpr uint32_t kMaxSide = 16384;
 
@@ -34,6 +46,25 @@ void PutU64(std::vector<uint8_t>& _out, uint64_t _v) {
 }
 uint64_t AlignUp(uint64_t _v) { return (_v + PicturePack::kAlign - 1) / PicturePack::kAlign * PicturePack::kAlign; }
 uint64_t BytesOf(int _width, int _height) { return 4ull * static_cast<uint64_t>(_width) * static_cast<uint64_t>(_height); }
+
+/// The most bytes a picture of _bytes may take compressed (LZ4's own bound).
+uint64_t CompressedBound(uint64_t _bytes) { return _bytes + _bytes / 255 + 16; }
+
+/// _pixels compressed as one LZ4 block; empty when compressing does not make them smaller.
+std::vector<uint8_t> Compress(const uint8_t* _pixels, uint64_t _bytes) {
+#ifdef DARKFLOCK_PACK_LZ4
+  std::vector<uint8_t> out(static_cast<size_t>(LZ4_compressBound(static_cast<int>(_bytes))));
+  const int n = LZ4_compress_HC(reinterpret_cast<const char*>(_pixels), reinterpret_cast<char*>(out.data()),
+                                static_cast<int>(_bytes), static_cast<int>(out.size()), kLz4Level);
+  if (n <= 0 || static_cast<uint64_t>(n) >= _bytes) return {};
+  out.resize(static_cast<size_t>(n));
+  return out;
+#else
+  (void)_pixels;
+  (void)_bytes;
+  return {};
+#endif
+}
 
 std::string SystemError() { return std::strerror(errno); }
 
@@ -93,12 +124,17 @@ std::shared_ptr<const PicturePack> PicturePack::Open(const std::filesystem::path
     return nullptr;
   }
   std::string names;
+  bool anyRaw = false;
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* e = index.data() + static_cast<size_t>(i) * kEntryBytes;
-    const uint64_t offset = ReadU64(e);
-    const uint32_t w = ReadU32(e + 8), h = ReadU32(e + 12), nameAt = ReadU32(e + 16), nameLength = ReadU32(e + 20);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || offset % kAlign != 0 || offset < indexEnd ||
-        offset + BytesOf(static_cast<int>(w), static_cast<int>(h)) > size ||
+    const uint64_t offset = ReadU64(e), stored = ReadU64(e + 8);
+    const uint32_t w = ReadU32(e + 16), h = ReadU32(e + 20), nameAt = ReadU32(e + 24), nameLength = ReadU32(e + 28);
+    const uint32_t storage = ReadU32(e + 32);
+    const bool sized = w != 0 && h != 0 && w <= kMaxSide && h <= kMaxSide;
+    const uint64_t bytes = sized ? BytesOf(static_cast<int>(w), static_cast<int>(h)) : 0;
+    const bool rawOk = storage == static_cast<uint32_t>(Storage::Raw) && offset % kAlign == 0 && stored == bytes;
+    const bool lz4Ok = storage == static_cast<uint32_t>(Storage::Lz4) && stored > 0 && stored < CompressedBound(bytes);
+    if (!sized || !(rawOk || lz4Ok) || offset < indexEnd || offset + stored > size ||
         static_cast<uint64_t>(nameAt) + nameLength > size || nameLength == 0) {
       _error = name + " is damaged (picture " + std::to_string(i + 1) + " of " + std::to_string(count) +
                " lies outside the file)";
@@ -109,8 +145,11 @@ std::shared_ptr<const PicturePack> PicturePack::Open(const std::filesystem::path
       _error = "cannot read " + name + ": " + SystemError();
       return nullptr;
     }
-    pack->m_Entries[names] = {offset, static_cast<int>(w), static_cast<int>(h)};
+    pack->m_Entries[names] = {offset, stored, static_cast<int>(w), static_cast<int>(h), static_cast<Storage>(storage)};
+    anyRaw = anyRaw || rawOk;
   }
+  // Compressed pictures are read from the file as they are asked for; only raw ones are mapped.
+  if (!anyRaw) return pack;
 #ifndef __EMSCRIPTEN__
   // Mapped read-only: the pages come from the file when a picture is first read, and go again
   // when it is let go.
@@ -133,8 +172,16 @@ std::string PicturePack::ReadKey(const std::filesystem::path& _file) {
   return std::string(key, strnlen(key, kKeyBytes));
 }
 
+bool PicturePack::CanRead(Storage _storage) {
+#ifdef DARKFLOCK_PACK_LZ4
+  return _storage == Storage::Raw || _storage == Storage::Lz4;
+#else
+  return _storage == Storage::Raw;
+#endif
+}
+
 bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _key, const std::vector<Picture>& _pictures,
-                        std::string& _error, bool _partial) {
+                        std::string& _error, bool _partial, Storage _storage) {
   if (_key.size() > kKeyBytes) {
     _error = "the key is longer than " + std::to_string(kKeyBytes) + " bytes";
     return false;
@@ -147,6 +194,23 @@ bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _ke
       return false;
     }
   }
+  // Each picture compressed on its own (so that it decodes alone), side by side on a few threads;
+  // one that compression would not make smaller is kept raw.
+  std::vector<std::vector<uint8_t>> packed(_pictures.size());
+  if (_storage == Storage::Lz4 && CanRead(Storage::Lz4)) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < _pictures.size(); i = next++) {
+        packed[i] = Compress(_pictures[i].pixels, BytesOf(_pictures[i].width, _pictures[i].height));
+      }
+    };
+    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 7);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers && t + 1 < _pictures.size(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+  }
+
   std::vector<uint8_t> head(kMagic, kMagic + sizeof(kMagic));
   head.insert(head.end(), _key.begin(), _key.end());
   head.resize(sizeof(kMagic) + kKeyBytes, 0);
@@ -155,17 +219,24 @@ bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _ke
   uint64_t namesAt = kHeaderBytes + _pictures.size() * kEntryBytes;
   uint64_t nameBytes = 0;
   for (const Picture& p : _pictures) nameBytes += p.name.size();
-  uint64_t at = AlignUp(namesAt + nameBytes);
+  uint64_t at = namesAt + nameBytes;
   std::vector<uint64_t> offsets;
-  for (const Picture& p : _pictures) {
+  for (size_t i = 0; i < _pictures.size(); ++i) {
+    const Picture& p = _pictures[i];
+    const bool raw = packed[i].empty();
+    if (raw) at = AlignUp(at);
+    const uint64_t stored = raw ? BytesOf(p.width, p.height) : packed[i].size();
     PutU64(head, at);
+    PutU64(head, stored);
     PutU32(head, static_cast<uint32_t>(p.width));
     PutU32(head, static_cast<uint32_t>(p.height));
     PutU32(head, static_cast<uint32_t>(namesAt));
     PutU32(head, static_cast<uint32_t>(p.name.size()));
+    PutU32(head, static_cast<uint32_t>(raw ? Storage::Raw : Storage::Lz4));
+    PutU32(head, 0);
     offsets.push_back(at);
     namesAt += p.name.size();
-    at = AlignUp(at + BytesOf(p.width, p.height));
+    at += stored;
   }
   for (const Picture& p : _pictures) head.insert(head.end(), p.name.begin(), p.name.end());
 
@@ -182,9 +253,11 @@ bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _ke
     const std::vector<char> zeros(kAlign, 0);
     for (size_t i = 0; i < _pictures.size(); ++i) {
       out.write(zeros.data(), static_cast<std::streamsize>(offsets[i] - written));
-      const uint64_t bytes = BytesOf(_pictures[i].width, _pictures[i].height);
-      out.write(reinterpret_cast<const char*>(_pictures[i].pixels), static_cast<std::streamsize>(bytes));
-      written = offsets[i] + bytes;
+      const bool raw = packed[i].empty();
+      const uint8_t* bytes = raw ? _pictures[i].pixels : packed[i].data();
+      const uint64_t stored = raw ? BytesOf(_pictures[i].width, _pictures[i].height) : packed[i].size();
+      out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(stored));
+      written = offsets[i] + stored;
     }
     out.flush();
     if (!out) {
@@ -203,7 +276,10 @@ bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _ke
 
 const PicturePack::Entry* PicturePack::Lookup(const std::string& _name, int _width, int _height) const {
   auto it = m_Entries.find(_name);
-  if (it == m_Entries.end() || it->second.width != _width || it->second.height != _height) return nullptr;
+  if (it == m_Entries.end() || it->second.width != _width || it->second.height != _height ||
+      !CanRead(it->second.storage)) {
+    return nullptr;
+  }
   return &it->second;
 }
 
@@ -213,24 +289,38 @@ bool PicturePack::Has(const std::string& _name, int _width, int _height) const {
 
 const uint8_t* PicturePack::Mapped(const std::string& _name, int _width, int _height) const {
   const Entry* e = m_Data != nullptr ? Lookup(_name, _width, _height) : nullptr;
-  return e != nullptr ? m_Data + e->offset : nullptr;
+  return e != nullptr && e->storage == Storage::Raw ? m_Data + e->offset : nullptr;
 }
 
 bool PicturePack::Read(const std::string& _name, int _width, int _height, uint8_t* _out) const {
   const Entry* e = Lookup(_name, _width, _height);
   if (e == nullptr) return false;
   const uint64_t bytes = BytesOf(_width, _height);
-  if (m_Data != nullptr) {
-    std::memcpy(_out, m_Data + e->offset, static_cast<size_t>(bytes));
-    return true;
+  if (e->storage == Storage::Raw) {
+    if (m_Data != nullptr) {
+      std::memcpy(_out, m_Data + e->offset, static_cast<size_t>(bytes));
+      return true;
+    }
+    return ReadAt(m_File, e->offset, _out, static_cast<size_t>(bytes));
   }
-  return ReadAt(m_File, e->offset, _out, static_cast<size_t>(bytes));
+#ifdef DARKFLOCK_PACK_LZ4
+  // The compressed bytes are read from the file into a buffer of this thread's (the pictures of a
+  // frame are decoded side by side), so no page of them stays with the process.
+  thread_local std::vector<char> compressed;
+  compressed.resize(static_cast<size_t>(e->stored));
+  if (!ReadAt(m_File, e->offset, reinterpret_cast<uint8_t*>(compressed.data()), compressed.size())) return false;
+  const int n = LZ4_decompress_safe(compressed.data(), reinterpret_cast<char*>(_out), static_cast<int>(compressed.size()),
+                                    static_cast<int>(bytes));
+  return n >= 0 && static_cast<uint64_t>(n) == bytes;
+#else
+  return false;
+#endif
 }
 
 std::vector<PicturePack::Listed> PicturePack::List() const {
   std::vector<Listed> list;
   list.reserve(m_Entries.size());
-  for (const auto& [name, entry] : m_Entries) list.push_back({name, entry.width, entry.height});
+  for (const auto& [name, entry] : m_Entries) list.push_back({name, entry.width, entry.height, entry.storage, entry.stored});
   return list;
 }
 

@@ -5,11 +5,18 @@
 // painting it. The pack carries the key of the art it was cooked from (a hash of the art code and
 // the tables): a program whose key differs paints its pictures itself.
 //
+// A picture is kept one of two ways, each readable alone: compressed with LZ4 (the desktop's
+// pack: a tenth of the bytes, and decoded about as fast as a mapped picture's pages come in), or
+// raw (the browser's, whose download is compressed anyway and whose program has no LZ4), mapped
+// and uploaded in place.
+//
 // The file, little-endian:
-//   "DFPICS01", the key (64 bytes, zero-padded), the picture count (u32), flags (u32: bit 0, the
+//   "DFPICS02", the key (64 bytes, zero-padded), the picture count (u32), flags (u32: bit 0, the
 //   pack holds only some of the pictures),
-//   one entry a picture {offset u64, width u32, height u32, name offset u32, name length u32},
-//   the names, then each picture's straight RGBA rows from the top at a page-aligned offset.
+//   one entry a picture {offset u64, stored bytes u64, width u32, height u32, name offset u32,
+//   name length u32, how it is stored u32 (0 raw, 1 LZ4), 0 u32},
+//   the names, then each picture's straight RGBA rows from the top: raw at a page-aligned
+//   offset, compressed as one LZ4 block where the one before ends.
 //
 // The browser has no mapping that spares memory (a mapped file is copied whole into the heap): there
 // each picture is read from the file when it is asked for.
@@ -35,6 +42,8 @@ class PicturePack {
   /// Pictures start at multiples of this (their pages are let go one picture at a time).
   static constexpr uint64_t kAlign = 4096;
 
+  /// How the pictures of a pack are stored.
+  enum class Storage : uint32_t { Raw = 0, Lz4 = 1 };
   /// One picture to write: its name, size in pixels and straight RGBA rows (4 × w × h bytes).
   struct Picture {
     std::string name;
@@ -52,9 +61,12 @@ class PicturePack {
   static std::shared_ptr<const PicturePack> Open(const std::filesystem::path& _file, std::string& _error);
   /// Writes _pictures with _key to _file (through a temporary file renamed over it); false with
   /// the reason in _error. Names must be unique. _partial: the pack holds only some of the
-  /// pictures on purpose (the others are painted, and no one is warned of them).
+  /// pictures on purpose (the others are painted, and no one is warned of them). _storage: how
+  /// each picture is kept (a program without LZ4, the browser's, writes them raw whatever is asked).
   static bool Write(const std::filesystem::path& _file, std::string_view _key, const std::vector<Picture>& _pictures,
-                    std::string& _error, bool _partial = false);
+                    std::string& _error, bool _partial = false, Storage _storage = Storage::Lz4);
+  /// This program reads pictures stored that way.
+  static bool CanRead(Storage _storage);
   /// The key written in a pack file, without mapping the pictures; empty when the file is no pack.
   static std::string ReadKey(const std::filesystem::path& _file);
 
@@ -65,16 +77,20 @@ class PicturePack {
   /// The pack holds a picture of that name and size.
   bool Has(const std::string& _name, int _width, int _height) const;
   /// The mapped pixels of that picture (valid for the pack's life), or nullptr (none of that name
-  /// and size, or a pack that is read rather than mapped).
+  /// and size, a compressed picture, or a pack that is read rather than mapped).
   const uint8_t* Mapped(const std::string& _name, int _width, int _height) const;
-  /// Copies that picture's 4 × w × h bytes into _out; false when the pack has no such picture or
-  /// the file cannot be read.
+  /// Copies (or decodes) that picture's 4 × w × h bytes into _out; false when the pack has no
+  /// such picture, or the file cannot be read, or its bytes do not decode to a whole picture.
+  /// May be called from several threads at once.
   bool Read(const std::string& _name, int _width, int _height, uint8_t* _out) const;
-  /// The pack's pictures: name and size (pixels), in no set order.
+  /// The pack's pictures: name, size (pixels), how it is kept and its bytes in the file, in no
+  /// set order.
   struct Listed {
     std::string name;
     int width = 0;
     int height = 0;
+    Storage storage = Storage::Raw;
+    uint64_t storedBytes = 0;
   };
   std::vector<Listed> List() const;
   /// The memory of a picture's pixels is not needed for now (the device holds a copy): its
@@ -85,8 +101,10 @@ class PicturePack {
   PicturePack() = default;
   struct Entry {
     uint64_t offset;
+    uint64_t stored;
     int width;
     int height;
+    Storage storage;
   };
 
   const Entry* Lookup(const std::string& _name, int _width, int _height) const;
