@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing (with apt, through sudo when not root).
 #   scripts/deps.sh play   what building and playing the game need: compiler, CMake, SDL2 with
 #                          its text and image libraries, the JSON library, LZ4 (the picture
-#                          pack) and the font
+#                          pack), zlib (screenshots) and the font
 #   scripts/deps.sh [test] that, and the test and benchmark tools: GoogleTest, Google Benchmark,
 #                          Python with matplotlib (the layer check, the balance chart), and Xvfb, xdotool and X11 for the window test
 #   scripts/deps.sh fuzz   what building the game needs, and clang with its libFuzzer and
@@ -10,7 +10,7 @@
 set -euo pipefail
 
 play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
-      liblz4-dev fonts-dejavu-core)
+      liblz4-dev zlib1g-dev fonts-dejavu-core)
 tools=(libgtest-dev libbenchmark-dev python3 python3-matplotlib xvfb xauth xdotool x11-apps libx11-dev)
 fuzz=(clang libclang-rt-dev llvm)
 

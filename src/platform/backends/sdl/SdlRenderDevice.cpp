@@ -1,9 +1,6 @@
 #include "platform/backends/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
-#include <SDL_image.h>
-#endif
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backends/sdl/PngFile.h"
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlTextLayout.h"
 #include "platform/base/Log.h"
@@ -457,33 +455,27 @@ void SdlRenderDevice::EndFrame() {
 }
 
 bool SdlRenderDevice::SavePng(const std::filesystem::path& _file, std::string& _error) {
+#ifdef __EMSCRIPTEN__
+  // The browser build writes no PNG files: screenshots are taken by the desktop build.
+  _error = "cannot write " + _file.string() + ": the browser build writes no PNG files";
+  return false;
+#else
   const int w = Width(), h = Height();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (shot == nullptr) {
-    _error = std::string("cannot make the image: ") + SDL_GetError();
+  Impl& d = *m_Impl;
+  if (d.surface != nullptr) {
+    // Offscreen: the frame is the device's own surface, written as it is once drawn.
+    SDL_RenderFlush(d.renderer);
+    return WriteOpaquePng(_file, static_cast<const uint8_t*>(d.surface->pixels), w, h, d.surface->pitch, _error);
+  }
+  std::vector<uint8_t> frame(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  const SDL_Rect area{0, 0, w, h};
+  if (SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_RGBA32, frame.data(), w * 4) != 0) {
+    _error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  const SDL_Rect area{0, 0, w, h};
-  bool ok = SDL_RenderReadPixels(m_Impl->renderer, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-  if (!ok) {
-    _error = std::string("cannot read the frame: ") + SDL_GetError();
-  } else {
-    // The frame is opaque; a PNG viewer should not show the letterbox as transparent.
-    auto* px = static_cast<Uint8*>(shot->pixels);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
-    }
-#ifdef __EMSCRIPTEN__
-    // The browser build has no SDL2_image: screenshots are taken by the desktop build.
-    ok = false;
-    _error = "cannot write " + _file.string() + ": the browser build writes no PNG files";
-#else
-    ok = IMG_SavePNG(shot, _file.string().c_str()) == 0;
-    if (!ok) _error = std::string("cannot write ") + _file.string() + ": " + IMG_GetError();
+  // The frame is written opaque: a PNG viewer should not show the letterbox as transparent.
+  return WriteOpaquePng(_file, frame.data(), w, h, w * 4, _error);
 #endif
-  }
-  SDL_FreeSurface(shot);
-  return ok;
 }
 
 int SdlRenderDevice::UploadCount() const { return m_Impl->uploads; }
