@@ -168,6 +168,58 @@ TEST_F(ScreenshotTest, PaintedPicturesArePaintedWhenShownAndNotKeptTwice) {
   EXPECT_EQ(painted, 2);
 }
 
+// A picture that an opaque rectangle drawn after it hides entirely is neither drawn nor painted;
+// one that shows anywhere (through a translucent pixel or tint, or past the cover's edge) is.
+TEST_F(ScreenshotTest, WhatAnOpaqueCoverHidesIsNotPainted) {
+  const struct {
+    const char* what;
+    uint8_t coverCornerAlpha;  ///< one pixel of the cover's picture
+    float tintAlpha;
+    Vector2 coverSize;
+    bool hidden;
+  } cases[] = {
+      {"an opaque cover", 255, 1.0f, {200, 200}, true},
+      {"a cover with one translucent pixel", 254, 1.0f, {200, 200}, false},
+      {"a cover tinted translucent", 255, 0.9f, {200, 200}, false},
+      {"a cover smaller than what lies under it", 255, 1.0f, {96, 96}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int painted = 0;
+    auto under = std::make_shared<Texture>(4, 4, [&painted](Texture& _t) {
+      ++painted;
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) _t.SetPixel(x, y, Color(0, 0, 1, 1));
+      }
+    });
+    auto cover = std::make_shared<Texture>(8, 8);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) cover->SetPixel(x, y, Color(0, 1, 0, 1));
+    }
+    cover->MutablePixels()[3] = c.coverCornerAlpha;
+    const Sprite underSprite = Sprite::Whole(under, "Under"), coverSprite = Sprite::Whole(cover, "Cover");
+    Node* u = Element("Under", {270, 300}, {100, 100});
+    u->AddComponent<Image>()->m_Sprite = &underSprite;
+    Node* k = Element("Cover", {270, 300}, c.coverSize);
+    auto* image = k->AddComponent<Image>();
+    image->m_Sprite = &coverSprite;
+    image->m_Color = Color(1, 1, 1, c.tintAlpha);
+    auto png = Shoot(540, 960);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(painted, c.hidden ? 0 : 1);
+    if (c.hidden) {
+      EXPECT_TRUE(Near(png->GetPixel(270, 660), Color(0, 1, 0, 1)));
+    }
+    if (!c.hidden && c.tintAlpha == 1.0f && c.coverCornerAlpha == 255) {
+      EXPECT_TRUE(Near(png->GetPixel(270 - 49, 660), Color(0, 0, 1, 1)));  // past the cover's edge
+    }
+    app.AttachRenderDevice(nullptr);
+    u->Destroy();
+    k->Destroy();
+    app.Step();
+  }
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedNotCrashed) {
   ASSERT_TRUE(Shoot(540, 960));
   std::string error;

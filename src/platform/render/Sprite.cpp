@@ -72,6 +72,19 @@ const uint8_t* Texture::UploadBytes() const {
   return Pixels().data();
 }
 
+bool Texture::Opaque() const {
+  if (m_OpaqueVersion != m_Version || m_OpaqueVersion == 0) {
+    const uint8_t* px = UploadBytes();
+    const size_t bytes = static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4;
+    // The smallest alpha of all: a plain loop over whole pixels, which the compiler vectorises.
+    uint8_t least = 255;
+    for (size_t i = 3; i < bytes; i += 4) least = std::min(least, px[i]);
+    m_Opaque = least == 255;
+    m_OpaqueVersion = m_Version;
+  }
+  return m_Opaque;
+}
+
 Color Texture::GetPixel(int _x, int _y) const {
   if (_x < 0 || _y < 0 || _x >= m_Width || _y >= m_Height) return Color::Clear();
   const std::vector<uint8_t>& px = Pixels();

@@ -56,6 +56,10 @@ class Texture {
   const uint8_t* UploadBytes() const;
   /// Neither held nor lying outside: the pixels must be painted before they can be read.
   bool NeedsPainting() const { return m_Outside == nullptr && !PixelsHeld(); }
+  /// Every pixel is fully opaque (alpha 255): drawn without a tint's transparency it hides what
+  /// lies under it. Read from the pixels a device uploads (painted first if they must be), once
+  /// for each version.
+  bool Opaque() const;
   /// Bumped by every change; the backend re-uploads when it differs from its copy.
   uint32_t Version() const { return m_Version; }
   /// Unique for the life of the program (device caches key on it).
@@ -79,6 +83,8 @@ class Texture {
   mutable std::recursive_mutex m_Making;  ///< the painting may read the pixels it is painting
   mutable bool m_InPaint = false;
   mutable std::atomic<bool> m_Held{true};
+  mutable uint32_t m_OpaqueVersion = 0;  ///< the version m_Opaque was read at (0: never)
+  mutable bool m_Opaque = false;
 };
 
 /// Paints the pixels of those _textures not yet held, side by side on a few threads (each as it

@@ -32,6 +32,81 @@ SDL_Rect ToSdl(const Rect& _r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+bool Inside(const SDL_Rect& _inner, const SDL_Rect& _outer) {
+  return _inner.x >= _outer.x && _inner.y >= _outer.y && _inner.x + _inner.w <= _outer.x + _outer.w &&
+         _inner.y + _inner.h <= _outer.y + _outer.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& _a, const SDL_Rect& _b) {
+  const int x0 = std::max(_a.x, _b.x), y0 = std::max(_a.y, _b.y);
+  const int x1 = std::min(_a.x + _a.w, _b.x + _b.w), y1 = std::min(_a.y + _a.h, _b.y + _b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+/// The pixels a command may write, or more (never fewer): its clip, or for triangles the box of
+/// their corners, a pixel wider on every side, inside the clip.
+SDL_Rect Touched(const DrawList& _list, const DrawCommand& _c) {
+  const SDL_Rect clip = ToSdl(_c.clip);
+  if (_c.kind != DrawKind::Triangles || _c.vertexCount <= 0) return clip;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < _c.vertexCount; ++i) {
+    const Vector2 p = _list.vertices[static_cast<size_t>(_c.firstVertex + i)].position;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  if (!(x0 > -1e7f && y0 > -1e7f && x1 < 1e7f && y1 < 1e7f)) return clip;  // far or not a number: the clip
+  const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  return Intersection({ix0, iy0, ix1 - ix0, iy1 - iy0}, clip);
+}
+
+/// The pixels a command surely paints over, whatever lay there before (empty when it cannot be
+/// told): a clear's clip, or an upright rectangle of two triangles, opaque at every corner, in
+/// plain colour or with a picture that is opaque throughout — a pixel inside its edges, inside
+/// the clip. Reads the picture's pixels (painting it if need be): for commands that are drawn.
+SDL_Rect Covered(const DrawList& _list, const DrawCommand& _c) {
+  const SDL_Rect none{0, 0, 0, 0};
+  const SDL_Rect clip = ToSdl(_c.clip);
+  if (_c.kind == DrawKind::Clear) return clip;
+  if (_c.kind != DrawKind::Triangles || _c.vertexCount != 4 || _c.indexCount != 6) return none;
+  const DrawVertex* v = &_list.vertices[static_cast<size_t>(_c.firstVertex)];
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 0; i < 4; ++i) {
+    if (ToByte(v[i].color.a) != 255) return none;
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  if (!(x1 - x0 > 2.0f && y1 - y0 > 2.0f && x1 - x0 < 1e7f && y1 - y0 < 1e7f)) return none;
+  // The four corners, one each; a corner's number has bit 0 for the right edge, bit 1 for the bottom.
+  int seen = 0, cornerOf[4];
+  for (int i = 0; i < 4; ++i) {
+    const bool left = v[i].position.x == x0, right = v[i].position.x == x1;
+    const bool top = v[i].position.y == y0, bottom = v[i].position.y == y1;
+    if (!(left || right) || !(top || bottom)) return none;
+    cornerOf[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+    seen |= 1 << cornerOf[i];
+  }
+  if (seen != 0xf) return none;
+  // Two triangles of three corners each that share a diagonal cover the rectangle.
+  const int* t = &_list.indices[static_cast<size_t>(_c.firstIndex)];
+  int first = 0, second = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (t[i] < 0 || t[i] > 3) return none;
+    (i < 3 ? first : second) |= 1 << cornerOf[t[i]];
+  }
+  const auto three = [](int _m) { return _m == 0x7 || _m == 0xb || _m == 0xd || _m == 0xe; };
+  const int shared = first & second;
+  if (!three(first) || !three(second) || (shared != 0x9 && shared != 0x6)) return none;
+  if (_c.texture != nullptr && !_c.texture->Opaque()) return none;
+  const int ix0 = static_cast<int>(std::floor(x0)) + 1, iy0 = static_cast<int>(std::floor(y0)) + 1;
+  const int ix1 = static_cast<int>(std::ceil(x1)) - 1, iy1 = static_cast<int>(std::ceil(y1)) - 1;
+  return Intersection({ix0, iy0, ix1 - ix0, iy1 - iy0}, clip);
+}
+
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -65,12 +140,16 @@ struct SdlRenderDevice::Impl {
   int rasters = 0;
   bool fontFailed = false;
   bool splitLarge = false;  ///< the software renderer: cut large textured triangles
+  bool software = false;    ///< SDL's software renderer (it copies an opaque picture much faster unblended)
   std::unordered_map<uint64_t, TextureEntry> textures;
   std::unordered_map<std::string, LabelEntry> labels;
   std::map<std::pair<int, int>, TTF_Font*> fonts;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const Texture* batchTexture = nullptr;
+  bool batchOpaque = false;  ///< every vertex of the batch is opaque (its picture may be too)
+  std::vector<char> hidden;  ///< the commands of the frame being submitted that nothing shows
+  std::vector<SDL_Rect> covers;
   std::vector<const Texture*> toPaint;  ///< new pictures of the frame being submitted
   SDL_Rect batchClip{};
   SDL_Rect currentClip{-1, -1, -1, -1};
@@ -78,7 +157,10 @@ struct SdlRenderDevice::Impl {
   Impl(SdlRenderDevice& _self, SDL_Renderer* _renderer, bool _present)
       : self(_self), renderer(_renderer), present(_present) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) splitLarge = true;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+      splitLarge = true;
+      software = true;
+    }
   }
 
   ~Impl() {
@@ -130,7 +212,14 @@ struct SdlRenderDevice::Impl {
 
   void FlushBatch() {
     if (indices.empty()) return;
+    // An opaque picture drawn opaque gives the same pixels blended or not; unblended, SDL's
+    // software renderer copies it instead of blending each pixel. (Read before the upload lets
+    // the picture's pixels go.)
+    const bool unblended = software && batchTexture != nullptr && batchOpaque && batchTexture->Opaque();
     SDL_Texture* tex = batchTexture != nullptr ? Upload(*batchTexture) : nullptr;
+    if (tex != nullptr && software) {
+      SDL_SetTextureBlendMode(tex, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (batchTexture == nullptr || tex != nullptr) {
       SetClip(batchClip);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -152,6 +241,7 @@ struct SdlRenderDevice::Impl {
       FlushBatch();
       batchTexture = _c.texture;
       batchClip = clip;
+      batchOpaque = true;
     }
     const int base = static_cast<int>(vertices.size());
     // Texture coordinates stay half a texel inside the picture: sampling never reads past it.
@@ -162,6 +252,7 @@ struct SdlRenderDevice::Impl {
     }
     for (int i = 0; i < _c.vertexCount; ++i) {
       const DrawVertex& v = _list.vertices[static_cast<size_t>(_c.firstVertex + i)];
+      batchOpaque = batchOpaque && ToByte(v.color.a) == 255;
       vertices.push_back({{v.position.x, v.position.y},
                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                           {Clamp(v.uv.x, insetU, 1.0f - insetU), Clamp(v.uv.y, insetV, 1.0f - insetV)}});
@@ -412,11 +503,29 @@ void SdlRenderDevice::BeginFrame(Color _background) {
 
 void SdlRenderDevice::Submit(const DrawList& _list) {
   Impl& d = *m_Impl;
+  // What an opaque rectangle drawn later hides entirely is not drawn (nor its picture painted):
+  // the frame's pixels are the same. From the last command back, each is looked up in the
+  // rectangles of those drawn after it.
+  constexpr size_t kMostCovers = 16;
+  const size_t count = _list.commands.size();
+  d.hidden.assign(count, 0);
+  d.covers.clear();
+  for (size_t i = count; i-- > 0;) {
+    const DrawCommand& c = _list.commands[i];
+    const SDL_Rect touched = Touched(_list, c);
+    bool hidden = touched.w <= 0 || touched.h <= 0;
+    for (size_t k = 0; !hidden && k < d.covers.size(); ++k) hidden = Inside(touched, d.covers[k]);
+    d.hidden[i] = hidden ? 1 : 0;
+    if (hidden || d.covers.size() >= kMostCovers) continue;
+    const SDL_Rect covered = Covered(_list, c);
+    if (covered.w > 0 && covered.h > 0) d.covers.push_back(covered);
+  }
   // Pictures shown for the first time (the first frame shows dozens) are painted side by side
   // before they are uploaded one by one.
   d.toPaint.clear();
-  for (const DrawCommand& c : _list.commands) {
-    if (c.kind == DrawKind::Triangles && c.texture != nullptr && c.texture->NeedsPainting() &&
+  for (size_t i = 0; i < count; ++i) {
+    const DrawCommand& c = _list.commands[i];
+    if (!d.hidden[i] && c.kind == DrawKind::Triangles && c.texture != nullptr && c.texture->NeedsPainting() &&
         std::find(d.toPaint.begin(), d.toPaint.end(), c.texture) == d.toPaint.end()) {
       auto known = d.textures.find(c.texture->Id());
       if (known == d.textures.end() || known->second.texture == nullptr || known->second.version != c.texture->Version()) {
@@ -427,7 +536,9 @@ void SdlRenderDevice::Submit(const DrawList& _list) {
   if (d.toPaint.size() > 1) PaintTextures(d.toPaint);
   d.batchTexture = nullptr;
   d.batchClip = {};
-  for (const DrawCommand& c : _list.commands) {
+  for (size_t i = 0; i < count; ++i) {
+    if (d.hidden[i]) continue;
+    const DrawCommand& c = _list.commands[i];
     switch (c.kind) {
       case DrawKind::Clear: d.Clear(c); break;
       case DrawKind::Triangles:
