@@ -19,6 +19,10 @@
 #include "core/StageMachines.h"
 #include "core/StageManager.h"
 #include "platform/base/Random.h"
+#include "platform/input/PointerBinding.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -137,6 +141,61 @@ TEST_F(SteadyFrameTest, ABusyStageAsksTheHeapForNothing) {
   EXPECT_GT(list.commands.size(), 50u);
   EXPECT_EQ(logic, 0) << "heap calls of 300 frames of game logic";
   EXPECT_EQ(draw, 0) << "heap calls of 300 draw lists";
+}
+
+// The pointer's path through the engine — the ray-casts, presses, clicks, hovering, drags and
+// drops, the pointer bindings they fire — asks the heap for nothing once each gesture has been
+// made once (its lists have grown).
+TEST_F(SteadyFrameTest, ThePointersGesturesAskTheHeapForNothing) {
+  MakeNode("Camera")->AddComponent<Camera>()->m_ClearToColor = true;
+  Node* canvas = MakeNode("Canvas", nullptr, true);
+  canvas->AddComponent<Canvas>();
+  // Rows of pictures under the pointer, and the three elements the gestures are made on.
+  const auto element = [&](const std::string& _name, Vector2 _centre, Node* _parent) {
+    Node* n = MakeNode(_name, _parent, true);
+    n->SetAnchors({0, 0}, {0, 0});
+    n->SetAnchoredPosition(_centre);
+    n->SetSizeDelta({80, 80});
+    n->AddComponent<Image>();
+    return n;
+  };
+  for (int i = 0; i < 40; ++i) element("Backdrop" + std::to_string(i), {40.0f + 12.0f * i, 300.0f + 8.0f * i}, canvas);
+  int clicks = 0, drops = 0, enters = 0, exits = 0, drags = 0;
+  Node* button = element("Button", {100, 800}, canvas);
+  button->AddComponent<Button>()->onClick.Add([&clicks] { ++clicks; });
+  Node* from = element("From", {100, 500}, canvas);
+  auto* picked = from->AddComponent<PointerBinding>();
+  picked->Add(PointerEventKind::BeginDrag, [&drags](int) { ++drags; }, 0);
+  picked->Add(PointerEventKind::Drag, [](int) {}, 0);
+  picked->Add(PointerEventKind::EndDrag, [](int) {}, 0);
+  Node* to = element("To", {400, 500}, canvas);
+  auto* zone = to->AddComponent<PointerBinding>();
+  zone->Add(PointerEventKind::Enter, [&enters](int) { ++enters; }, 1);
+  zone->Add(PointerEventKind::Exit, [&exits](int) { ++exits; }, 1);
+  zone->Add(PointerEventKind::Drop, [&drops](int) { ++drops; }, 1);
+  app.Step();
+
+  Vector2 buttonAt, fromAt, toAt;
+  ASSERT_TRUE(app.ScreenPointOf(button, buttonAt));
+  ASSERT_TRUE(app.ScreenPointOf(from, fromAt));
+  ASSERT_TRUE(app.ScreenPointOf(to, toAt));
+  const auto round = [&] {
+    app.Tap(buttonAt, 1);
+    app.Drag(fromAt, toAt, 12, 1);
+    for (int k = 0; k <= 10; ++k) app.PointerMove(fromAt + (toAt - fromAt) * (k / 10.0f), 0);  // the mouse hovering
+    app.Step(5);
+  };
+  round();
+  g_HeapCalls = 0;
+  g_Counting = true;
+  for (int i = 0; i < 3; ++i) round();
+  g_Counting = false;
+  EXPECT_EQ(g_HeapCalls.exchange(0), 0) << "heap calls of three rounds of gestures";
+  EXPECT_EQ(clicks, 4);
+  EXPECT_EQ(drags, 4);
+  EXPECT_EQ(drops, 4);
+  EXPECT_GE(enters, 4);  // at least once a round, finger and mouse
+  EXPECT_GE(exits, 4);
 }
 
 }  // namespace

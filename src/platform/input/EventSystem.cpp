@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Scratch.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Node.h"
@@ -27,25 +28,21 @@ Component* Live(const ComponentRef& _r) {
   return (c != nullptr && c->IsActiveAndEnabled()) ? c : nullptr;
 }
 
+/// Appends the handlers on _n that take the event to _out.
 template <class Interface, class Accept>
-std::vector<ComponentRef> HandlersOn(const Node* _n, Accept&& _accept) {
-  std::vector<ComponentRef> out;
+void HandlersOn(const Node* _n, Accept&& _accept, std::vector<ComponentRef>& _out) {
   for (int i = 0; i < _n->ComponentCount(); ++i) {
     Component* c = _n->GetComponentAt(i);
     auto* h = dynamic_cast<Interface*>(c);
-    if (h != nullptr && c->IsActiveAndEnabled() && _accept(*h)) out.push_back(RefTo(c));
+    if (h != nullptr && c->IsActiveAndEnabled() && _accept(*h)) _out.push_back(RefTo(c));
   }
-  return out;
 }
 
-/// The handlers of the nearest node, from _from upwards, that has any.
+/// The handlers of the nearest node, from _from upwards, that has any, into _out.
 template <class Interface, class Accept>
-std::vector<ComponentRef> NearestHandlers(const Node* _from, Accept&& _accept) {
-  for (const Node* n = _from; n != nullptr; n = n->Parent()) {
-    std::vector<ComponentRef> found = HandlersOn<Interface>(n, _accept);
-    if (!found.empty()) return found;
-  }
-  return {};
+void NearestHandlers(const Node* _from, Accept&& _accept, std::vector<ComponentRef>& _out) {
+  _out.clear();
+  for (const Node* n = _from; n != nullptr && _out.empty(); n = n->Parent()) HandlersOn<Interface>(n, _accept, _out);
 }
 
 const Node* NodeOf(const RaycastHit& _hit) { return _hit.graphic != nullptr ? _hit.graphic->GetNode() : nullptr; }
@@ -127,7 +124,9 @@ bool EventSystem::IsPressed(int _pointerId) const {
 
 void EventSystem::Process() {
   for (auto& s : m_Pointers) s->eventThisFrame = false;
-  for (const PointerEvent& e : Input::TakePointerEvents()) Deliver(e);
+  Scratch<PointerEvent> events;
+  Input::TakePointerEvents(*events);
+  for (const PointerEvent& e : *events) Deliver(e);
   // Pointers that stayed still: what lies under them may have changed.
   for (size_t i = 0; i < m_Pointers.size(); ++i) {
     PointerState& s = *m_Pointers[i];
@@ -182,21 +181,29 @@ void EventSystem::Press(PointerState& _s, Vector2 _pos) {
   _s.pressCamera.Set(hit.camera);
 
   const Node* node = NodeOf(hit);
-  _s.pressHandlers = NearestHandlers<IPointerPressHandler>(node, [](const IPointerPressHandler& h) { return h.TakesPress(); });
+  NearestHandlers<IPointerPressHandler>(node, [](const IPointerPressHandler& h) { return h.TakesPress(); },
+                                        _s.pressHandlers);
   _s.dragCandidates.clear();
   for (const Node* n = node; n != nullptr; n = n->Parent()) {
-    for (ComponentRef& r : HandlersOn<IDragHandler>(n, [](const IDragHandler& h) { return h.TakesDrag(); })) {
-      _s.dragCandidates.push_back(std::move(r));
-    }
+    HandlersOn<IDragHandler>(n, [](const IDragHandler& h) { return h.TakesDrag(); }, _s.dragCandidates);
   }
 
   const PointerEventData data = MakeData(_s, hit);
-  for (const ComponentRef& r : std::vector<ComponentRef>(_s.pressHandlers)) {
-    if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerDown(data);
+  {
+    // Copies: a handler may press or release again, which refills the pointer's lists.
+    Scratch<ComponentRef> handlers;
+    handlers->assign(_s.pressHandlers.begin(), _s.pressHandlers.end());
+    for (const ComponentRef& r : *handlers) {
+      if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerDown(data);
+    }
   }
   if (!_s.down) return;  // a handler may have reset the system
-  for (const ComponentRef& r : std::vector<ComponentRef>(_s.dragCandidates)) {
-    if (Component* c = Live(r)) dynamic_cast<IDragHandler*>(c)->OnPotentialDrag(data);
+  {
+    Scratch<ComponentRef> candidates;
+    candidates->assign(_s.dragCandidates.begin(), _s.dragCandidates.end());
+    for (const ComponentRef& r : *candidates) {
+      if (Component* c = Live(r)) dynamic_cast<IDragHandler*>(c)->OnPotentialDrag(data);
+    }
   }
   if (!_s.down) return;
   for (const ComponentRef& r : _s.dragCandidates) {
@@ -253,9 +260,10 @@ void EventSystem::BeginDrag(PointerState& _s, Component* _handler) {
   // view lets go as the view starts to scroll).
   if (NodeOfHandlers(_s.pressHandlers) != _handler->GetNode()) {
     const PointerEventData data = MakeData(_s, current);
-    std::vector<ComponentRef> pressed;
-    pressed.swap(_s.pressHandlers);
-    for (const ComponentRef& r : pressed) {
+    Scratch<ComponentRef> pressed;
+    pressed->assign(_s.pressHandlers.begin(), _s.pressHandlers.end());
+    _s.pressHandlers.clear();
+    for (const ComponentRef& r : *pressed) {
       if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerUp(data);
     }
   }
@@ -270,8 +278,9 @@ void EventSystem::Release(PointerState& _s, Vector2 _pos) {
   _s.currentGraphic.Set(hit.graphic);
   const PointerEventData data = MakeData(_s, hit);
 
-  std::vector<ComponentRef> pressed;
-  pressed.swap(_s.pressHandlers);
+  Scratch<ComponentRef> pressed;
+  pressed->assign(_s.pressHandlers.begin(), _s.pressHandlers.end());
+  _s.pressHandlers.clear();
   const bool wasDragging = _s.dragging;
   const bool clickable = _s.eligibleForClick;
   const ComponentRef dragHandler = _s.dragHandler;
@@ -281,15 +290,16 @@ void EventSystem::Release(PointerState& _s, Vector2 _pos) {
   _s.dragHandler = {};
   _s.dragCandidates.clear();
 
-  for (const ComponentRef& r : pressed) {
+  for (const ComponentRef& r : *pressed) {
     if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerUp(data);
   }
   if (clickable) {
-    const std::vector<ComponentRef> under =
-        NearestHandlers<IPointerPressHandler>(NodeOf(hit), [](const IPointerPressHandler& h) { return h.TakesPress(); });
-    const Node* pressNode = NodeOfHandlers(pressed);
-    if (pressNode != nullptr && pressNode == NodeOfHandlers(under)) {
-      for (const ComponentRef& r : pressed) {
+    Scratch<ComponentRef> under;
+    NearestHandlers<IPointerPressHandler>(NodeOf(hit), [](const IPointerPressHandler& h) { return h.TakesPress(); },
+                                          *under);
+    const Node* pressNode = NodeOfHandlers(*pressed);
+    if (pressNode != nullptr && pressNode == NodeOfHandlers(*under)) {
+      for (const ComponentRef& r : *pressed) {
         if (Component* c = Live(r)) dynamic_cast<IPointerPressHandler*>(c)->OnPointerClick(data);
       }
     }
@@ -297,9 +307,9 @@ void EventSystem::Release(PointerState& _s, Vector2 _pos) {
   if (wasDragging) {
     PointerEventData dropData = data;
     dropData.dragging = true;
-    const std::vector<ComponentRef> drops =
-        NearestHandlers<IDropHandler>(NodeOf(hit), [](const IDropHandler& h) { return h.TakesDrop(); });
-    for (const ComponentRef& r : drops) {
+    Scratch<ComponentRef> drops;
+    NearestHandlers<IDropHandler>(NodeOf(hit), [](const IDropHandler& h) { return h.TakesDrop(); }, *drops);
+    for (const ComponentRef& r : *drops) {
       if (Component* c = Live(r)) dynamic_cast<IDropHandler*>(c)->OnDrop(dropData);
     }
     if (Component* c = Live(dragHandler)) dynamic_cast<IDragHandler*>(c)->OnEndDrag(dropData);
@@ -311,24 +321,22 @@ void EventSystem::Release(PointerState& _s, Vector2 _pos) {
 }
 
 void EventSystem::UpdateHover(PointerState& _s, const RaycastHit& _hit) {
-  std::vector<ComponentRef> now;
+  Scratch<ComponentRef> now;
   for (const Node* n = NodeOf(_hit); n != nullptr; n = n->Parent()) {
-    for (ComponentRef& r : HandlersOn<IPointerHoverHandler>(n, [](const IPointerHoverHandler& h) { return h.TakesHover(); })) {
-      now.push_back(std::move(r));
-    }
+    HandlersOn<IPointerHoverHandler>(n, [](const IPointerHoverHandler& h) { return h.TakesHover(); }, *now);
   }
-  std::vector<ComponentRef> before;
-  before.swap(_s.hovered);
-  _s.hovered = now;
+  Scratch<ComponentRef> before;
+  before->assign(_s.hovered.begin(), _s.hovered.end());
+  _s.hovered.assign(now->begin(), now->end());
   const PointerEventData data = MakeData(_s, _hit);
-  for (const ComponentRef& r : before) {
+  for (const ComponentRef& r : *before) {
     Component* c = r.Get();
-    if (c == nullptr || Contains(now, c)) continue;
+    if (c == nullptr || Contains(*now, c)) continue;
     if (Live(r) != nullptr) dynamic_cast<IPointerHoverHandler*>(c)->OnPointerExit(data);
   }
-  for (const ComponentRef& r : now) {
+  for (const ComponentRef& r : *now) {
     Component* c = r.Get();
-    if (c == nullptr || Contains(before, c)) continue;
+    if (c == nullptr || Contains(*before, c)) continue;
     if (Live(r) != nullptr) dynamic_cast<IPointerHoverHandler*>(c)->OnPointerEnter(data);
   }
 }

@@ -28,10 +28,9 @@ void Input::BeginFrame() {
   s_TouchCount = __builtin_popcount(s_DownMask);
 }
 
-std::vector<PointerEvent> Input::TakePointerEvents() {
-  std::vector<PointerEvent> out;
-  out.swap(s_Pointers);
-  return out;
+void Input::TakePointerEvents(std::vector<PointerEvent>& _out) {
+  _out.assign(s_Pointers.begin(), s_Pointers.end());
+  s_Pointers.clear();
 }
 
 void Input::Track(const PointerEvent& _e) {

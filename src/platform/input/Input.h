@@ -37,8 +37,9 @@ class Input {
   /// Applies the queued key events to this frame's state and forgets the touches that ended
   /// during the last frame.
   static void BeginFrame();
-  /// The pointer events queued since the last frame, oldest first; the queue is emptied.
-  static std::vector<PointerEvent> TakePointerEvents();
+  /// The pointer events queued since the last frame, oldest first, into _out; the queue is
+  /// emptied (and keeps its room for the next frame's).
+  static void TakePointerEvents(std::vector<PointerEvent>& _out);
   /// Updates touch count and pointer position from one event (the event system calls it as it
   /// delivers each event, so handlers see the state of their own event).
   static void Track(const PointerEvent& _e);

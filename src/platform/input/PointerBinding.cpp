@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Scratch.h"
+
 namespace df {
 
 void PointerBinding::Add(PointerEventKind _kind, std::function<void(int)> _op, int _argument, const Trackable* _owner) {
@@ -13,10 +15,14 @@ bool PointerBinding::Has(PointerEventKind _kind) const {
 }
 
 void PointerBinding::Fire(PointerEventKind _kind) {
-  // A copy: an operation may edit the entries (or destroy this element) while they run.
-  const std::vector<PointerEntry> entries = m_Entries;
-  for (const PointerEntry& e : entries) {
-    if (e.m_Kind == _kind && e.m_Operation.Valid() && e.m_Operation.Alive()) e.m_Operation(e.m_Argument);
+  // A copy of the entries of that kind: an operation may edit the entries (or destroy this
+  // element) while they run.
+  Scratch<PointerEntry> entries;
+  for (const PointerEntry& e : m_Entries) {
+    if (e.m_Kind == _kind) entries->push_back(e);
+  }
+  for (const PointerEntry& e : *entries) {
+    if (e.m_Operation.Valid() && e.m_Operation.Alive()) e.m_Operation(e.m_Argument);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Scratch.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Node.h"
@@ -24,43 +25,76 @@ struct Candidate {
   int index;  ///< depth-first drawing order
 };
 
-void CollectCandidates(const Node* _n, const Canvas* _root, std::vector<Candidate>& _out, int& _index) {
+/// The graphic of a component, or null: Image and Text are the graphics (their kinds say so,
+/// without a cast to try on every component of the scene).
+Graphic* GraphicOf(Component* _c) {
+  const ComponentKind kind = _c->Kind();
+  return kind == ComponentKind::Image || kind == ComponentKind::Text ? static_cast<Graphic*>(_c) : nullptr;
+}
+
+/// _groupsAbove: the canvas groups above _n let the pointer through (they block raycasts and are
+/// interactable; CanvasGroup's rule, read top down). One pass over the node's components finds
+/// its canvas and groups, a second (only where there are any) its graphics.
+void CollectCandidates(const Node* _n, const Canvas* _root, bool _groupsAbove, std::vector<Candidate>& _out,
+                       int& _index) {
   if (_n->IsDestroyed() || !_n->ActiveSelf()) return;
-  // The node's canvas holds the node's own graphics too, whichever component came first.
-  if (const Canvas* canvas = Canvas::On(_n)) {
+  const Canvas* canvas = nullptr;
+  bool own = true, ignoresParents = false, graphics = false;
+  const int count = _n->ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    const Component* c = _n->GetComponentAt(i);
+    switch (c->Kind()) {
+      case ComponentKind::Canvas:
+        // The node's canvas holds the node's own graphics too, whichever component came first.
+        if (canvas == nullptr && !c->IsDestroyed()) canvas = static_cast<const Canvas*>(c);
+        break;
+      case ComponentKind::CanvasGroup:
+        // The enabled groups in their order, up to one that ignores the groups above.
+        if (c->IsEnabled() && !ignoresParents) {
+          const auto* g = static_cast<const CanvasGroup*>(c);
+          own = own && g->m_BlocksRaycasts && g->m_Interactable;
+          ignoresParents = g->m_IgnoreParentGroups;
+        }
+        break;
+      case ComponentKind::Image:
+      case ComponentKind::Text:
+        graphics = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (canvas != nullptr) {
     if (!canvas->IsEnabled()) return;  // a disabled canvas draws nothing below it
     if (_root == nullptr) _root = canvas;
   }
-  bool checkedGroups = false;
-  bool groupsAllow = true;
-  for (int i = 0; i < _n->ComponentCount(); ++i) {
-    Component* c = _n->GetComponentAt(i);
-    if (c->IsDestroyed()) continue;
-    auto* g = dynamic_cast<Graphic*>(c);
-    if (g == nullptr || !g->IsEnabled() || !g->m_RaycastTarget) continue;
-    if (!checkedGroups) {
-      checkedGroups = true;
-      groupsAllow = CanvasGroup::GroupBlocksRaycasts(_n) && CanvasGroup::GroupInteractable(_n);
+  const bool groupsAllow = ignoresParents ? own : own && _groupsAbove;
+  if (groupsAllow && graphics) {
+    for (int i = 0; i < count; ++i) {
+      Component* c = _n->GetComponentAt(i);
+      if (c->IsDestroyed()) continue;
+      Graphic* g = GraphicOf(c);
+      if (g == nullptr || !g->IsEnabled() || !g->m_RaycastTarget) continue;
+      const bool overlay = _root != nullptr && _root->m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay;
+      _out.push_back({g, _root != nullptr ? _root->GetNode() : nullptr, overlay,
+                      _root != nullptr ? _root->m_SortingOrder : 0, _index++});
     }
-    if (!groupsAllow) continue;
-    const bool overlay = _root != nullptr && _root->m_RenderMode == CanvasRenderMode::ScreenSpaceOverlay;
-    _out.push_back({g, _root != nullptr ? _root->GetNode() : nullptr, overlay, _root != nullptr ? _root->m_SortingOrder : 0,
-                    _index++});
   }
-  for (int i = 0; i < _n->ChildCount(); ++i) CollectCandidates(_n->Child(i), _root, _out, _index);
+  for (int i = 0; i < _n->ChildCount(); ++i) CollectCandidates(_n->Child(i), _root, groupsAllow, _out, _index);
 }
 
-std::vector<Candidate> CollectAll() {
-  std::vector<Candidate> out;
+/// Every raycast target of the scene, in drawing order, into _out.
+void CollectAll(std::vector<Candidate>& _out) {
+  _out.clear();
   Scene* scene = Scene::Current();
-  if (scene == nullptr) return out;
+  if (scene == nullptr) return;
   Scene::WalkGuard guard(scene);
   int index = 0;
-  for (int i = 0; i < scene->RootCount(); ++i) CollectCandidates(scene->Root(i), nullptr, out, index);
-  return out;
+  for (int i = 0; i < scene->RootCount(); ++i) CollectCandidates(scene->Root(i), nullptr, true, _out, index);
 }
 
-/// Front first: higher sorting order, then drawn later.
+/// Front first: higher sorting order, then drawn later. (The drawing order is unique, so any
+/// sort gives the one order.)
 bool InFront(const Candidate& _a, const Candidate& _b) {
   if (_a.order != _b.order) return _a.order > _b.order;
   return _a.index > _b.index;
@@ -119,45 +153,65 @@ Vector2 WorldToCanvasPoint(const Node* _canvasNode, Vector3 _world) {
   return {k.x != 0.0f ? (local.x - r.x) / k.x : 0.0f, k.y != 0.0f ? (local.y - r.y) / k.y : 0.0f};
 }
 
-/// Front-most camera first.
-std::vector<Camera*> CamerasFrontFirst() {
-  std::vector<Camera*> cams = Camera::AllByDepth();
-  std::reverse(cams.begin(), cams.end());
-  return cams;
+/// The enabled cameras, front-most first, into _out.
+void CamerasFrontFirst(std::vector<Camera*>& _out) {
+  Camera::AllByDepth(_out);
+  std::reverse(_out.begin(), _out.end());
+}
+
+/// The graphics under _screen, front-most first, into _hits; with _firstOnly only the front-most.
+void Cast(Vector2 _screen, bool _firstOnly, std::vector<RaycastHit>& _hits) {
+  _hits.clear();
+  Scratch<Candidate> all;
+  CollectAll(*all);
+  if (all->empty()) return;
+  std::sort(all->begin(), all->end(), InFront);
+
+  // Screen canvases are drawn inside the letterboxed game area only, and so they are hit.
+  Canvas::FitAllToScreen();
+  const Vector2 canvasPoint = Screen::ScreenToCanvas(_screen);
+  const bool inGameArea = Screen::GameArea().Contains(_screen);
+  // The pointer in a canvas' space, once for each run of candidates on one canvas.
+  const Node* lastCanvas = nullptr;
+  Vector2 onCanvas;
+  for (const Candidate& c : *all) {
+    if (!c.overlay || !inGameArea) continue;
+    if (c.canvasNode != lastCanvas) {
+      lastCanvas = c.canvasNode;
+      onCanvas = CanvasPointToWorld(c.canvasNode, canvasPoint).XY();
+    }
+    if (Hits(c.graphic, onCanvas, c.canvasNode)) {
+      _hits.push_back({c.graphic, nullptr});
+      if (_firstOnly) return;
+    }
+  }
+  Scratch<Camera*> cams;
+  CamerasFrontFirst(*cams);
+  for (Camera* cam : *cams) {
+    if (!cam->PixelRect().Contains(_screen)) continue;
+    const Vector2 world = cam->ScreenToWorldPoint(Vector3(_screen.x, _screen.y, 0.0f)).XY();
+    for (const Candidate& c : *all) {
+      if (c.overlay || !cam->SeesLayer(c.graphic->GetNode()->Layer())) continue;
+      if (Hits(c.graphic, world, nullptr)) {
+        _hits.push_back({c.graphic, cam});
+        if (_firstOnly) return;
+      }
+    }
+  }
 }
 
 }  // namespace
 
 std::vector<RaycastHit> Raycaster::RaycastAll(Vector2 _screen) {
   std::vector<RaycastHit> hits;
-  std::vector<Candidate> all = CollectAll();
-  if (all.empty()) return hits;
-  std::stable_sort(all.begin(), all.end(), InFront);
-
-  // Screen canvases are drawn inside the letterboxed game area only, and so they are hit.
-  Canvas::FitAllToScreen();
-  const Vector2 canvasPoint = Screen::ScreenToCanvas(_screen);
-  const bool inGameArea = Screen::GameArea().Contains(_screen);
-  for (const Candidate& c : all) {
-    if (!c.overlay || !inGameArea) continue;
-    if (Hits(c.graphic, CanvasPointToWorld(c.canvasNode, canvasPoint).XY(), c.canvasNode)) {
-      hits.push_back({c.graphic, nullptr});
-    }
-  }
-  for (Camera* cam : CamerasFrontFirst()) {
-    if (!cam->PixelRect().Contains(_screen)) continue;
-    const Vector2 world = cam->ScreenToWorldPoint(Vector3(_screen.x, _screen.y, 0.0f)).XY();
-    for (const Candidate& c : all) {
-      if (c.overlay || !cam->SeesLayer(c.graphic->GetNode()->Layer())) continue;
-      if (Hits(c.graphic, world, nullptr)) hits.push_back({c.graphic, cam});
-    }
-  }
+  Cast(_screen, false, hits);
   return hits;
 }
 
 RaycastHit Raycaster::Raycast(Vector2 _screen) {
-  const std::vector<RaycastHit> hits = RaycastAll(_screen);
-  return hits.empty() ? RaycastHit{} : hits.front();
+  Scratch<RaycastHit> hits;
+  Cast(_screen, true, *hits);
+  return hits->empty() ? RaycastHit{} : hits->front();
 }
 
 const Canvas* Raycaster::ScreenCanvasOf(const Node* _node) {
@@ -174,8 +228,10 @@ bool Raycaster::ScreenToWorld(const Node* _node, Vector2 _screen, const Camera* 
   }
   const Camera* cam = nullptr;
   if (_camera != nullptr && _camera->IsActiveAndEnabled() && _camera->SeesLayer(_node->Layer())) cam = _camera;
+  Scratch<Camera*> cams;
+  CamerasFrontFirst(*cams);
   if (cam == nullptr) {
-    for (Camera* c : CamerasFrontFirst()) {
+    for (Camera* c : *cams) {
       if (c->SeesLayer(_node->Layer()) && c->PixelRect().Contains(_screen)) {
         cam = c;
         break;
@@ -183,7 +239,7 @@ bool Raycaster::ScreenToWorld(const Node* _node, Vector2 _screen, const Camera* 
     }
   }
   if (cam == nullptr) {
-    for (Camera* c : CamerasFrontFirst()) {
+    for (Camera* c : *cams) {
       if (c->SeesLayer(_node->Layer())) {
         cam = c;
         break;
@@ -208,7 +264,9 @@ bool Raycaster::ScreenPointOf(const Node* _node, Vector2& _screen) {
     _screen = Screen::CanvasToScreen(WorldToCanvasPoint(canvas->GetNode(), centre));
     return true;
   }
-  for (Camera* cam : CamerasFrontFirst()) {
+  Scratch<Camera*> cams;
+  CamerasFrontFirst(*cams);
+  for (Camera* cam : *cams) {
     if (!cam->SeesLayer(_node->Layer())) continue;
     const Vector2 p = cam->WorldToScreenPoint(centre).XY();
     if (cam->PixelRect().Contains(p)) {

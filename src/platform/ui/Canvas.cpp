@@ -1,10 +1,30 @@
 #include "platform/ui/Canvas.h"
 
+#include <vector>
+
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
 namespace df {
+
+namespace {
+/// Every canvas alive, so that fitting them to a new screen is no walk of the scene.
+std::vector<Canvas*>& AllCanvases() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+/// Bumped whenever a canvas is made.
+uint64_t s_CanvasesMade = 0;
+}  // namespace
+
+Canvas::Canvas() {
+  SetKind(ComponentKind::Canvas);
+  AllCanvases().push_back(this);
+  ++s_CanvasesMade;
+}
+
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
 
 void Canvas::Awake() { FitToScreen(); }
 
@@ -13,22 +33,19 @@ void Canvas::Update() {
 }
 
 void Canvas::FitAllToScreen() {
-  // After a pass every canvas fits the screen; only a new screen size or a change of the tree
-  // (a canvas added) can leave one unfitted, so the walk waits for either.
+  // After a pass every canvas fits the screen; only a new screen size or a new canvas can leave
+  // one unfitted, so the pass waits for either.
   static int s_SizeVersion = -1;
-  static uint64_t s_TreeVersion = 0;
-  if (s_SizeVersion == Screen::SizeVersion() && s_TreeVersion == Scene::TreeVersion()) return;
-  Scene* scene = Scene::Current();
-  if (scene == nullptr) return;
-  auto fit = [](Canvas& _c) {
-    if (_c.m_FittedVersion != Screen::SizeVersion() && !_c.IsDestroyed()) _c.FitToScreen();
-  };
-  for (int i = 0; i < scene->RootCount(); ++i) {
-    const Node* root = scene->Root(i);
-    if (!root->IsDestroyed()) root->ForEachInChildren<Canvas>(true, fit);
+  static uint64_t s_Made = 0;
+  if (s_SizeVersion == Screen::SizeVersion() && s_Made == s_CanvasesMade) return;
+  // By index: fitting a canvas makes none, but the list is the one the constructors add to.
+  std::vector<Canvas*>& all = AllCanvases();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Canvas* c = all[i];
+    if (c->m_FittedVersion != Screen::SizeVersion() && !c->IsDestroyed() && c->GetNode() != nullptr) c->FitToScreen();
   }
   s_SizeVersion = Screen::SizeVersion();
-  s_TreeVersion = Scene::TreeVersion();
+  s_Made = s_CanvasesMade;
 }
 
 void Canvas::FitToScreen() {

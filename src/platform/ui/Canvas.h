@@ -14,7 +14,8 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
  public:
-  Canvas() { SetKind(ComponentKind::Canvas); }
+  Canvas();
+  ~Canvas() override;
   CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
   /// Higher orders draw later (on top) and receive the pointer first.
   int m_SortingOrder = 0;
