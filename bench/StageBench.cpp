@@ -264,9 +264,11 @@ int Run() {
   }
   app.RunUntil(arrived, 20.0);
 
-  // Ten seconds to warm the buffers and caches: every emitter has made its first burst, every
-  // machine has had its worshippers, and the draw list has grown to its size.
-  for (int i = 0; i < 600; ++i) {
+  // A minute to warm the buffers and caches: every emitter has made its first burst, every
+  // machine has had its worshippers, every feedback picture of the machines has played once
+  // (its first play sizes its animation's lists: after ten seconds a few are still to come,
+  // 0.14 heap calls a frame), and the draw list has grown to its size.
+  for (int i = 0; i < 3600; ++i) {
     frame();
     renderer.Build(app.GetScene(), list);
   }
@@ -293,8 +295,9 @@ int Run() {
     Clock::time_point t = Clock::now();
     frame();
     logic += Seconds(t);
-    atWork.Count(stage);
     logicHeap += g_HeapCalls.load() - h;
+    // The census of what is at work is the bench's, not the game's: outside the counts.
+    atWork.Count(stage);
     h = g_HeapCalls.load();
     t = Clock::now();
     renderer.Build(app.GetScene(), list);
