@@ -98,6 +98,8 @@ inline constexpr std::string_view ResultsNext = "ResultsNext";
 inline constexpr std::string_view ResultsRetry = "ResultsRetry";
 inline constexpr std::string_view ResultsMap = "ResultsMap";
 inline constexpr std::string_view ResultsTime = "ResultsTime";
+inline constexpr std::string_view ResultsBest = "ResultsBest";        ///< "{0}" = the stage's best time
+inline constexpr std::string_view ResultsNewBest = "ResultsNewBest";  ///< "{0}" = the time that beat it
 // Machines and statues.
 inline constexpr std::string_view MachineFortune = "MachineFortune";
 inline constexpr std::string_view MachineFaith = "MachineFaith";
