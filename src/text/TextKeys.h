@@ -143,6 +143,7 @@ inline constexpr std::string_view OptionsTitle = "OptionsTitle";
 inline constexpr std::string_view OptionsMusic = "OptionsMusic";
 inline constexpr std::string_view OptionsSound = "OptionsSound";
 inline constexpr std::string_view OptionsLanguage = "OptionsLanguage";
+inline constexpr std::string_view OptionsShowTutorials = "OptionsShowTutorials";
 inline constexpr std::string_view OptionsCredits = "OptionsCredits";
 // Accessibility options (AccessibilityOptions).
 inline constexpr std::string_view OptionsTapToCarry = "OptionsTapToCarry";
