@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
+#include "content/art/EmblemArt.h"
 #include "content/data/ContentPaths.h"
 #include "content/data/StageTableLoader.h"
 #include "content/scene/GameScene.h"
@@ -370,6 +371,11 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   config.width = _o.windowWidth;
   config.height = _o.windowHeight;
   config.rememberWindow = !_o.windowGiven;
+  // The emblem on the window (the page has its favicon instead).
+  df::ArtLibrary art;
+#ifndef __EMSCRIPTEN__
+  config.icon = df::emblemart::Emblem(art, 64)->texture.get();
+#endif
   std::string error;
   auto app = df::SdlApp::Create(config, error);
   if (!app) {

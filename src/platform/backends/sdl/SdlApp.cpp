@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/base/PrefStore.h"
 #include "platform/base/WindowSettings.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Screen.h"
 
 namespace df {
@@ -94,6 +95,16 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
     return false;
   }
   SDL_SetWindowMinimumSize(m_Window, 135, 240);
+  if (_config.icon != nullptr) {
+    const std::vector<uint8_t>& pixels = _config.icon->Pixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), _config.icon->Width(),
+                                                           _config.icon->Height(), 32, _config.icon->Width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (icon != nullptr) {
+      SDL_SetWindowIcon(m_Window, icon);  // the window keeps its own copy
+      SDL_FreeSurface(icon);
+    }
+  }
   m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (m_Renderer == nullptr) {
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing with the software renderer");

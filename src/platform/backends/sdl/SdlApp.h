@@ -18,6 +18,7 @@ namespace df {
 
 class SdlLibraries;
 class SdlRenderDevice;
+class Texture;
 
 struct SdlAppConfig {
   AppConfig app;
@@ -27,6 +28,8 @@ struct SdlAppConfig {
   /// Open at the size and in the full-screen choice stored in the preferences (when there are
   /// any) and keep them there as the player changes them.
   bool rememberWindow = false;
+  /// The window's icon, read while the window opens (none: the system's default).
+  const Texture* icon = nullptr;
 };
 
 class SdlApp : public App {
