@@ -62,6 +62,8 @@ class GameplayCamera : public StageCamera {
   Routine Glide(bool _top, uint8_t _key);
   /// The run key of the glide under way.
   uint8_t m_GlideKey = 0;
+  /// The camera rests at the ground: its last glide ended there, or it jumped there.
+  bool m_AtGround = false;
   /// The ground stop as authored (taken on the first frame).
   Vector3 m_AuthoredBot;
   Vector3 m_AuthoredTopLayer, m_AuthoredMiddleLayer;
