@@ -3,16 +3,17 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/Haptics.h"
 #include "core/SaveDataManager.h"
 #include "core/StageAudience.h"
-#include "core/StageHud.h"
-#include "core/StageMachines.h"
 #include "core/StageData.h"
 #include "core/StageFlow.h"
+#include "core/StageHud.h"
+#include "core/StageMachines.h"
 #include "core/StageManager.h"
-#include "platform/base/Log.h"
 #include "core/StageScenery.h"
 #include "core/StageSeer.h"
+#include "platform/base/Log.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -219,6 +220,7 @@ void GameManager::WinProcess() {
   if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
+  Haptics::Play(HapticID::Win);
   if (m_WinFX != nullptr) m_WinFX->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   SeerGameOver();
