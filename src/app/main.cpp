@@ -38,7 +38,28 @@
 #include "text/LanguageManager.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include "platform/backends/web/WebServices.h"
+#endif
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, df_page_leaving, (const char* code), {
+  if (window.darkflock && window.darkflock.leaving) window.darkflock.leaving(UTF8ToString(code));
+});
+// clang-format on
+
+/// The language the game shows its texts in ("en", "es", "fr"), for the page's own words (the
+/// farewell, the prompt to turn the phone).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* darkflock_language() {
+  const df::LanguageManager* texts = df::LanguageManager::Instance();
+  if (texts == nullptr) return "";
+  static constexpr const char* kCodes[] = {"en", "es", "fr"};
+  const int lang = static_cast<int>(texts->SelectedLang);
+  return lang >= 0 && lang < 3 ? kCodes[lang] : "en";
+}
 #endif
 
 namespace {
@@ -385,8 +406,14 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   std::optional<df::GameScene> game = BuildScene(app->GetScene(), _o);
   if (!game) return 1;
   df::SdlApp* window = app.get();
-  // "Leave the game?" answered yes ends the program.
-  game->flow->OnExitGame.Add([window] { window->RequestQuit(); }, game->flow);
+  // "Leave the game?" answered yes ends the program (in the browser the page says farewell, in
+  // the game's language).
+  game->flow->OnExitGame.Add([window] {
+#ifdef __EMSCRIPTEN__
+    df_page_leaving(darkflock_language());
+#endif
+    window->RequestQuit();
+  }, game->flow);
   RunTape tape(_o, _replay);
   tape.Attach(*app, true);
   if (_o.stageWorld >= 0) {
@@ -412,6 +439,7 @@ bool CheckRecordFile(const df::CommandLine& _o) {
 }
 
 }  // namespace
+
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__

@@ -48,6 +48,16 @@ class SdlApp : public App {
 
   static constexpr double kMaxStep = 0.1;
 
+  /// Something of the page covers the game (the browser's prompt to turn the phone upright): the
+  /// game is away, as when the window loses the focus.
+  static void SetCovered(bool _covered) { s_Covered = _covered; }
+  /// The browser entered or left full screen (the player may leave it with the browser's own
+  /// gesture): the game's choice follows what the page shows.
+  static void FullScreenChanged(bool _full);
+  /// Ends the app: the scene first (its components may still reach the devices), then the sound,
+  /// the renderer and the window. The destructor does it when it has not been done.
+  void Close();
+
  protected:
   /// Feeds the frame's sound to the audio device (or moves the mixer on without one).
   void EndFrame(double _unscaledStep) override;
@@ -76,6 +86,8 @@ class SdlApp : public App {
   bool m_VSync = false;
   bool m_Minimised = false;
   bool m_Focused = true;
+  bool m_Hidden = false;  ///< the window (the browser's page) is not shown
+  static inline bool s_Covered = false;
   bool m_AppliedFullScreen = false;
   bool m_RememberWindow = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point
