@@ -3,6 +3,7 @@
 # (in a window under Xvfb, and to a headless screenshot) beside the blank SDL2 window and the
 # one-PNG baselines, measured side by side in this one run (alternating, median of RUNS), and the
 # busy stage's frame costs and heap calls. RUNS (default 7) sets the number of start-ups timed.
+# Last, the browser build's figures (web_rows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-7}
@@ -79,3 +80,17 @@ print(f"Busy stage: {stage['busy_slots']} altar slots, {stage['busy_working']} w
       f"plague running: {stage['busy_plague']}; {stage['draw_commands']} draw commands a frame, "
       f"{stage['frames']} steady frames measured.")
 PY
+
+# The browser build's figures (tests/web/web_bench.mjs): the page's frame rate at a phone's size
+# and density, with the drawing buffer's density capped as the page caps it and uncapped, and its
+# first frame on a 4G-like link, compressed and not. Skipped without the web toolchain.
+web_rows() {
+  if ! scripts/web_deps.sh --check; then
+    echo "Web figures skipped: the web toolchain is not installed (scripts/web_deps.sh installs it)."
+    return 0
+  fi
+  scripts/web.sh --build-only >/dev/null
+  echo
+  node tests/web/web_bench.mjs
+}
+web_rows

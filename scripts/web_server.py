@@ -2,7 +2,7 @@
 """Serves the web build's page (build/web/page) as a web server should, for scripts/web.sh and the
 browser test:
 
-    web_server.py [--root DIR] [--port PORT] [--bind ADDRESS]
+    web_server.py [--root DIR] [--port PORT] [--bind ADDRESS] [--plain]
 
 - a file's brotli (.br) or gzip (.gz) copy made beside it by the build, to a browser that takes
   it, with Content-Encoding and Vary: Accept-Encoding;
@@ -12,7 +12,8 @@ browser test:
 - an ETag for every answer (the SHA-256 of the bytes sent), and 304 Not Modified for a browser
   that already holds them.
 
-Only files inside the root are served. Port 0 takes a free one; the first line printed names the
+--plain sends every file as it is (no compressed copies), as a plain server would: for the
+benchmark's comparison. Only files inside the root are served. Port 0 takes a free one; the first line printed names the
 address ("Serving DIR on http://ADDRESS:PORT/").
 """
 
@@ -51,6 +52,7 @@ def accepted(header):
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"  # connections kept open: the page's files come over one or two
     root = "."
+    plain = False
     etags = {}  # (path, size, mtime) -> ETag
 
     def log_message(self, format, *args):  # quiet: one line per failure only
@@ -80,12 +82,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
             return
         sent, coding = path, None
-        codings = accepted(self.headers.get("Accept-Encoding"))
+        codings = set() if self.plain else accepted(self.headers.get("Accept-Encoding"))
         for name, suffix in ENCODINGS:
             if name in codings and os.path.isfile(path + suffix):
                 sent, coding = path + suffix, name
                 break
-        compressible = any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS)
+        compressible = not self.plain and any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS)
         tag = self.etag(sent)
         self.send_response(304 if tag in (self.headers.get("If-None-Match") or "") else 200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
@@ -125,7 +127,9 @@ def main():
     parser.add_argument("--root", default="build/web/page")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--bind", default="127.0.0.1")
+    parser.add_argument("--plain", action="store_true", help="send no compressed copies")
     args = parser.parse_args()
+    Handler.plain = args.plain
     Handler.root = os.path.realpath(args.root)
     if not os.path.isdir(Handler.root):
         sys.exit(f"web_server: {args.root} is no folder")

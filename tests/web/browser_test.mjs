@@ -502,6 +502,8 @@ const checks = {
         }
         await sleep(1000);
       }
+      // The phone felt the win.
+      assert.deepEqual(await s.page.evaluate(() => window.darkflock.vibrations.at(-1)), [60, 50, 60, 50, 140]);
       await s.saved();
       await toMap(s);
       await s.shown(`${kStageButton}/Medal_Icon`, (n) => n.drawn, 10000);
@@ -796,9 +798,12 @@ const checks = {
     try {
       await s.start(kStage);
       await begin(s);
+      // The screen is kept awake while the stage runs, and let dim while it is paused.
+      await s.page.waitForFunction(() => window.darkflock.awake, { timeout: 5000 });
       await s.tap('HUD/PauseBtn');
       await s.shown('PausePopup');
       const resume = await s.settled('ResumeBtn');
+      await s.page.waitForFunction(() => !window.darkflock.awake, { timeout: 5000 });
       const held = await money(s);
       await sleep(2500);
       assert.equal(await money(s), held, 'the money moved during the pause');
