@@ -3,7 +3,7 @@
 #   scripts/deps.sh play   what building and playing the game need: compiler, CMake, SDL2 with
 #                          its text and image libraries, the JSON library and the font
 #   scripts/deps.sh [test] that, and the test and benchmark tools: GoogleTest, Google Benchmark,
-#                          Python (the layer check), and Xvfb, xdotool and X11 for the window test
+#                          Python with matplotlib (the layer check, the balance chart), and Xvfb, xdotool and X11 for the window test
 #   scripts/deps.sh fuzz   what building the game needs, and clang with its libFuzzer and
 #                          sanitizer runtimes and the LLVM symbolizer (scripts/fuzz.sh)
 #   scripts/deps.sh package
@@ -17,7 +17,7 @@ set -euo pipefail
 
 play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
       fonts-dejavu-core)
-tools=(libgtest-dev libbenchmark-dev python3 xvfb xauth xdotool x11-apps libx11-dev)
+tools=(libgtest-dev libbenchmark-dev python3 python3-matplotlib xvfb xauth xdotool x11-apps libx11-dev)
 fuzz=(clang libclang-rt-dev llvm)
 packaging=(dpkg-dev lintian desktop-file-utils appstream debootstrap)
 web=(brotli python3)

@@ -33,7 +33,10 @@ const std::vector<OptionHelp>& OptionTable() {
       {"--window", "WxH", "size of the window (default: the size it last had, else 540x960)"},
       {"--headless", "", "run without a window"},
       {"--stage", "W.S", "go straight into stage S of world W (for example 1.4)"},
-      {"--autoplay", "", "let a bot play (headless with --stage: one line of how it ended)"},
+      {"--autoplay", "[PLAYER]",
+       "let a bot play (headless with --stage: one line of how it ended): idle (passes the briefing, then does "
+       "nothing), expert (the default) or human (the expert at a person's pace, seeded by --seed)"},
+      {"--leave-alone", "WHAT", "with --autoplay: the player never uses vault, truck, guillotine or statues"},
       {"--hold-results", "",
        "with --autoplay: the bot stays on the first results it reaches; with --screenshot, --at then counts from the "
        "moment they open"},
@@ -106,6 +109,22 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+      // The player is optional: plain --autoplay is the expert.
+      if (i + 1 < _args.size() && !LooksLikeOption(_args[i + 1])) {
+        const std::string& p = _args[++i];
+        if (p != "idle" && p != "expert" && p != "human") {
+          r.error = "--autoplay's player must be idle, expert or human, not '" + p + "'";
+          return r;
+        }
+        o.player = p;
+      }
+    } else if (a == "--leave-alone") {
+      if (!value(v)) return r;
+      if (v != "vault" && v != "truck" && v != "guillotine" && v != "statues") {
+        r.error = "--leave-alone must be vault, truck, guillotine or statues, not '" + v + "'";
+        return r;
+      }
+      o.leaveAlone = v;
     } else if (a == "--hold-results") {
       o.holdResults = true;
     } else if (a == "--list-stages") {
@@ -191,6 +210,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
   if (!o.record.empty() && !o.screenshot.empty()) r.error = "--record cannot be used with --screenshot";
   // Only the bot reaches the results on its own.
   if (o.holdResults && !o.autoplay && r.error.empty()) r.error = "--hold-results needs --autoplay";
+  if (!o.leaveAlone.empty() && !o.autoplay && r.error.empty()) r.error = "--leave-alone needs --autoplay";
   return r;
 }
 

@@ -21,6 +21,11 @@ struct CommandLine {
   int stageWorld = -1;  ///< 0-based; −1: no stage asked for
   int stageIndex = -1;  ///< 0-based
   bool autoplay = false;
+  /// --autoplay's player: "idle", "expert" (also plain --autoplay) or "human".
+  std::string player = "expert";
+  /// --leave-alone: what the player never uses ("vault", "truck", "guillotine", "statues"); empty:
+  /// nothing.
+  std::string leaveAlone;
   bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
   bool listStages = false;
   std::filesystem::path screenshot;  ///< empty: none
@@ -38,7 +43,7 @@ struct CommandLineResult {
 /// One option as --help and the manual page describe it (both are written from this table).
 struct OptionHelp {
   const char* name;   ///< "--seed"
-  const char* value;  ///< what follows it ("N"), empty for a switch
+  const char* value;  ///< what follows it ("N"), in brackets when it may be left out, empty for a switch
   const char* text;   ///< what it does, in a sentence or two
 };
 

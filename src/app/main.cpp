@@ -92,6 +92,11 @@ std::optional<df::GameScene> BuildScene(df::Scene& _scene, const df::CommandLine
     df::AutoPlayer* bot = game->flow->GetNode()->AddChild("AutoPlayer")->AddComponent<df::AutoPlayer>();
     bot->Play(*game);
     bot->m_StayOnResults = _o.holdResults;
+    df::PlayerKind kind = df::PlayerKind::Expert;
+    df::LeftAlone leave = df::LeftAlone::Nothing;
+    df::ParsePlayerKind(_o.player, kind);  // the command line took only known words
+    df::ParseLeftAlone(_o.leaveAlone, leave);
+    bot->SetPlayer(kind, leave, df::SeedOf(_o));
   }
   return game;
 }
@@ -199,6 +204,10 @@ class RunTape {
     _app.SetFrameTap(nullptr);
     const df::StageOutcome outcome = df::ReadStageOutcome();
     if (m_Line.stageWorld >= 0) std::printf("%s\n", df::FormatStageOutcome(outcome).c_str());
+    // The player's book of the stage's money follows its result line.
+    if (m_Line.stageWorld >= 0 && m_Line.autoplay && m_Replay == nullptr && df::AutoPlayer::Instance() != nullptr) {
+      std::printf("%s\n", df::AutoPlayer::Instance()->BookLine().c_str());
+    }
     if (!m_Line.record.empty()) {
       df::Replay replay{.seed = df::SeedOf(m_Line), .options = df::ReplayOptionsOf(m_Line), .tape = m_Recorder.Tape(),
                         .hash = outcome.hash};

@@ -1,30 +1,24 @@
 #include "bot/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "audience/AudienceManager.h"
-#include "audience/Minion.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "frontend/StageButton.h"
 #include "frontend/UIPopup_Results.h"
+#include "platform/input/EventSystem.h"
 #include "platform/render/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
-#include "text/TutorialController.h"
-#include "platform/input/EventSystem.h"
-#include "platform/scene/Node.h"
-#include "platform/scene/Screen.h"
-#include "platform/ui/Button.h"
-#include "presentation/ImageAnim.h"
-#include "servants/ServantFaith.h"
-#include "servants/ServantFear.h"
 #include "servants/ServantFortune.h"
-#include "servants/Statue.h"
-#include "servants/StatuesManager.h"
-#include "summoning/SearchMonitor.h"
 #include "summoning/SeerContractor.h"
+#include "text/TutorialController.h"
 
 namespace df {
 
@@ -32,6 +26,13 @@ namespace {
 
 /// The bot's finger: the device's first touch.
 constexpr int kFinger = 1;
+/// A human's pace: nothing for this long after a screen or popup opens, and a reaction of
+/// kReactionMin to kReactionMax seconds before each action.
+constexpr float kScreenQuiet = 1.5f;
+constexpr float kReactionMin = 0.5f;
+constexpr float kReactionMax = 0.9f;
+/// How far off a target's centre a human's drop may land, in screen pixels.
+constexpr float kDropScatter = 20.0f;
 
 bool Usable(const Node* _node) {
   if (_node == nullptr || !_node->ActiveInHierarchy()) return false;
@@ -39,29 +40,50 @@ bool Usable(const Node* _node) {
   return button == nullptr || button->IsInteractable();
 }
 
-/// The working requirement of _type that still wants blood, or nullptr.
-const StageData::Requirement* OpenBlood(const StageManager& _rules, RequirementType _type) {
-  for (const StageData::Requirement& r : _rules.m_StageRequirements) {
-    if (r.m_ReqType == _type) return r.m_Completed ? nullptr : &r;
-  }
-  return nullptr;
-}
-
-int MoneyTarget(const StageManager& _rules) {
-  for (const StageData::Requirement& r : _rules.m_StageRequirements) {
-    if (r.m_ReqType == RequirementType::Money) return r.m_Value;
-  }
-  return 0;
-}
-
-bool NeedsBlood(const StageManager& _rules) {
-  for (const StageData::Requirement& r : _rules.m_StageRequirements) {
-    if (r.m_ReqType != RequirementType::Money && !r.m_Completed) return true;
-  }
-  return false;
-}
-
 }  // namespace
+
+bool ParsePlayerKind(const std::string& _word, PlayerKind& _kind) {
+  if (_word == "idle") _kind = PlayerKind::Idle;
+  else if (_word == "expert") _kind = PlayerKind::Expert;
+  else if (_word == "human") _kind = PlayerKind::Human;
+  else return false;
+  return true;
+}
+
+bool ParseLeftAlone(const std::string& _word, LeftAlone& _what) {
+  if (_word.empty()) _what = LeftAlone::Nothing;
+  else if (_word == "vault") _what = LeftAlone::Vault;
+  else if (_word == "truck") _what = LeftAlone::Truck;
+  else if (_word == "guillotine") _what = LeftAlone::Guillotine;
+  else if (_word == "statues") _what = LeftAlone::Statues;
+  else return false;
+  return true;
+}
+
+const char* PlayerName(PlayerKind _kind) {
+  switch (_kind) {
+    case PlayerKind::Idle: return "idle";
+    case PlayerKind::Human: return "human";
+    case PlayerKind::Expert: break;
+  }
+  return "expert";
+}
+
+void AutoPlayer::SetPlayer(PlayerKind _kind, LeftAlone _leave, uint64_t _seed) {
+  m_Kind = _kind;
+  m_Leave = _leave;
+  m_Random.Seed(_seed);
+}
+
+std::string AutoPlayer::BookLine() const {
+  const int price = m_Stage.seer.seer != nullptr ? m_Stage.seer.seer->m_FuelRechargeCost : 0;
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "player %s start %d vault %d coins %d spent %d rounds %d statues %d last-action %d round-price %d",
+                PlayerName(m_Kind), m_Book.start, m_Book.vault, m_Book.coins, m_Book.spent, m_Book.rounds,
+                m_Book.statues, m_Book.lastActionTick, price);
+  return line;
+}
 
 void AutoPlayer::Awake() {
   if (s_Instance == nullptr) s_Instance = this;
@@ -71,7 +93,28 @@ void AutoPlayer::OnDestroy() {
   if (s_Instance == this) s_Instance = nullptr;
 }
 
+void AutoPlayer::WatchMoney() {
+  GameManager* game = m_Stage.core.game;
+  if (game == nullptr || m_WatchedGame == game) return;
+  m_WatchedGame = game;
+  m_LastMoney = game->Money();
+  // Every change of the money in play, as it happens: gains are the vault's income or the
+  // worshippers' coins (the vault counts its own), losses are spending.
+  game->OnMoneyChange.Add([this](int _money) {
+    const GameManager* g = m_Stage.core.game;
+    const int delta = _money - m_LastMoney;
+    m_LastMoney = _money;
+    if (g == nullptr || !g->OnGame()) return;
+    if (delta < 0) m_Book.spent -= delta;
+    const int income = m_Stage.servants.fortune != nullptr ? m_Stage.servants.fortune->m_IncomePaid : 0;
+    if (delta > 0) m_Book.coins += delta - (income - m_BookedIncome);
+    m_Book.vault = income;
+    m_BookedIncome = income;
+  }, this);
+}
+
 void AutoPlayer::Update() {
+  WatchMoney();
   if (!m_Pending.empty()) {
     Input::PushPointer(m_Pending.front());
     m_Pending.pop_front();
@@ -85,10 +128,99 @@ void AutoPlayer::Update() {
   const GameManager* game = m_Stage.core.game;
   if (game != nullptr && game->OnGame()) {
     m_Screen = -1;
-    Decide();
+    PlayStage();
     return;
   }
+  m_WasInPlay = false;
   if (m_HasGame) DecideScreens();
+}
+
+void AutoPlayer::PlayStage() {
+  const GameManager& game = *m_Stage.core.game;
+  const float dt = Time::DeltaTime();
+  if (!m_WasInPlay) {
+    // A new stage: a fresh book, and a human takes in the stage before its first move.
+    m_WasInPlay = true;
+    m_Book = MoneyBook{};
+    m_Book.start = game.Money();
+    m_BookedIncome = m_Stage.servants.fortune != nullptr ? m_Stage.servants.fortune->m_IncomePaid : 0;
+    m_LastMoney = game.Money();
+    m_KindSlot = -1;
+    m_Reacting = false;
+    m_Quiet = m_Kind == PlayerKind::Human ? kScreenQuiet : 0.0f;
+    m_MissBoost = m_Kind == PlayerKind::Human && m_Random.Range(0, 3) == 0;
+  }
+  if (m_Kind == PlayerKind::Idle) return;
+  const bool popupOpen = m_Stage.seer.popup != nullptr && m_Stage.seer.popup->m_CurrentlyOpen;
+  if (popupOpen && !m_PopupWasOpen && m_Kind == PlayerKind::Human) m_Quiet = kScreenQuiet;
+  m_PopupWasOpen = popupOpen;
+  if (m_Quiet > 0.0f) {
+    // The popup holds the ticks, not the scaled time: the wait runs on.
+    m_Quiet -= popupOpen ? Time::UnscaledDeltaTime() : dt;
+    return;
+  }
+  bool aiming = false;
+  std::optional<Gesture> g = Decide(aiming);
+  if (m_Kind == PlayerKind::Expert) {
+    if (g) Commit(*g);
+    return;
+  }
+  // A human: the reaction starts when there is something to do (or the boost's bar to watch) and
+  // the action is the one that is right when it is over.
+  if (!g && !aiming) {
+    m_Reacting = false;
+    return;
+  }
+  if (!m_Reacting) {
+    m_Reacting = true;
+    m_Reaction = m_Random.Range(kReactionMin, kReactionMax);
+    return;
+  }
+  if (m_Reaction > 0.0f) {
+    m_Reaction -= popupOpen ? Time::UnscaledDeltaTime() : dt;
+    return;
+  }
+  if (!g) return;  // still aiming at the boost's zone
+  m_Reacting = false;
+  Commit(*g);
+}
+
+void AutoPlayer::Commit(const Gesture& _g) {
+  Vector2 to = _g.to;
+  if (_g.drop && m_Kind == PlayerKind::Human) {
+    // A finger lets go near the machine, not on its centre.
+    const float angle = m_Random.Range(0.0f, 6.2831853f);
+    const float radius = kDropScatter * std::sqrt(m_Random.Value());
+    to = to + Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+  }
+  if (_g.boost && m_Kind == PlayerKind::Human) m_MissBoost = m_Random.Range(0, 3) == 0;
+  if (_g.drag) {
+    QueueDragPoints(_g.from, to, _g.what.c_str());
+  } else {
+    m_Pending.push_back({PointerEvent::Type::Down, kFinger, to});
+    m_Pending.push_back({PointerEvent::Type::Up, kFinger, to});
+    ++m_Gestures;
+    m_LastGesture = "tap " + _g.what + " at " + std::to_string(static_cast<int>(to.x)) + "," +
+                    std::to_string(static_cast<int>(to.y));
+  }
+  m_Book.rounds += _g.round;
+  m_Book.statues += _g.statue;
+  if (m_Stage.core.rules != nullptr) m_Book.lastActionTick = m_Stage.core.rules->m_CurStageTicks;
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::Tap(const Node* _node, const char* _what) const {
+  Vector2 p;
+  if (!Usable(_node) || !EventSystem::ScreenPointOf(_node, p)) return std::nullopt;
+  return Gesture{.drag = false, .from = p, .to = p, .what = _what};
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::Drag(const Node* _from, const Node* _to, const char* _what) const {
+  Vector2 a;
+  Vector2 b;
+  if (_from == nullptr || _to == nullptr || !EventSystem::ScreenPointOf(_from, a) || !EventSystem::ScreenPointOf(_to, b)) {
+    return std::nullopt;
+  }
+  return Gesture{.drag = true, .from = a, .to = b, .what = _what, .drop = true};
 }
 
 bool AutoPlayer::Settled(int _which) {
@@ -96,7 +228,14 @@ bool AutoPlayer::Settled(int _which) {
     m_Screen = _which;
     m_ScreenFrames = 0;
   }
-  return ++m_ScreenFrames >= m_SettleFrames;
+  return ++m_ScreenFrames >= SettleFramesFor();
+}
+
+int AutoPlayer::SettleFramesFor() const {
+  if (m_Kind != PlayerKind::Human) return m_SettleFrames;
+  // 1.5 s of nothing after the screen opens, then a reaction.
+  const double step = std::max(1e-3, static_cast<double>(Time::UnscaledDeltaTime()));
+  return std::max(m_SettleFrames, static_cast<int>(std::ceil((kScreenQuiet + kReactionMax) / step)));
 }
 
 bool AutoPlayer::DecideScreens() {
@@ -176,15 +315,6 @@ bool AutoPlayer::QueueTap(const Node* _node, const char* _what) {
   return true;
 }
 
-bool AutoPlayer::QueueDrag(const Node* _from, const Node* _to, const char* _what) {
-  Vector2 a;
-  Vector2 b;
-  if (_from == nullptr || _to == nullptr || !EventSystem::ScreenPointOf(_from, a) || !EventSystem::ScreenPointOf(_to, b)) {
-    return false;
-  }
-  return QueueDragPoints(a, b, _what);
-}
-
 bool AutoPlayer::QueueDragPoints(Vector2 _from, Vector2 _to, const char* _what) {
   const Vector2 a = _from;
   const Vector2 b = _to;
@@ -198,156 +328,6 @@ bool AutoPlayer::QueueDragPoints(Vector2 _from, Vector2 _to, const char* _what) 
   ++m_Gestures;
   m_LastGesture = std::string("drag ") + _what;
   return true;
-}
-
-bool AutoPlayer::Decide() {
-  const GameManager& game = *m_Stage.core.game;
-  const StageManager& rules = *m_Stage.core.rules;
-  AudienceManager& audience = *m_Stage.audience;
-  ServantsScene& machines = m_Stage.servants;
-  SeerParts& seer = m_Stage.seer;
-  const StageData& data = rules.m_StageData;
-  const int money = game.Money();
-  const int target = MoneyTarget(rules);
-  const bool bloodWanted = NeedsBlood(rules);
-
-  // 1. A found soul comes down to a free place on the altar.
-  if (audience.SlotsAvailable() > 0) {
-    for (SearchMonitor* screen : seer.screens) {
-      if (screen == nullptr) continue;
-      const SearchState s = screen->State();
-      if ((s == SearchState::Found || s == SearchState::GoingAway) && screen->m_SearchBtn != nullptr &&
-          QueueTap(screen->m_SearchBtn->GetNode(), "a found soul")) {
-        return true;
-      }
-    }
-  }
-
-  // 2. A worshipper turned to stone is tapped free.
-  for (int i = 0; i < audience.SlotCount(); ++i) {
-    Minion* m = audience.GetMinion(i);
-    if (m != nullptr && m->State() == MinionState::Petrified && m->m_VisualAnim != nullptr &&
-        QueueTap(m->m_VisualAnim->GetNode(), "a stone worshipper")) {
-      return true;
-    }
-  }
-
-  // 3. The machines a stage needs are bought as soon as they can be paid.
-  const auto buy = [&](Servant* _machine, int _zone, bool _wanted, const char* _what) {
-    return _machine != nullptr && _wanted && _machine->Level() == 0 && money >= _machine->m_PurchaseCost &&
-           QueueTap(machines.zones[static_cast<size_t>(_zone)], _what);
-  };
-  if (buy(machines.fortune, StageServant::kFortune, true, "the vault")) return true;
-  if (buy(machines.fear, StageServant::kFear, bloodWanted, "the guillotine")) return true;
-  // The truck only pays back through prayers, which the blood wants; money alone is quicker
-  // without it.
-  if (buy(machines.faith, StageServant::kFaith, bloodWanted && money >= target + machines.faith->m_PurchaseCost, "the truck")) {
-    return true;
-  }
-
-  // 4. Worshippers at rest go to work.
-  int idle = 0;
-  bool sacrificeLeft = false;
-  for (int i = 0; i < audience.SlotCount(); ++i) {
-    Minion* m = audience.GetMinion(i);
-    if (m == nullptr || m->State() != MinionState::Idle || m->m_VisualAnim == nullptr) continue;
-    ++idle;
-    const Node* body = m->m_VisualAnim->GetNode();
-    const MinionType type = m->GetMinionType();
-    if (type == MinionType::Terminator) {
-      // A robot is disarmed on the vault for a fee in money (the truck turns robots away today,
-      // and the guillotine would break its pool).
-      const int zone = StageServant::kFortune;
-      if (QueueDrag(body, machines.zones[static_cast<size_t>(zone)], "a robot onto a machine")) return true;
-      continue;
-    }
-    if (type == MinionType::Obstacle) {
-      if (machines.fear->Level() > 0 && !machines.fear->IsFull() && machines.fear->m_Interactable &&
-          QueueDrag(body, machines.zones[StageServant::kFear], "a false worshipper to the guillotine")) {
-        return true;
-      }
-      continue;
-    }
-    const StageData::Requirement* blood = OpenBlood(rules, BloodRequirementOf(type));
-    const bool canPray = machines.faith->Level() > 0 && !m->CantPray() && game.FaithPoints() >= m->Faith();
-    if (blood != nullptr && machines.fear->Level() > 0) {
-      // Blood still wanted. When the worshippers of this kind on the altar cannot give it all as
-      // they are, prayers first (waiting for the faith points if need be); then the guillotine.
-      const int missing = blood->m_Value - blood->CurValue();
-      int potential = 0;
-      for (int j = 0; j < audience.SlotCount(); ++j) {
-        const Minion* other = audience.GetMinion(j);
-        if (other != nullptr && other->GetMinionType() == type &&
-            (other->State() == MinionState::Idle || other->State() == MinionState::Pray)) {
-          potential += other->Fear();
-        }
-      }
-      const bool mayPray = machines.faith->Level() > 0 && !m->CantPray();
-      if (mayPray && potential < missing) {
-        if (game.FaithPoints() >= m->Faith() && QueueDrag(body, machines.zones[StageServant::kFaith], "a worshipper to pray")) {
-          return true;
-        }
-        if (m_Stage.seer.seer == nullptr || data.m_CantPurchaseMinions || money < m_Stage.seer.seer->m_FuelRechargeCost) {
-          continue;  // waits for its prayer
-        }
-      }
-      sacrificeLeft = true;
-      if (!machines.fear->IsFull() && machines.fear->m_Interactable &&
-          QueueDrag(body, machines.zones[StageServant::kFear], "a worshipper to the guillotine")) {
-        return true;
-      }
-      continue;
-    }
-    if (canPray && QueueDrag(body, machines.zones[StageServant::kFaith], "a worshipper to pray")) return true;
-    if (machines.fortune->Level() > 0 &&
-        QueueDrag(body, machines.zones[StageServant::kFortune], "a worshipper to the vault")) {
-      return true;
-    }
-  }
-
-  // 5. The blade falls once the pool is full or nothing more is coming for it.
-  if (machines.fear != nullptr && machines.fear->m_Interactable && machines.fear->PoolCount() > 0 &&
-      (machines.fear->IsFull() || !sacrificeLeft)) {
-    for (Node* button : machines.meterButtons) {
-      if (QueueTap(button, "the sacrifice meter")) return true;
-    }
-  }
-
-  // 6. A new search round when the altar has room and the money can spare it.
-  SeerContractor* contractor = seer.seer;
-  if (contractor != nullptr && contractor->State() == SeerContractor::AnimState::Waiting && !data.m_CantPurchaseMinions &&
-      audience.SlotsAvailable() >= 2) {
-    const int price = contractor->m_FuelRechargeCost;
-    // Worshippers are bought for their blood; for money alone a round costs more than it pays.
-    const bool spare = money >= price && bloodWanted && idle < 3;
-    if (spare && seer.dispenser != nullptr && QueueTap(seer.dispenser->GetNode(), "the dispenser")) return true;
-  }
-
-  // 7. Statues. The vault's statue raises its coins a tick: worth it when the money target comes
-  // sooner with the upgrade paid than without. The guillotine's statue widens the pool while
-  // blood is wanted and the money can spare it.
-  if (!data.m_BlockStatueUpgrade && machines.statues != nullptr) {
-    const Statue* vault = machines.statues->GetStatue(StageServant::kFortune);
-    const int cost = machines.statues->GetPurchaseCost(StageServant::kFortune);
-    const int level = machines.fortune->Level();
-    if (vault != nullptr && !vault->IsMaxLevel() && level > 0 && cost > 0 && money >= cost && target > money) {
-      const double rate = game.GetFortunePerTick(level);
-      const double faster = game.GetFortunePerTick(level + 1);
-      const double without = (target - money) / std::max(rate, 1.0);
-      const double with = (target - money + cost) / std::max(faster, 1.0);
-      if (faster > rate && with < without && QueueTap(machines.statueButtons[StageServant::kFortune], "the vault's statue")) {
-        return true;
-      }
-    }
-    const Statue* blade = machines.statues->GetStatue(StageServant::kFear);
-    const int bladeCost = machines.statues->GetPurchaseCost(StageServant::kFear);
-    if (blade != nullptr && !blade->IsMaxLevel() && machines.fear->Level() > 0 && bloodWanted && bladeCost > 0 &&
-        money >= bladeCost + std::max(0, target - money) && machines.fear->PoolCount() == 0 &&
-        QueueTap(machines.statueButtons[StageServant::kFear], "the guillotine's statue")) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace df

@@ -13,6 +13,7 @@ namespace df {
 
 void ServantFortune::Initialize(int _lvl) {
   BeginSetup(_lvl);
+  m_IncomePaid = 0;
   SetupOutline(false);
   SetupInteractableIcon(false);
   ShowBuyButton(false);
@@ -36,7 +37,10 @@ void ServantFortune::StartGame() {
 void ServantFortune::OnTick() {
   // Level 0 is not skipped: a stage without a bought vault still earns the level-0 income.
   GameManager* game = GameManager::Instance();
-  if (game != nullptr && game->OnGame()) game->AddMoney(game->GetFortunePerTick(m_Level));
+  if (game == nullptr || !game->OnGame()) return;
+  const int income = game->GetFortunePerTick(m_Level);
+  m_IncomePaid += income;
+  game->AddMoney(income);
 }
 
 void ServantFortune::OnMinionSelected(bool _selected) {

@@ -35,6 +35,9 @@ class ServantFortune : public Servant {
 
   // --- run-time ------------------------------------------------------------------------------
   bool m_MinionSelected = false;
+  /// Money the per-tick income has paid in this stage (the stage's balance shows where the money
+  /// came from); 0 from each set-up.
+  int32_t m_IncomePaid = 0;
 
   void Initialize(int _lvl) override;
   /// Stage start: the income subscription, and the price tag of a vault not bought.

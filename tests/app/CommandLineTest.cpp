@@ -41,6 +41,37 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   EXPECT_NE(Usage().find("--data-dir DIR"), std::string::npos);
 }
 
+TEST(CommandLine, AutoplayNamesItsPlayer) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string player;
+    std::string leave;
+    int world;
+  };
+  // Plain --autoplay is the expert, also when an option follows it.
+  const std::vector<Case> good = {
+      {{"--autoplay"}, "expert", "", -1},
+      {{"--autoplay", "--stage", "1.3"}, "expert", "", 0},
+      {{"--autoplay", "idle", "--stage", "2.1"}, "idle", "", 1},
+      {{"--stage", "1.1", "--autoplay", "human"}, "human", "", 0},
+      {{"--autoplay", "expert", "--leave-alone", "statues"}, "expert", "statues", -1},
+  };
+  for (const Case& c : good) {
+    const CommandLineResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.Ok()) << c.args[0] << ": " << r.error;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.player, c.player);
+    EXPECT_EQ(r.options.leaveAlone, c.leave);
+    EXPECT_EQ(r.options.stageWorld, c.world);
+  }
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--autoplay", "lazy"}, "--autoplay's player must be idle, expert or human, not 'lazy'"},
+      {{"--autoplay", "--leave-alone", "seer"}, "--leave-alone must be vault, truck, guillotine or statues, not 'seer'"},
+      {{"--leave-alone", "truck"}, "--leave-alone needs --autoplay"},
+  };
+  for (const auto& [args, error] : bad) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
 TEST(CommandLine, RefusesAnOptionInPlaceOfAValue) {
   // Each option that takes a value, followed by another option: the value was forgotten.
   for (const char* option : {"--data-dir", "--lang", "--seed", "--window", "--stage", "--screenshot", "--at"}) {
@@ -69,11 +100,12 @@ TEST(CommandLine, TheOptionTableIsWhatTheLineReadsAndWhatHelpAndTheManualPageLis
   ASSERT_FALSE(OptionTable().empty());
   for (const OptionHelp& option : OptionTable()) {
     SCOPED_TRACE(option.name);
-    // The line knows each option, and wants a value exactly where the table names one.
+    // The line knows each option, and wants a value exactly where the table names one that
+    // cannot be left out.
     const CommandLineResult alone = ParseCommandLine({option.name});
     EXPECT_EQ(alone.error.find("unknown option"), std::string::npos) << alone.error;
     const bool wantsValue = alone.error == std::string("option ") + option.name + " needs a value";
-    EXPECT_EQ(wantsValue, option.value[0] != '\0') << alone.error;
+    EXPECT_EQ(wantsValue, option.value[0] != '\0' && option.value[0] != '[') << alone.error;
     const std::string head = option.value[0] != '\0' ? std::string(option.name) + " " + option.value : option.name;
     EXPECT_NE(usage.find("  " + head + " "), std::string::npos);
     EXPECT_NE(manual.find("\n.TP\n.B" + std::string(option.value[0] != '\0' ? "I " : " ") + RoffText(option.name)),

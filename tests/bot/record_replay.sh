@@ -14,4 +14,6 @@ echo "$first" | grep -qx "stage $stage end won medal [a-z]* ticks [0-9]* hash [0
 again=$("$program" --headless --autoplay --stage "$stage" --seed 7 2>/dev/null) || exit 1
 [ "$again" = "$first" ] || { echo "the same seed ended elsewhere: $again"; exit 1; }
 replayed=$("$program" --headless --replay "$tape" 2>/dev/null) || { echo "the replay failed"; exit 1; }
-[ "$replayed" = "$first" ] || { echo "the replay ended elsewhere: $replayed"; exit 1; }
+# The replay prints the result line alone (the player's book is the bot's).
+result=$(echo "$first" | grep '^stage ')
+[ "$replayed" = "$result" ] || { echo "the replay ended elsewhere: $replayed"; exit 1; }
