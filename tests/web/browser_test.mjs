@@ -787,6 +787,9 @@ const checks = {
       const again = await s.settled('OptionsPopup/Buttons/FullScreen');
       await s.page.touchscreen.tap(again.page.x, again.page.y);
       await s.page.waitForFunction(() => !document.fullscreenElement, { timeout: 2000 });
+      // No touch left half-handled on the way (the console's "Ignored attempt to cancel a
+      // touchstart event" when full screen came a touch late).
+      assert.deepEqual(s.lines.filter((l) => l.includes('Ignored attempt to cancel')), []);
       s.noProblems();
     } finally {
       await s.close();
