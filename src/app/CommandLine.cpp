@@ -41,6 +41,9 @@ const std::vector<OptionHelp>& OptionTable() {
        "with --autoplay: the bot stays on the first results it reaches; with --screenshot, --at then counts from the "
        "moment they open"},
       {"--list-stages", "", "print the stage table, one line a stage, and exit"},
+      {"--time-first-frame", "",
+       "in the window: print when the first frame asked for (with --stage, the stage's first) was shown, on the "
+       "system's monotonic clock, with the peak memory and the texture bytes held by then"},
       {"--screenshot", "FILE", "write the frame at --at seconds to FILE as a PNG and exit"},
       {"--at", "SECONDS", "scene time of the screenshot (default 1)"},
       {"--record", "FILE", "write the seed, the options and every input of the run to FILE"},
@@ -127,6 +130,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.leaveAlone = v;
     } else if (a == "--hold-results") {
       o.holdResults = true;
+    } else if (a == "--time-first-frame") {
+      o.timeFirstFrame = true;
     } else if (a == "--list-stages") {
       o.listStages = true;
     } else if (a == "--data-dir") {
