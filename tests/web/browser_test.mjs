@@ -342,8 +342,13 @@ const checks = {
       // The loading bar filled to the end, then gave way to the game.
       assert.deepEqual(box.bar, [100, '100']);
       assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, kPhone.width, kPhone.height]);
-      // The drawing has the phone's own pixels (two per CSS pixel here).
-      assert.deepEqual(box.pixels, [kPhone.width * 2, kPhone.height * 2]);
+      // The drawing has the phone's density (two pixels per CSS pixel here), capped to the page's
+      // pixel budget: fewer pixels, in the same proportions.
+      const density = await s.page.evaluate(() => window.darkflock.pixelRatio(2));
+      assert.ok(density > 1 && density <= 2, `density ${density}`);
+      assert.ok(Math.abs(box.pixels[0] - kPhone.width * density) <= 1 && Math.abs(box.pixels[1] - kPhone.height * density) <= 1,
+                `the drawing is ${box.pixels} at density ${density}`);
+      assert.ok(box.pixels[0] * box.pixels[1] <= 1.0e6 * 1.01, `the drawing has ${box.pixels[0] * box.pixels[1]} pixels`);
       assert.equal(box.loading, 'none');
       // The map: its first world's stage buttons on the screen, inside the phone's frame.
       for (const name of ['Stage_0_0', 'Stage_0_1', 'Stage_0_2']) {
@@ -352,7 +357,7 @@ const checks = {
                   `${name} is off the screen: ${JSON.stringify(button.page)}`);
       }
       const picture = await s.picture();
-      assert.equal(picture.width, kPhone.width * 2);
+      assert.equal(picture.width, kPhone.width * kPhone.deviceScaleFactor);
       assert.ok(picture.lit > 0.2, `the map is mostly dark: ${JSON.stringify(picture)}`);
       assert.ok(picture.colours > 500, `the map has few colours: ${JSON.stringify(picture)}`);
       s.noProblems();
