@@ -163,7 +163,12 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // Vibrations, on a device that has them: a switch above full screen, off also while the
   // sound effects are muted.
   if (Device::CanVibrate()) {
-    out.vibrationToggle = flow::LabelledButton(buttons, _art, "Vibration", {0, 275}, {340, 56}, Txt(TextKey::OptionsVibration), 20);
+    out.vibrationToggle = MakeCaptionButton(buttons, _art,
+                                            {.name = "Vibration",
+                                             .centre = {0, 275},
+                                             .size = {340, 56},
+                                             .caption = Txt(TextKey::OptionsVibration),
+                                             .fontSize = 20});
     Image* icon = RowIcon(out.vibrationToggle->GetNode(), -142, 30);
     const Sprite* on = _art.Mark(MarkKind::Check, 30);
     const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
