@@ -141,6 +141,12 @@ ReplayParse ReplayReader::Read(std::string_view _bytes) {
     out.error = m_Error;
     return out;
   }
+  // Every file the game writes closes with the hash: a file that ends before it was cut short,
+  // whatever line it ends on.
+  if (m_Part != Part::Hash) {
+    out.error = "line " + std::to_string(m_Line) + ": the file ends here, without its closing 'hash' record (it was cut short)";
+    return out;
+  }
   out.replay = std::move(m_Replay);
   return out;
 }

@@ -18,11 +18,11 @@
 //   wheel 40 -1                      the mouse wheel turns (notches, positive up)
 //   focus 50 off                     the window loses the focus or is minimised (on: back)
 //   resize 60 768x1024               the window takes a new size in screen pixels
-//   hash 0123456789abcdef            the state hash after the last frame (optional)
+//   hash 0123456789abcdef            the state hash after the last frame: the closing record
 //
 // The header records come first, once each, in any order (seed and frames are required, the
 // others default as shown); then the steps and events by non-decreasing frame, every frame
-// below `frames`; the hash last. A line starting with '#' is a comment. Keys: escape, space,
+// below `frames`; the hash last, always: a file that ends before it was cut short and is refused. A line starting with '#' is a comment. Keys: escape, space,
 // return, left, right, up, down, m, n, p, s, other.
 //
 // ParseReplay takes the file's bytes and answers the record or one message naming the line and
@@ -63,7 +63,8 @@ struct Replay {
   uint64_t seed = 1;
   ReplayOptions options;
   InputTape tape;
-  /// The state hash after the last frame; unset when the run did not record one.
+  /// The state hash after the last frame. A file read always has one (its closing record); one
+  /// without is written without it, and read back is refused as cut short.
   std::optional<uint64_t> hash;
   bool operator==(const Replay&) const = default;
 };
