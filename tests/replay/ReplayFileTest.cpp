@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fstream>
 
@@ -33,6 +34,7 @@ Replay Sample() {
       {.frame = 70, .type = TapeEvent::Type::Resize, .width = 768, .height = 1024},
       {.frame = 99, .type = TapeEvent::Type::KeyUp, .key = Key::Other},
   };
+  r.save = {{"CC_1.1", INT32_MIN}, {"FirstRun", 1}, {"W0S0", 0}};
   r.hash = 0x0123456789abcdefull;
   return r;
 }
@@ -125,6 +127,12 @@ TEST(ReplayFile, BadForeignAndNewerFilesAreRefusedWithTheLineAndTheField) {
       {head + "step 0 0.01\nresize 12 800x600\n", "line 5: frame 12 is past the last taped frame"},
       {head + "step 0 0.01\nfocus 6 off\nresize 5 800x600\n", "line 6: the events must come by non-decreasing frame"},
       {head + "step 0 0.01\nhash 12345\n", "line 5: 'hash' needs 16 hexadecimal digits"},
+      {head + "save W0S0\n", "line 4: 'save' needs a key and a whole number"},
+      {head + "save W0S0 gold\n", "line 4: the 'save' value of 'W0S0' must be a 32-bit whole number, not 'gold'"},
+      {head + "save W0S0 2147483648\n", "line 4: the 'save' value of 'W0S0' must be a 32-bit whole number"},
+      {head + "save W0S0 1\nsave W0S0 2\n", "line 5: 'save' gives 'W0S0' twice"},
+      {head + "save W\xc3\xa9 1\n", "line 4: a 'save' key must be 1 to 256 printable characters without a space"},
+      {head + "step 0 0.01\nsave W0S0 1\n", "line 5: 'save' must come before the steps and events"},
       {head + "step 0 0.01\nhash 0123456789abcdef\ndown 1 1 0 0\n", "line 6: nothing may follow the hash, not 'down'"},
       {head + "step 0 0.01\n\x01\xff\n", "line 5: unknown record '\\x01\\xff'"},
       {std::string("darkflock-replay 1\nseed 1\0\nframes 0\n", sizeof "darkflock-replay 1\nseed 1\0\nframes 0\n" - 1),
