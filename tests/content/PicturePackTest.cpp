@@ -145,6 +145,20 @@ TEST(PicturePack, TheArtLibraryReadsWhatThePackHoldsAndPaintsTheRestWithOneWarni
   }
   EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("The picture Resized is not in the picture pack; it (and any other missing one) is painted"));
+
+  // A pack that holds only some pictures on purpose (the browser's) says so: what it lacks is
+  // painted without a word.
+  log.Clear();
+  ASSERT_TRUE(PicturePack::Write(dir.File("some.pack"), "k", {{"Held", 8, 8, held.data()}}, error, true));
+  auto some = PicturePack::Open(dir.File("some.pack"), error);
+  ASSERT_TRUE(some) << error;
+  EXPECT_TRUE(some->Partial());
+  EXPECT_FALSE(pack->Partial());
+  ArtLibrary partly(2.0f);
+  partly.UsePack(some);
+  EXPECT_FALSE(partly.Draw("Held", {4, 4}, red)->texture->NeedsPainting());
+  EXPECT_TRUE(partly.Draw("Missing", {4, 4}, red)->texture->NeedsPainting());
+  EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0);
 }
 
 }  // namespace

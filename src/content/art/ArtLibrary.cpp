@@ -45,7 +45,7 @@ const Sprite* ArtLibrary::Draw(const std::string& _name, Vector2 _size, std::fun
     }
     ++m_FromPack;
   } else {
-    if (m_Pack != nullptr && !m_WarnedMissing) {
+    if (m_Pack != nullptr && !m_Pack->Partial() && !m_WarnedMissing) {
       m_WarnedMissing = true;
       Log::Warning("The picture " + _name + " is not in the picture pack; it (and any other missing one) is painted");
     }

@@ -9,7 +9,7 @@
 // With a picture pack (the pictures cooked at build time, see PicturePack.h) a picture the pack
 // holds at the same size is read from it instead of painted: the device uploads the pack's bytes
 // as they are. A picture the pack lacks is painted as without one, and the first such picture is
-// named in one warning.
+// named in one warning (unless the pack holds only some pictures on purpose).
 //
 //   ArtLibrary art;
 //   const Sprite* panel = art.Draw("Panel", {300, 120}, [](Painter& _p) {

@@ -81,6 +81,7 @@ std::shared_ptr<const PicturePack> PicturePack::Open(const std::filesystem::path
   const char* key = reinterpret_cast<const char*>(header.data() + sizeof(kMagic));
   pack->m_Key.assign(key, strnlen(key, kKeyBytes));
   const uint32_t count = ReadU32(header.data() + sizeof(kMagic) + kKeyBytes);
+  pack->m_Partial = (ReadU32(header.data() + sizeof(kMagic) + kKeyBytes + 4) & 1u) != 0;
   const uint64_t indexEnd = kHeaderBytes + static_cast<uint64_t>(count) * kEntryBytes;
   if (indexEnd > size) {
     _error = name + " is cut short (its index runs past the end)";
@@ -133,7 +134,7 @@ std::string PicturePack::ReadKey(const std::filesystem::path& _file) {
 }
 
 bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _key, const std::vector<Picture>& _pictures,
-                        std::string& _error) {
+                        std::string& _error, bool _partial) {
   if (_key.size() > kKeyBytes) {
     _error = "the key is longer than " + std::to_string(kKeyBytes) + " bytes";
     return false;
@@ -150,7 +151,7 @@ bool PicturePack::Write(const std::filesystem::path& _file, std::string_view _ke
   head.insert(head.end(), _key.begin(), _key.end());
   head.resize(sizeof(kMagic) + kKeyBytes, 0);
   PutU32(head, static_cast<uint32_t>(_pictures.size()));
-  PutU32(head, 0);
+  PutU32(head, _partial ? 1u : 0u);
   uint64_t namesAt = kHeaderBytes + _pictures.size() * kEntryBytes;
   uint64_t nameBytes = 0;
   for (const Picture& p : _pictures) nameBytes += p.name.size();

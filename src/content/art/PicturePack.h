@@ -6,7 +6,8 @@
 // the tables): a program whose key differs paints its pictures itself.
 //
 // The file, little-endian:
-//   "DFPICS01", the key (64 bytes, zero-padded), the picture count (u32), 4 spare bytes,
+//   "DFPICS01", the key (64 bytes, zero-padded), the picture count (u32), flags (u32: bit 0, the
+//   pack holds only some of the pictures),
 //   one entry a picture {offset u64, width u32, height u32, name offset u32, name length u32},
 //   the names, then each picture's straight RGBA rows from the top at a page-aligned offset.
 //
@@ -50,13 +51,16 @@ class PicturePack {
   /// whole pack (every offset and size is checked against the file).
   static std::shared_ptr<const PicturePack> Open(const std::filesystem::path& _file, std::string& _error);
   /// Writes _pictures with _key to _file (through a temporary file renamed over it); false with
-  /// the reason in _error. Names must be unique.
+  /// the reason in _error. Names must be unique. _partial: the pack holds only some of the
+  /// pictures on purpose (the others are painted, and no one is warned of them).
   static bool Write(const std::filesystem::path& _file, std::string_view _key, const std::vector<Picture>& _pictures,
-                    std::string& _error);
+                    std::string& _error, bool _partial = false);
   /// The key written in a pack file, without mapping the pictures; empty when the file is no pack.
   static std::string ReadKey(const std::filesystem::path& _file);
 
   const std::string& Key() const { return m_Key; }
+  /// The pack holds only some of the pictures on purpose.
+  bool Partial() const { return m_Partial; }
   int Count() const { return static_cast<int>(m_Entries.size()); }
   /// The pack holds a picture of that name and size.
   bool Has(const std::string& _name, int _width, int _height) const;
@@ -88,6 +92,7 @@ class PicturePack {
   const Entry* Lookup(const std::string& _name, int _width, int _height) const;
 
   std::string m_Key;
+  bool m_Partial = false;
   const uint8_t* m_Data = nullptr;  ///< the mapped file (nullptr: read through m_File)
   size_t m_Size = 0;
   int m_File = -1;
