@@ -1,9 +1,13 @@
 // The frame cost of a busy stage, built with the real stage scene builder and played through real
-// input on the headless app: every machine bought and at work (a worshipper in the vault, one
-// praying at the truck, one on the guillotine), the altar full, the seer searching and the flies
-// plague running. Measures the game logic per frame, the draw list built from the frame, the heap
-// calls of each over 600 steady frames (a counting operator new) and how much faster than real
-// time the logic runs. Prints key=value lines that scripts/bench.sh reads.
+// input on the headless app. The stage is the busiest of the table (of those with all three
+// machines and a plague, the one with the most particles alive once its plague runs); a player's
+// hand keeps it busy through the measured frames: worshippers carried to the vault (paying), the
+// truck (praying) and the guillotine (pooled, the meter pressed when the pool is full), the altar
+// filled again, the seer sent searching whenever she waits, the plague running. Measures the game
+// logic per frame (the hand's input included), the draw list built from the frame, the heap calls
+// of each over 600 frames (a counting operator new), how much faster than real time the logic
+// runs, and what the stage had at work on average over the measured frames. Prints key=value
+// lines that scripts/bench.sh reads.
 
 #include <execinfo.h>
 
@@ -24,6 +28,7 @@
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/base/Random.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -76,6 +81,13 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point _from) { return std::chrono::duration<double>(Clock::now() - _from).count(); }
 
+/// Particles alive in the scene now.
+int LiveParticles() {
+  int n = 0;
+  for (const ParticleEmitter* e : Scene::FindAll<ParticleEmitter>()) n += e->ParticleCount();
+  return n;
+}
+
 int Run() {
   Random::InitState(7);
   HeadlessApp app;
@@ -84,95 +96,188 @@ int Run() {
   if (!built) return 1;
   StageScene& stage = *built;
   app.Step();
-  // Stage 1.10: every machine and the flies plague; four worshippers stand at the altar from the
-  // start (the table's stage has them bought by the player).
-  const StageData* table = FindStage(stage, 0, 9);
-  if (table == nullptr || table->m_Plague != PlagueType::TheFlies) {
-    std::fprintf(stderr, "stage_bench: stage 1.10 is no longer the flies stage\n");
-    return 1;
-  }
-  StageData busy = *table;
-  busy.m_InstaSpawn = true;
-  busy.m_MinionsToSpawnOnStart.assign(4, MinionType::Generic);
-  // A long run for a profiler keeps the stage going throughout.
-  if (std::getenv("STAGE_BENCH_SIM_FRAMES") != nullptr) busy.m_StageTicks = 1 << 20;
-  stage.core.game->SetupStageData(busy);
-  stage.core.game->SmoothFinished();
-  stage.core.game->StartGame();
+  GameManager* game = stage.core.game;
   AudienceManager* audience = stage.audience;
+  // A stage of the table set up as the bench plays it: every machine bought at its level, four
+  // worshippers at the altar from the start, the plague running. Answers false when its plague
+  // does not start within half a minute.
+  const auto setUp = [&](const StageData& _table) {
+    StageData busy = _table;
+    busy.m_InstaSpawn = true;
+    busy.m_MinionsToSpawnOnStart.assign(4, MinionType::Generic);
+    // A long run for a profiler, and the measured frames, keep the stage going throughout.
+    busy.m_StageTicks = 1 << 20;
+    game->SetupStageData(busy);
+    game->SmoothFinished();
+    game->StartGame();
+    return app.RunUntil([&] { return stage.plagues.control->RunningPlague() != PlagueType::MAX; }, 30.0);
+  };
+
   auto arrived = [&] {
     for (int i = 0; i < audience->SlotCount(); ++i) {
-      const MinionState s = audience->GetMinion(i)->m_State;
-      if (s == MinionState::Moving) return false;
+      if (audience->GetMinion(i)->m_State == MinionState::Moving) return false;
     }
     return true;
   };
-  if (!app.RunUntil([&] { return audience->GetMinion(0)->m_State == MinionState::Idle; }, 20.0) ||
-      !app.RunUntil(arrived, 20.0)) {
-    std::fprintf(stderr, "stage_bench: the worshippers did not arrive\n");
+
+  // The player's hand, one frame an action, at a person's pace: every idle worshipper is carried to the next machine
+  // in turn (vault, truck, guillotine), the altar is filled again, the seer is sent searching
+  // whenever she waits, and the meter is pressed when the guillotine's pool is full. Money and
+  // faith are topped up so that nothing stops for want of them.
+  // Pointer actions waiting, oldest first; kept in a buffer reserved once, so that the heap calls
+  // counted are the game's own.
+  struct Action {
+    enum Kind { Down, Move, Up } kind;
+    Vector2 at;
+  };
+  std::vector<Action> hand;
+  hand.reserve(64);
+  size_t next = 0;
+  int nextMachine = 0;
+  const auto plan = [&] {
+    if (next < hand.size()) return;
+    hand.clear();
+    next = 0;
+    if (game->Money() < 5000) game->AddMoney(10000);
+    if (game->FaithPoints() < 50) game->AddFaithPoints(100);
+    while (audience->SpawnMinion(MinionType::Generic)) {
+    }
+    Vector2 at;
+    if (stage.seer.seer->State() == SeerContractor::AnimState::Waiting &&
+        app.ScreenPointOf(stage.seer.dispenser->GetNode(), at)) {
+      hand.push_back({Action::Down, at});
+      hand.push_back({Action::Up, at});
+      return;
+    }
+    ServantFear* fear = stage.servants.fear;
+    if (fear->PoolCount() >= fear->Capacity() && !stage.servants.meterButtons.empty() &&
+        app.ScreenPointOf(stage.servants.meterButtons[0], at)) {
+      hand.push_back({Action::Down, at});
+      hand.push_back({Action::Up, at});
+      return;
+    }
+    for (int i = 0; i < audience->SlotCount(); ++i) {
+      Minion* m = audience->GetMinion(i);
+      if (m->m_State != MinionState::Idle) continue;
+      const int servant = nextMachine;
+      if (servant == StageServant::kFear && fear->PoolCount() >= fear->Capacity()) continue;
+      Vector2 from, to;
+      if (!app.ScreenPointOf(m->m_VisualAnim->GetNode(), from) ||
+          !app.ScreenPointOf(stage.zones[static_cast<size_t>(servant)], to)) {
+        continue;
+      }
+      nextMachine = (nextMachine + 1) % 3;
+      hand.push_back({Action::Down, from});
+      for (int k = 1; k <= 10; ++k) hand.push_back({Action::Move, from + (to - from) * (static_cast<float>(k) / 10.0f)});
+      hand.push_back({Action::Up, to});
+      return;
+    }
+  };
+  // One frame: the hand's next action, or a plain frame.
+  // A person's pace: a gesture, then a third of a second before the next.
+  constexpr int kRestFrames = 20;
+  long long actions = 0;
+  int rest = 0;
+  const auto frame = [&] {
+    if (next >= hand.size() && rest > 0) {
+      --rest;
+      app.Step();
+      return;
+    }
+    plan();
+    if (next >= hand.size()) {
+      app.Step();
+      return;
+    }
+    ++actions;
+    const Action act = hand[next++];
+    switch (act.kind) {
+      case Action::Down: app.PointerDown(act.at); break;
+      case Action::Move: app.PointerMove(act.at); break;
+      case Action::Up: app.PointerUp(act.at); break;
+    }
+    if (next >= hand.size()) rest = kRestFrames;
+  };
+  // What the stage has at work in a frame.
+  struct AtWork {
+    double working = 0, pool = 0, searching = 0, plague = 0, particles = 0;
+    int minWorking = 1 << 30;
+    int frames = 0;
+    void Count(StageScene& _stage) {
+      int w = 0;
+      for (int i = 0; i < _stage.audience->SlotCount(); ++i) {
+        const MinionState s = _stage.audience->GetMinion(i)->m_State;
+        w += s == MinionState::Pray || s == MinionState::GiveMoney ? 1 : 0;
+      }
+      working += w;
+      minWorking = std::min(minWorking, w);
+      pool += _stage.servants.fear->PoolCount();
+      searching += _stage.seer.seer->State() == SeerContractor::AnimState::Searching ? 1 : 0;
+      plague += _stage.plagues.control->RunningPlague() != PlagueType::MAX ? 1 : 0;
+      particles += LiveParticles();
+      ++frames;
+    }
+  };
+
+  // The busiest stage of the table: of the stages with all three machines and a plague, the one
+  // whose frames draw the most while the hand plays it (and whose worshippers can work at all).
+  Renderer renderer;
+  DrawList list;
+  const StageData* busiest = nullptr;
+  double mostCommands = -1.0;
+  for (int world = 0; FindStage(stage, world, 0) != nullptr; ++world) {
+    for (int id = 0; const StageData* table = FindStage(stage, world, id); ++id) {
+      if (table->m_Plague == PlagueType::MAX || table->m_ServantFortuneLvl < 1 || table->m_ServantFaithLvl < 1 ||
+          table->m_ServantFearLvl < 1) {
+        continue;
+      }
+      hand.clear();
+      next = 0;
+      if (!setUp(*table)) continue;
+      AtWork sample;
+      double commands = 0.0;
+      for (int i = 0; i < 240; ++i) {
+        frame();
+        renderer.Build(app.GetScene(), list);
+        if (i >= 120) {
+          commands += static_cast<double>(list.commands.size());
+          sample.Count(stage);
+        }
+      }
+      if (sample.working > 0.0 && commands > mostCommands) {
+        mostCommands = commands;
+        busiest = table;
+      }
+    }
+  }
+  if (busiest == nullptr) {
+    std::fprintf(stderr, "stage_bench: no stage of the table has all three machines, a plague and work\n");
     return 1;
   }
-  auto dragTo = [&](int _slot, int _servant) {
-    return app.Drag(audience->GetMinion(_slot)->m_VisualAnim->GetNode(), stage.zones[static_cast<size_t>(_servant)]);
-  };
-  GameManager* game = stage.core.game;
-  app.RunUntil([&] { return stage.plagues.control->RunningPlague() != PlagueType::MAX; }, 30.0);
-  app.RunFor(1.0);
-  dragTo(0, StageServant::kFortune);
-  app.RunUntil([&] { return game->FaithPoints() >= 5; }, 20.0);
-  dragTo(1, StageServant::kFaith);
-  dragTo(2, StageServant::kFear);
-  // A crystal ball from the dispenser sets the seer searching.
-  auto searching = [&] { return stage.seer.seer->State() == SeerContractor::AnimState::Searching; };
-  app.RunUntil([&] { return stage.seer.seer->State() == SeerContractor::AnimState::Waiting; }, 30.0);
-  for (int i = 0; i < 5 && !searching(); ++i) {
-    app.TapNode(stage.seer.dispenser->GetNode());
-    app.RunUntil(searching, 1.0);
-  }
-
-  // The altar filled again behind the machines' work: every slot holds a worshipper.
-  while (audience->SpawnMinion(MinionType::Generic)) {
+  std::printf("busy_stage=%d.%d\nbusy_plague_kind=%s\n", busiest->m_WorldID + 1, busiest->m_ID + 1,
+              std::string(EnumName(busiest->m_Plague)).c_str());
+  hand.clear();
+  next = 0;
+  if (!setUp(*busiest)) {
+    std::fprintf(stderr, "stage_bench: the plague of the busiest stage did not start\n");
+    return 1;
   }
   app.RunUntil(arrived, 20.0);
 
-  int working = 0;
-  for (int i = 0; i < audience->SlotCount(); ++i) {
-    const MinionState s = audience->GetMinion(i)->m_State;
-    working += s == MinionState::Pray || s == MinionState::GiveMoney ? 1 : 0;
-  }
-  std::printf("seer_state=%d\n", static_cast<int>(stage.seer.seer->State()));
-  std::printf("busy_states=");
-  for (int i = 0; i < audience->SlotCount(); ++i) std::printf("%d,", static_cast<int>(audience->GetMinion(i)->m_State));
-  std::printf("\nfaith=%d money=%d\n", game->FaithPoints(), static_cast<int>(game->Money()));
-  std::printf("busy_working=%d\nbusy_pool=%d\nbusy_seer_searching=%d\nbusy_plague=%d\nbusy_slots=%d\n", working,
-              stage.servants.fear->PoolCount(),
-              stage.seer.seer->State() == SeerContractor::AnimState::Searching ? 1 : 0,
-              stage.plagues.control->RunningPlague() != PlagueType::MAX ? 1 : 0, audience->SlotCount());
-
-  {
-    std::vector<Component*> found;
-    Scene::FindAllOfKind(ComponentKind::LayoutGroup, found);
-    std::printf("layout_groups=%zu\n", found.size());
-    Scene::FindAllOfKind(ComponentKind::ScrollRect, found);
-    std::printf("scroll_views=%zu\n", found.size());
-    std::printf("components=%d\n", app.GetScene().ComponentCount());
-  }
-  Renderer renderer;
-  DrawList list;
-  // Ten seconds to warm the buffers and caches: every emitter has made its first burst and the
-  // draw list has grown to its size.
+  // Ten seconds to warm the buffers and caches: every emitter has made its first burst, every
+  // machine has had its worshippers, and the draw list has grown to its size.
   for (int i = 0; i < 600; ++i) {
-    app.Step();
+    frame();
     renderer.Build(app.GetScene(), list);
   }
   if (std::getenv("STAGE_BENCH_WHO") != nullptr) {
     // The logic of ten seconds (game ticks come once a second), the draw lists of two.
     g_Who = true;
-    app.Step(600);
+    for (int i = 0; i < 600; ++i) frame();
     g_Who = false;
     std::fputs("-- draw list\n", stderr);
     for (int i = 0; i < 120; ++i) {
-      app.Step();
+      frame();
       g_Who = true;
       renderer.Build(app.GetScene(), list);
       g_Who = false;
@@ -182,11 +287,13 @@ int Run() {
   double logic = 0.0, draw = 0.0;
   long long logicHeap = 0, drawHeap = 0;
   size_t commands = 0;
+  AtWork atWork;
   for (int i = 0; i < kFrames; ++i) {
     long long h = g_HeapCalls.load();
     Clock::time_point t = Clock::now();
-    app.Step();
+    frame();
     logic += Seconds(t);
+    atWork.Count(stage);
     logicHeap += g_HeapCalls.load() - h;
     h = g_HeapCalls.load();
     t = Clock::now();
@@ -195,12 +302,19 @@ int Run() {
     drawHeap += g_HeapCalls.load() - h;
     commands += list.commands.size();
   }
-  // Logic alone, many frames: the headless simulation's speed against real time.
+  std::printf("busy_working=%.1f\nbusy_working_min=%d\nbusy_pool=%.1f\nbusy_seer_searching=%.0f\nbusy_plague=%.0f\n"
+              "busy_particles=%.0f\nbusy_slots=%d\n",
+              atWork.working / atWork.frames, atWork.minWorking, atWork.pool / atWork.frames,
+              100.0 * atWork.searching / atWork.frames, 100.0 * atWork.plague / atWork.frames,
+              atWork.particles / atWork.frames, audience->SlotCount());
+  std::printf("hand_actions=%lld\n", actions);
+  // Logic alone, many frames: the headless simulation's speed against real time (the hand goes
+  // on playing).
   // STAGE_BENCH_SIM_FRAMES=N runs N frames instead (a long run for a profiler).
   const char* simFrames = std::getenv("STAGE_BENCH_SIM_FRAMES");
   const int kSimFrames = simFrames != nullptr ? std::max(1, std::atoi(simFrames)) : 1200;
   const Clock::time_point t = Clock::now();
-  app.Step(kSimFrames);
+  for (int i = 0; i < kSimFrames; ++i) frame();
   const double sim = Seconds(t);
   std::printf("frames=%d\nlogic_us=%.2f\ndraw_us=%.2f\nlogic_heap_per_frame=%.2f\ndraw_heap_per_frame=%.2f\n", kFrames,
               logic / kFrames * 1e6, draw / kFrames * 1e6, static_cast<double>(logicHeap) / kFrames,

@@ -3,6 +3,7 @@
 #include "platform/base/PrefStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
+  df::fuzz::SlowWatch watch(_data, _size);
   using namespace df;
   PrefStore::Values values;
   std::string problem;

@@ -3,6 +3,7 @@
 #include "content/data/ReplayFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
+  df::fuzz::SlowWatch watch(_data, _size);
   using namespace df;
   const ReplayParse read = ParseReplay(fuzz::Text(_data, _size));
   fuzz::Check(read.Ok() == read.error.empty(), read.Ok() ? "read with an error" : "refused without a reason");

@@ -5,6 +5,7 @@
 #include "content/data/TextTableLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
+  df::fuzz::SlowWatch watch(_data, _size);
   using namespace df;
   std::vector<TextUnit> units;
   ContentErrors errors;

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Builds the bench preset and prints the goal table with today's figures: the game's start-up
-# (in a window under Xvfb, and to a headless screenshot) beside the blank SDL2 window and the
-# one-PNG baselines, measured side by side in this one run (alternating, median of RUNS), and the
-# busy stage's frame costs and heap calls. RUNS (default 7) sets the number of start-ups timed.
+# Builds the bench preset and prints the goal table with today's figures (bench/report.py says
+# how each is measured): the game's start-up in a window under an Xvfb of its own, to the present
+# of the frame asked for, beside a blank SDL2 window; its headless screenshot beside a program
+# that writes one PNG; the peak memory of each (the driver's copies of the textures apart); every
+# stage played whole by the bot, headless; and the busy stage's steady frames (stage_bench).
+#   RUNS (default 8) pairs of start-ups are run in turn.
+#   BEFORE=DIR adds the game of another build (DIR/src/app/darkflock, e.g. an older checkout's
+#   build/bench) to the same turns, for a table before and after; BEFORE_WEB=DIR adds the page of
+#   another web build (e.g. an older checkout's build/web/page).
+# With the web toolchain installed (scripts/web_deps.sh) the browser's rows follow: the page is
+# built (scripts/web.sh --build-only) and its first frame timed in headless Chromium
+# (bench/browser_first_frame.mjs), its download measured as gzip makes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${RUNS:-7}
+runs=${RUNS:-8}
 jobs=${JOBS:-8}
 bin=build/bench
-blank=$bin/bench/bench_blank_window
-png=$bin/bench/bench_one_png
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -19,8 +25,9 @@ cleanup() {
 trap cleanup EXIT
 cmake --preset bench >"$work/build.log" 2>&1 &&
   cmake --build --preset bench -j "$jobs" --target darkflock stage_bench bench_blank_window bench_one_png \
-    >>"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-game=$(find "$bin" -type f -name darkflock -perm -u+x | head -1)
+    bench_present_stamp bench_pack_formats >>"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+before=()
+if [ -n "${BEFORE:-}" ]; then before=("$(realpath "$BEFORE/src/app/darkflock")"); fi
 
 # An X server of our own, so the window start-ups do not depend on the desktop.
 display=:$((90 + RANDOM % 100))
@@ -28,54 +35,32 @@ Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 
-# One timed run: prints "milliseconds peak-kilobytes" (wall time of the whole process).
-measure() {
-  local t0 t1
-  t0=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-  t1=$(date +%s%N)
-  echo "$(((t1 - t0) / 1000)) $(cat "$work/rss")"
-}
-
-for ((i = 0; i < runs; ++i)); do
-  DISPLAY=$display measure "$blank" >>"$work/blank"
-  DISPLAY=$display DARKFLOCK_QUIT_AFTER_FRAMES=1 measure "$game" --data-dir "$work/save" >>"$work/win_demo"
-  DISPLAY=$display DARKFLOCK_QUIT_AFTER_FRAMES=1 measure "$game" --data-dir "$work/save" --stage 1.7 >>"$work/win_stage"
-  measure "$png" "$work/one.png" >>"$work/png"
-  measure "$game" --screenshot "$work/demo.png" --at 0 >>"$work/shot_demo"
-  measure "$game" --screenshot "$work/stage.png" --at 0 --stage 1.7 >>"$work/shot_stage"
-done
 "$bin/bench/stage_bench" >"$work/stage"
+"$bin/bench/bench_pack_formats" "$bin/data/pictures.pack" >"$work/formats"
 
-python3 - "$work" <<'PY'
-import statistics, sys, pathlib
-w = pathlib.Path(sys.argv[1])
-def runs(name):
-    rows = [list(map(int, l.split())) for l in (w / name).read_text().split("\n") if l.strip()]
-    return statistics.median(r[0] for r in rows) / 1000.0, max(r[1] for r in rows) / 1024.0
-stage = dict(l.split("=", 1) for l in (w / "stage").read_text().split() if "=" in l)
-f = lambda k: float(stage[k])
-blank, blank_mb = runs("blank"); png, png_mb = runs("png")
-wd, wd_mb = runs("win_demo"); ws, ws_mb = runs("win_stage")
-sd, sd_mb = runs("shot_demo"); ss, ss_mb = runs("shot_stage")
-def mark(ok): return "met" if ok else "NOT met"
-rows = [
-    ("start-up to first frame, window (demo)", f"{wd:.0f} ms, {wd/blank:.1f} x blank window ({blank:.0f} ms)", "<= 1.5 x", mark(wd <= 1.5 * blank)),
-    ("start-up to first frame, window (stage 1.7)", f"{ws:.0f} ms, {ws/blank:.1f} x blank window", "<= 1.5 x", mark(ws <= 1.5 * blank)),
-    ("start-up, headless screenshot (demo)", f"{sd:.0f} ms, {sd/png:.1f} x one-PNG program ({png:.0f} ms)", "<= 2 x", mark(sd <= 2 * png)),
-    ("start-up, headless screenshot (stage 1.7)", f"{ss:.0f} ms, {ss/png:.1f} x one-PNG program", "<= 2 x", mark(ss <= 2 * png)),
-    ("draw-list frame, busy stage", f"{f('draw_us'):.0f} us, {f('draw_heap_per_frame'):.1f} heap calls", "<= 500 us, 0 heap calls", mark(f('draw_us') <= 500 and f('draw_heap_per_frame') == 0)),
-    ("game logic per frame, busy stage", f"{f('logic_us'):.1f} us, {f('logic_heap_per_frame'):.1f} heap calls", "<= 100 us, 0 heap calls", mark(f('logic_us') <= 100 and f('logic_heap_per_frame') == 0)),
-    ("headless simulation, logic only, busy stage", f"{f('sim_ratio'):.0f} x real time", ">= 5,000 x", mark(f('sim_ratio') >= 5000)),
-    ("peak memory, window (demo / stage 1.7)", f"{wd_mb:.0f} / {ws_mb:.0f} MB vs {blank_mb:.0f} MB blank window", "<= blank + 20 MB", mark(max(wd_mb, ws_mb) <= blank_mb + 20)),
-    ("peak memory, headless screenshot (demo / stage 1.7)", f"{sd_mb:.0f} / {ss_mb:.0f} MB vs {png_mb:.0f} MB one-PNG program", "<= minimal + 20 MB", mark(max(sd_mb, ss_mb) <= png_mb + 20)),
-]
-print("| What | Now | Goal | |")
-print("|---|---|---|---|")
-for r in rows: print("| " + " | ".join(r) + " |")
-print()
-print(f"Busy stage: {stage['busy_slots']} altar slots, {stage['busy_working']} worshippers at work, "
-      f"{stage['busy_pool']} in the guillotine's pool, seer searching: {stage['busy_seer_searching']}, "
-      f"plague running: {stage['busy_plague']}; {stage['draw_commands']} draw commands a frame, "
-      f"{stage['frames']} steady frames measured.")
+# The browser: the first frame of a fresh visit, and the download.
+browser_rows() {  # PAGE_DIR OUT_FILE
+  node bench/browser_first_frame.mjs "$runs" "$1" >"$2"
+  for f in wasm data js; do echo "gzip_$f=$(gzip -6 -c "$1/darkflock.$f" | wc -c)" >>"$2"; done
+}
+if scripts/web_deps.sh --check >/dev/null 2>&1; then
+  scripts/web.sh --build-only >"$work/web.log" 2>&1 || { cat "$work/web.log"; exit 1; }
+  browser_rows build/web/page "$work/browser"
+  export DARKFLOCK_BENCH_BROWSER=$work/browser
+  if [ -n "${BEFORE_WEB:-}" ]; then
+    browser_rows "$BEFORE_WEB" "$work/browser_before"
+    export DARKFLOCK_BENCH_BROWSER_BEFORE=$work/browser_before
+  fi
+else
+  echo "(The browser's rows need the web toolchain: scripts/web_deps.sh installs it.)"
+fi
+DISPLAY=$display python3 bench/report.py "$work" "$(realpath "$bin/src/app/darkflock")" "$bin/bench/bench_blank_window" \
+  "$bin/bench/bench_one_png" "$(realpath "$bin/bench/libbench_present_stamp.so")" "$runs" "$work/stage" "${before[@]}"
+python3 - "$work/formats" <<'PY'
+import sys
+f = dict(kv.split("=") for line in open(sys.argv[1]) for kv in line.split())
+print(f"\nThe picture pack's format, on the game's {f['pictures']} pictures (bench_pack_formats, median of five): "
+      f"raw and mapped {f['raw_mb']} MB on disk ({f['raw_zipped_mb']} MB gzipped), every picture's bytes ready in "
+      f"{f['raw_all_ms']} ms, a fifth of them in {f['raw_first_ms']} ms; as PNG files {f['png_mb']} MB "
+      f"({f['png_zipped_mb']} MB gzipped), decoded in {f['png_all_ms']} ms and {f['png_first_ms']} ms.")
 PY

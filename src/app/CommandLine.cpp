@@ -44,6 +44,9 @@ std::string Usage() {
          "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
          "                          --screenshot, --at then counts from the moment they open\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
+         "  --time-first-frame      in the window: print when the first frame asked for (with --stage,\n"
+         "                          the stage's first) was shown, on the system's monotonic clock, with\n"
+         "                          the peak memory and the texture bytes held by then\n"
          "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
          "  --at SECONDS            scene time of the screenshot (default 1)\n"
          "  --record FILE           write the seed, the options and every input of the run to FILE\n"
@@ -96,6 +99,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.leaveAlone = v;
     } else if (a == "--hold-results") {
       o.holdResults = true;
+    } else if (a == "--time-first-frame") {
+      o.timeFirstFrame = true;
     } else if (a == "--list-stages") {
       o.listStages = true;
     } else if (a == "--data-dir") {

@@ -28,6 +28,7 @@ struct CommandLine {
   std::string leaveAlone;
   bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
   bool listStages = false;
+  bool timeFirstFrame = false;  ///< --time-first-frame: print when the frame asked for was shown
   std::filesystem::path screenshot;  ///< empty: none
   double screenshotAt = 1.0;         ///< scene seconds at which the screenshot is taken
   std::filesystem::path record;      ///< --record: write the run's replay here; empty: none

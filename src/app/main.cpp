@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineReplay.h"
+#include "app/GamePictures.h"
 #include "bot/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/StageControl.h"
@@ -22,7 +24,6 @@
 #include "content/scene/LanguageBuilder.h"
 #include "content/scene/StageOutcome.h"
 #include "content/scene/StageScene.h"
-#include "content/sound/SoundBank.h"
 #include "frontend/GlobalManager.h"
 #include "presentation/Popup.h"
 #include "platform/backends/InputTape.h"
@@ -41,6 +42,22 @@
 #endif
 
 namespace {
+
+/// The system's monotonic clock (the one a launcher that times the start-up reads), ns.
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+/// The process's peak resident memory so far (kB), where the system tells it; else -1.
+long long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return -1;
+}
 
 /// Seconds the scene runs headless when there is no window to show it in.
 constexpr double kHeadlessSeconds = 3.0;
@@ -274,6 +291,7 @@ void PlayFromTheMap(df::HeadlessApp& _app, bool _holdResults) {
 int RunHeadless(const df::CommandLine& _o, const df::Replay* _replay) {
   df::HeadlessConfig config;
   config.captureLog = false;
+  config.sound = false;  // no audio device: nothing is heard, so no sound is made
   config.seed = df::SeedOf(_o);
   config.dataDir = DataDir(_o);
   // The bot plays at thirty frames a second, a phone's pace: the game counts in ticks, and a
@@ -325,6 +343,7 @@ bool RunToTheResults(df::HeadlessApp& _app, const df::GameScene& _game) {
 int RunScreenshot(const df::CommandLine& _o) {
   df::HeadlessConfig config;
   config.captureLog = false;
+  config.sound = false;  // a picture is not heard: no sound is made
   config.seed = _o.seed.value_or(1);
   config.dataDir = _o.dataDir;  // empty: a temporary folder, so a screenshot never touches the saved game
   df::HeadlessApp app(config);
@@ -393,8 +412,22 @@ int RunWindow(const df::CommandLine& _o, const df::Replay* _replay) {
   RunTape tape(_o, _replay);
   tape.Attach(*app, true);
   if (_o.stageWorld >= 0) {
+    // The frame before the stage opens is run but not shown: the first frame on the screen is
+    // the stage's.
+    df::RenderDevice* device = app->GetRenderDevice();
+    app->AttachRenderDevice(nullptr);
     app->RunFrame(1.0 / 60.0);
+    app->AttachRenderDevice(device);
     if (!OpenAskedStage(*game, _o)) return 1;
+  }
+  if (_o.timeFirstFrame) {
+    app->SetPresentHook([window, done = false](long long _presented) mutable {
+      if (done) return;
+      done = true;
+      std::printf("first frame: present %lld at %lld ns, peak %lld kB, textures %lld bytes\n", _presented,
+                  MonotonicNanoseconds(), PeakKilobytes(), window->HeldTextureBytes());
+      std::fflush(stdout);
+    });
   }
   // DARKFLOCK_QUIT_AFTER_FRAMES=N ends the run after N presented frames: scripts/bench.sh times
   // the start-up to the first frame with it.
@@ -432,9 +465,6 @@ int main(int argc, char** argv) {
     std::fputs(df::Usage().c_str(), stdout);
     return 0;
   }
-  // The sounds are synthesised beside the window, the content and the first pictures (a
-  // screenshot is not heard: its music is made only if its scene plays some).
-  df::sound::StartGameSoundBank(o.screenshot.empty());
   // The game refuses to start without its content rather than play an empty scene.
   const df::DataLookup data = df::FindDataDirectory(df::DataSearch::FromProcess());
   if (!data.Ok()) {
@@ -461,6 +491,8 @@ int main(int argc, char** argv) {
   df::LanguageManager::SetRunOverride(df::LanguageManager::LangFromCode(o.lang));
   if (o.listStages) return ListStages();
   if (const int refused = CheckStage(o); refused != 0) return refused;
+  // The pictures cooked at build time, read instead of painted.
+  df::UseGamePicturePack();
   if (!o.screenshot.empty()) return RunScreenshot(o);
   const df::Replay* played = replay ? &*replay : nullptr;
   if (o.headless) return RunHeadless(o, played);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -74,17 +75,40 @@ void AudioSources::ScheduleEndCheck(const MusicTracks& _track, float _wait) {
   if (!_track.m_IsLoop) StartRoutine(CheckIfMusicEnded(_wait, m_CoroutineToken));
 }
 
-void AudioSources::LoadClipsOnDemand(MusicID _id) {
+bool AudioSources::LoadClipsOnDemand(MusicID _id) {
   const auto i = static_cast<size_t>(_id);
   MusicTracks* track = Track(_id);
-  if (track == nullptr || i >= m_Music.size()) return;
+  if (track == nullptr || i >= m_Music.size()) return false;
   AudioUnit& unit = m_Music[i];
-  if (!unit.m_MultipleClips || !unit.m_Clips.empty() || !unit.m_ClipsOnDemand) return;
+  if (!unit.m_MultipleClips || !unit.m_Clips.empty() || !unit.m_ClipsOnDemand) return !unit.m_Clips.empty() || unit.m_Clip;
   unit.m_Clips = unit.m_ClipsOnDemand();
-  unit.m_Clip = unit.m_Clips.empty() ? nullptr : unit.m_Clips[0];
+  if (unit.m_Clips.empty()) {
+    m_MusicWaiting = true;
+    return false;
+  }
+  unit.m_Clip = unit.m_Clips[0];
   const size_t layers = std::min(unit.m_Clips.size(), track->m_MusicSource.size());
   for (size_t j = 0; j < layers; ++j) {
     if (track->m_MusicSource[j] != nullptr) track->m_MusicSource[j]->SetClip(unit.m_Clips[j]);
+  }
+  return true;
+}
+
+void AudioSources::Update() {
+  if (AudioMixer::Output() != AudioOutput::Heard) return;
+  if (m_EffectClipsOnDemand) LoadEffectClipsOnDemand();
+  if (!m_MusicWaiting) return;
+  m_MusicWaiting = false;
+  for (MusicID id : {m_CurrentActiveMusicSource, m_NextCurrentActiveMusicSource}) {
+    MusicTracks* track = Track(id);
+    if (track == nullptr || !track->m_ShouldPlay) continue;
+    const AudioUnit& unit = m_Music[static_cast<size_t>(id)];
+    if (!unit.m_Clips.empty() || !LoadClipsOnDemand(id)) continue;
+    // The clips came after the track was asked to play: its layers start now, together, at the
+    // volumes its sliders were given meanwhile (a short silence, then the music).
+    for (AudioSource* s : track->m_MusicSource) {
+      if (s != nullptr) s->Play();
+    }
   }
 }
 
@@ -182,12 +206,20 @@ void AudioSources::MusicVolume(float _volume) {
 
 // --- effects and loops ---------------------------------------------------------------------------
 
-void AudioSources::LoadEffectClipsOnDemand() {
-  if (!m_EffectClipsOnDemand) return;
-  // Cleared first: the tables are filled once, whatever the filler does.
-  const std::function<void(AudioSources&)> fill = std::move(m_EffectClipsOnDemand);
+bool AudioSources::LoadEffectClipsOnDemand() {
+  if (!m_EffectClipsOnDemand) return true;
+  if (!m_EffectClipsOnDemand(*this)) return false;
   m_EffectClipsOnDemand = nullptr;
-  fill(*this);
+  // Loops asked for while their clips were being made start now.
+  const size_t slots = std::min(m_SFX_LoopSource.size(), m_LoopSFX_PlayingID.size());
+  for (size_t i = 0; i < slots; ++i) {
+    const auto id = static_cast<size_t>(m_LoopSFX_PlayingID[i]);
+    AudioSource* source = m_SFX_LoopSource[i];
+    if (m_LoopSFX_PlayingID[i] == LoopSFXID::None || source == nullptr || source->Clip() || id >= m_SfxLoop.size()) continue;
+    source->SetClip(m_SfxLoop[id].m_Clip);
+    source->Play();
+  }
+  return true;
 }
 
 void AudioSources::SfxPlay(SFXID _toPlay, float _pitch) {
@@ -207,7 +239,8 @@ void AudioSources::SfxPlay(SFXID _toPlay, float _pitch) {
     clip = unit.m_Clips[static_cast<size_t>(m_SfxRandom.Range(0, static_cast<int>(unit.m_Clips.size())))];
   }
   AudioSource* source = m_SFX_Source[slot];
-  if (source == nullptr) return;
+  // Without a clip (not made yet, or nobody hears the run) the effect is dropped: no slot held.
+  if (source == nullptr || !clip) return;
   source->SetClip(std::move(clip));
   source->m_Pitch = _pitch;
   source->m_Volume = m_MasterSfxVolume * unit.m_Volume;

@@ -40,8 +40,10 @@ class AudioSources : public AudioCore {
     std::vector<AudioClipPtr> m_Clips;
     /// Volume factor of this entry, 0..1.
     float m_Volume = 1.0f;
-    /// Music only, for clips still being made when the tables are authored: while m_Clips is
-    /// empty, gives the layer clips the first time the track is played (it may wait for them).
+    /// Music only, for clips made on demand: while m_Clips is empty, asked for the layer clips
+    /// when the track plays. It may answer none yet (still being made: the track is silent and
+    /// asks again each frame while it should play, and starts once they come) or none at all (a
+    /// run nobody hears).
     std::function<std::vector<AudioClipPtr>()> m_ClipsOnDemand;
   };
 
@@ -57,6 +59,8 @@ class AudioSources : public AudioCore {
     MusicID m_ToPlayAtFinish = MusicID::None;
     /// Highest audible layer.
     int32_t m_CurrentLayer = 0;
+    /// Asked to play and not stopped since (its sources play once it has clips).
+    bool m_ShouldPlay = false;
     /// One source per layer; layer 0's time and length stand for the track's.
     std::vector<AudioSource*> m_MusicSource;
     /// Per-layer volume factor 0..1 (made by Initialize, one per source, all 0).
@@ -104,10 +108,11 @@ class AudioSources : public AudioCore {
   std::vector<AudioUnit> m_Sfx;
   /// Loop clips by LoopSFXID (only m_Clip and m_Volume are used).
   std::vector<AudioUnit> m_SfxLoop;
-  /// For effect and loop clips still being made when the tables are authored: while set, run
-  /// (once, then cleared) before the first effect or loop plays, to put the clips in m_Sfx and
-  /// m_SfxLoop (it may wait for them). A scene that plays none never waits.
-  std::function<void(AudioSources&)> m_EffectClipsOnDemand;
+  /// For effect and loop clips made on demand: while set, asked to put the clips in m_Sfx and
+  /// m_SfxLoop before an effect or loop plays and on every heard frame; it answers true once it
+  /// has (and is cleared), false while they are still being made (an effect played meanwhile is
+  /// dropped, a loop starts once its clip comes) or while nobody hears the run.
+  std::function<bool(AudioSources&)> m_EffectClipsOnDemand;
   /// Tracks by MusicID; at least 5.
   std::vector<MusicTracks> m_MusicTracks;
   /// The effect pool.
@@ -167,8 +172,9 @@ class AudioSources : public AudioCore {
   /// Plays an effect on the lowest free slot; dropped silently when none is free, when the
   /// effect is unique and still recorded, or for None.
   void SfxPlay(SFXID _toPlay, float _pitch);
-  /// Puts the effect and loop clips made on demand in their tables now (nothing if they are).
-  void LoadEffectClipsOnDemand();
+  /// Puts the effect and loop clips made on demand in their tables if they are made (nothing if
+  /// they are in already); answers whether they are in.
+  bool LoadEffectClipsOnDemand();
   /// Housekeeping: the taken slots whose source has stopped become free.
   void SfxOnTick();
   void SfxSourcesMute(bool _mute);
@@ -197,14 +203,17 @@ class AudioSources : public AudioCore {
 
  protected:
   void Awake() override { s_Instance.Set(this); }
+  /// While the run is heard: asks for the clips still made on demand, and starts the tracks and
+  /// loops that were asked to play before theirs came.
+  void Update() override;
   void OnDestroy() override;
 
  private:
   /// Bumps the token and, for a non-looping track, schedules its end check after _wait seconds.
   void ScheduleEndCheck(const MusicTracks& _track, float _wait);
   /// Gives track _id's sources the clips of its entry if they are made on demand and not loaded
-  /// yet (waiting for them if they are still being made).
-  void LoadClipsOnDemand(MusicID _id);
+  /// yet; answers false while the track still has no clips.
+  bool LoadClipsOnDemand(MusicID _id);
   /// The common part of both fades: starts the incoming track and the fade routine.
   bool StartIncoming(MusicID _toPlay, bool _useFadeIn, bool _useFadeOut, int _initialLayer);
   void StartFade();
@@ -212,6 +221,8 @@ class AudioSources : public AudioCore {
   Routine CheckIfMusicEnded(float _wait, uint8_t _token);
 
   bool m_MusicReady = false;
+  /// A track asked to play had no clips yet (Update asks again).
+  bool m_MusicWaiting = false;
   /// Picks the variant of an effect. Not the app's generator: whether an effect finds a free slot
   /// depends on how far the sound device has played, which is real time, and a draw from the
   /// app's generator there would make the game's own random numbers (and so a replay) depend on it.

@@ -28,6 +28,7 @@ void MusicTracks::PlayFromLayer(int _layer, bool _startMuted) {
     if (AudioSource* s = m_MusicSource[static_cast<size_t>(j)]) s->Play();
   }
   m_CurrentLayer = _layer;
+  m_ShouldPlay = true;
 }
 
 void MusicTracks::PlayAgain(bool _fromLayer0) {
@@ -59,6 +60,7 @@ void MusicTracks::SetTimeSamples(int _samples) {
 
 void MusicTracks::StopAll() {
   m_CurrentLayer = 0;
+  m_ShouldPlay = false;
   for (int j = 0; j < LayerCount(); ++j) {
     if (AudioSource* s = m_MusicSource[static_cast<size_t>(j)]) s->Stop();
     SetSlider(j, 0.0f);

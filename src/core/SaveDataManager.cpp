@@ -1,5 +1,9 @@
 #include "core/SaveDataManager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 
 namespace df {
@@ -24,18 +28,31 @@ std::string SaveDataManager::CounterSuffix(int _worldID, int _stageID) {
   return std::to_string(_worldID + 1) + "." + std::to_string(_stageID + 1);
 }
 
+int SaveDataManager::ReadStored(const std::string& _key, int _default, int _min, int _max, const char* _what) const {
+  const int stored = Prefs::GetInt(_key, _default);
+  const int value = std::clamp(stored, _min, _max);
+  if (value != stored && m_Warned.insert(_key).second) {
+    const std::string file = Prefs::Store().File().empty() ? "prefs.json" : Prefs::Store().File().string();
+    Log::Warning(file + ": \"" + _key + "\" is " + std::to_string(stored) + ", not " + _what + "; it is read as " +
+                 std::to_string(value));
+  }
+  return value;
+}
+
 void SaveDataManager::SetMedal(int _worldID, int _stageID, int _medal) {
   Prefs::SetInt(MedalKey(_worldID, _stageID), _medal);
 }
 
 int SaveDataManager::GetMedal(int _worldID, int _stageID) const {
-  return Prefs::GetInt(MedalKey(_worldID, _stageID), -1);
+  return ReadStored(MedalKey(_worldID, _stageID), -1, -1, 2, "a medal (0 gold, 1 silver, 2 bronze, -1 none)");
 }
 
 void SaveDataManager::SendStageCleared(int _worldID, int _stageID, int _medal) {
   const std::string suffix = CounterSuffix(_worldID, _stageID);
   if (Prefs::HasKey("FGM_" + suffix)) return;
-  Prefs::SetInt("CC_" + suffix, Prefs::GetInt("CC_" + suffix, 0) + 1);
+  const int cleared = ReadStored("CC_" + suffix, 0, 0, std::numeric_limits<int>::max(), "a number of clears");
+  // A counter at the largest integer has nowhere to go: it stays there.
+  if (cleared < std::numeric_limits<int>::max()) Prefs::SetInt("CC_" + suffix, cleared + 1);
   if (!Prefs::HasKey("FTC_" + suffix)) Prefs::SetInt("FTC_" + suffix, 1);
   if (_medal == 0) Prefs::SetInt("FGM_" + suffix, 1);
 }

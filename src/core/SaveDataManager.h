@@ -5,7 +5,12 @@
 //
 // Keys: "W{world}S{stage}" (0-based) holds the medal number (0 gold, 1 silver, 2 bronze);
 // "CC_", "FTC_" and "FGM_" followed by "{world + 1}.{stage + 1}" hold the clear counters.
+//
+// The file is outside input: a stored medal outside -1 .. 2 reads as the nearest medal (below -1:
+// none; above 2: bronze) and a negative clear counter as 0, each with one warning naming the key;
+// a counter at the largest integer stays there.
 
+#include <set>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -35,6 +40,10 @@ class SaveDataManager : public Component {
   void OnDestroy() override;
 
  private:
+  /// The stored integer of _key held to _min .. _max, with one warning per key when it was not.
+  int ReadStored(const std::string& _key, int _default, int _min, int _max, const char* _what) const;
+
+  mutable std::set<std::string> m_Warned;
   static inline InstanceRef<SaveDataManager> s_Instance;
 };
 

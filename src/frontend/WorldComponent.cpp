@@ -37,7 +37,12 @@ void WorldComponent::Show(bool _show) {
     if (m_ArcsLeft != nullptr) m_ArcsLeft->Stop(true);
     if (m_ArcsRight != nullptr) m_ArcsRight->Stop(true);
   }
-  if (m_GlowParticles != nullptr) m_GlowParticles->GetNode()->SetLocalPosition({0.0f, m_ParticlesHeight, 0.0f});
+  if (m_GlowParticles != nullptr) {
+    m_GlowParticles->GetNode()->SetLocalPosition({0.0f, m_ParticlesHeight, 0.0f});
+    // Each world has a glow of its own: only the shown world's glows.
+    if (_show && !m_GlowParticles->IsPlaying()) m_GlowParticles->Play(true);
+    if (!_show) m_GlowParticles->Stop(true, true);
+  }
 }
 
 }  // namespace df

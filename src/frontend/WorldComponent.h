@@ -38,11 +38,12 @@ class WorldComponent : public Component {
   bool m_UseLavaArcs = false;
   ParticleEmitter* m_ArcsLeft = nullptr;
   ParticleEmitter* m_ArcsRight = nullptr;
-  /// The ground glow, placed at (0, m_ParticlesHeight, 0) whenever the world is shown or hidden.
+  /// The world's own ground glow, placed at (0, m_ParticlesHeight, 0) whenever the world is shown
+  /// or hidden; it plays while the world is shown.
   ParticleEmitter* m_GlowParticles = nullptr;
   float m_ParticlesHeight = 0.0f;
 
-  /// Shows (or hides) the world's layers, its volcano and its lava arcs.
+  /// Shows (or hides) the world's layers, its volcano, its lava arcs and its glow.
   void Show(bool _show);
 };
 

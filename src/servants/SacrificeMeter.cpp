@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
 #include "servants/ServantFear.h"
+#include "vocabulary/StageRun.h"
 
 namespace df {
 
@@ -105,12 +106,15 @@ void SacrificeMeter::HandleSacrificeInteractionChange(bool _interactable) {
 
 void SacrificeMeter::HandleSacrificeProcess() {
   if (m_IconAnim != nullptr) m_IconAnim->Play(1);
-  StartRoutine(SacrificeProcess());
+  StartRoutine(SacrificeProcess(StageRun::Current()));
 }
 
-Routine SacrificeMeter::SacrificeProcess() {
+Routine SacrificeMeter::SacrificeProcess(uint8_t _run) {
+  // A stage left meanwhile (a retry, the next stage): its strikes, faces and fade stop here, so
+  // nothing of it acts on the next stage's machine and meter.
   co_await WaitSeconds{m_SlotProcessDuration};
   for (int i = m_Size; i >= 1; --i) {
+    if (StageRun::Current() != _run) co_return;
     StartRoutine(DoMoveMarker(GetHeight(i), GetHeight(i - 1)));
     const bool gore = m_Target != nullptr && m_Target->PoolCount() >= i;
     PlayFace(i - 1, gore ? Skull : Hide);
@@ -118,6 +122,7 @@ Routine SacrificeMeter::SacrificeProcess() {
     co_await WaitSeconds{m_SlotProcessDuration};
   }
   co_await WaitSeconds{m_SlotProcessDuration};
+  if (StageRun::Current() != _run) co_return;
   m_IsVisible = false;
   StartRoutine(DoAnimateAlpha(1.0f, 0.0f));
 }

@@ -7,6 +7,7 @@
 // slot is filled); then the gauge fades out. The meter learns everything from the guillotine's
 // lists and keeps no copy of the pool.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/AnimationCurve.h"
@@ -84,7 +85,8 @@ class SacrificeMeter : public Component {
   void PlayFace(int _index, SlotFaceAnimID _anim);
   void PlaceMarker(float _y);
   void Unsubscribe();
-  Routine SacrificeProcess();
+  /// The strikes of one sacrifice, of the stage run _run: they stop once that stage is left.
+  Routine SacrificeProcess(uint8_t _run);
   Routine DoAnimateAlpha(float _from, float _to);
   Routine DoMoveMarker(float _from, float _to);
 };

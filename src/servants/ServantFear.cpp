@@ -240,6 +240,8 @@ Routine ServantFear::DelayBeforeSmashing(uint8_t _sessionID) {
 }
 
 void ServantFear::SmashGuillotine(int _index, bool _gore) {
+  // A strike asked for the sacrifice of a stage that has been left falls on nothing.
+  if (m_FeedbackEmmisionSessionID != CurrentSession()) return;
   // An entry that is gone (the pool emptied meanwhile) is struck as an empty slot.
   if (_gore && (_index < 0 || _index >= PoolCount())) _gore = false;
   if (!_gore) {

@@ -160,7 +160,7 @@ void TutorialController::LoadPage(int _page) {
     node->SetPivot(prop->m_Pivot);
     node->SetSizeDelta(prop->m_SizeDelta);
     node->SetAnchoredPosition(prop->m_AnchoredPosition);
-    node->SetLocalRotation(prop->m_Rotation);
+    node->SetRotation(prop->m_Rotation);  // the rotation on screen, whatever the parents' turn
     node->SetLocalScale(prop->m_Scale);
     node->SetOffsetMax(prop->m_OffsetMax);
     node->SetOffsetMin(prop->m_OffsetMin);
@@ -177,7 +177,7 @@ void TutorialController::LoadPage(int _page) {
       node->SetActive(false);
       continue;
     }
-    Log::Info("[" + std::to_string(j) + "] -> sizeDelta: " + VectorText(prop->m_SizeDelta) + " ket:" + prop->m_TextKey);
+    Log::Debug("[" + std::to_string(j) + "] -> sizeDelta: " + VectorText(prop->m_SizeDelta) + " ket:" + prop->m_TextKey);
     label->SetText(GetTutorialText(prop->m_TextKey, prop->m_ExtraParam));
     node->SetAnchorMax(prop->m_AnchorMax);
     node->SetAnchorMin(prop->m_AnchorMin);

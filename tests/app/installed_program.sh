@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "installed_program: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/darkflock share/darkflock/data/stages.json share/applications/darkflock.desktop; do
+for f in bin/darkflock share/darkflock/data/stages.json share/darkflock/data/pictures.pack share/applications/darkflock.desktop; do
   [ -f "$work/prefix/$f" ] || fail "the install has no $f"
 done
 grep -q '^Exec=darkflock$' "$work/prefix/share/applications/darkflock.desktop" || fail "the desktop entry runs no darkflock"
@@ -25,6 +25,7 @@ run() { (cd "$work" && "$moved/bin/darkflock" --headless >"$work/out" 2>&1); }
 
 run || { cat "$work/out" >&2; fail "the installed program failed"; }
 grep -qF "Content from $moved/share/darkflock/data" "$work/out" || { cat "$work/out" >&2; fail "the installed program did not read its installed data"; }
+grep -qF "Pictures from $moved/share/darkflock/data/pictures.pack" "$work/out" || { cat "$work/out" >&2; fail "the installed program did not read its installed pictures"; }
 
 # The environment variable comes first.
 mkdir "$work/packaged"

@@ -125,6 +125,7 @@ TEST_F(AudioEffectsTest, ClipsStillBeingMadeArriveOnceBeforeTheFirstEffectOrLoop
       ++fetched;
       _s.m_Sfx[static_cast<size_t>(SFXID::BUTTON)].m_Clip = SilentClip("button", 0.2f);
       _s.m_SfxLoop[static_cast<size_t>(LoopSFXID::DARKNESS)].m_Clip = SilentClip("darkness", 1.0f);
+      return true;
     };
     manager->PlaySFX(SFXID::None, 1.0f);
     EXPECT_EQ(fetched, 0);
@@ -144,6 +145,41 @@ TEST_F(AudioEffectsTest, ClipsStillBeingMadeArriveOnceBeforeTheFirstEffectOrLoop
     manager->StopLoopSFX(LoopSFXID::DARKNESS);
     app.RunFor(1.0);
   }
+}
+
+TEST_F(AudioEffectsTest, WhileTheClipsAreBeingMadeAnEffectIsDroppedAndALoopStartsOnceTheyCome) {
+  for (AudioSources::AudioUnit& unit : sources->m_Sfx) unit.m_Clip = nullptr;
+  for (AudioSources::AudioUnit& unit : sources->m_SfxLoop) unit.m_Clip = nullptr;
+  int asked = 0;
+  bool made = false;
+  sources->m_EffectClipsOnDemand = [&](AudioSources& _s) {
+    ++asked;
+    if (!made) return false;
+    _s.m_Sfx[static_cast<size_t>(SFXID::BUTTON)].m_Clip = SilentClip("button", 0.2f);
+    _s.m_SfxLoop[static_cast<size_t>(LoopSFXID::DARKNESS)].m_Clip = SilentClip("darkness", 1.0f);
+    return true;
+  };
+  // Nobody hears the run: the frames ask for nothing.
+  AudioMixer::SetOutput(AudioOutput::Silent);
+  app.Step(3);
+  EXPECT_EQ(asked, 0);
+  AudioMixer::SetOutput(AudioOutput::Heard);
+  manager->PlaySFX(SFXID::BUTTON, 1.0f);
+  manager->PlayLoopSFX(LoopSFXID::DARKNESS);
+  EXPECT_EQ(asked, 2);
+  for (const AudioSource* s : sources->m_SFX_Source) EXPECT_FALSE(s->IsPlaying());
+  app.Step();
+  EXPECT_EQ(asked, 3);
+  made = true;
+  app.Step();
+  EXPECT_EQ(asked, 4);
+  EXPECT_FALSE(sources->m_EffectClipsOnDemand);
+  ASSERT_TRUE(sources->m_SFX_LoopSource[0]->Clip());
+  EXPECT_EQ(sources->m_SFX_LoopSource[0]->Clip()->Name(), "darkness");
+  EXPECT_TRUE(sources->m_SFX_LoopSource[0]->IsPlaying());
+  for (const AudioSource* s : sources->m_SFX_Source) EXPECT_FALSE(s->IsPlaying());  // the effect was dropped
+  manager->PlaySFX(SFXID::BUTTON, 1.0f);
+  EXPECT_TRUE(sources->m_SFX_Source[0]->IsPlaying());
 }
 
 TEST_F(AudioEffectsTest, LoopsPlayedTwiceTakeTwoSlotsAndStopOneByOne) {

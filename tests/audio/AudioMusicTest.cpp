@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/scene/Time.h"
 
 namespace df::test {
@@ -123,6 +124,56 @@ TEST_F(AudioTest, ClipsGivenOnDemandLoadWhenTheirTrackFirstPlays) {
   manager->PlayMusic(MusicID::WORLD2);
   manager->PlayMusic(MusicID::WORLD3);
   EXPECT_EQ(asked, 2);  // loaded once
+}
+
+// Clips still being made when a track is asked to play: it is silent meanwhile, asks again on
+// every heard frame (never while nobody hears the run), and its layers start together, at the
+// layers it was given meanwhile, once they come. A track stopped meanwhile stays stopped.
+TEST_F(AudioTest, ATrackWhoseClipsAreStillBeingMadeStartsOnceTheyCome) {
+  Build();
+  int asked = 0;
+  bool made = false;
+  for (MusicID id : {MusicID::WORLD2, MusicID::WORLD3}) {
+    AudioSources::AudioUnit& unit = sources->m_Music[static_cast<size_t>(id)];
+    const std::vector<AudioClipPtr> clips = unit.m_Clips;
+    unit.m_Clips.clear();
+    unit.m_Clip = nullptr;
+    unit.m_ClipsOnDemand = [clips, &asked, &made] {
+      ++asked;
+      return made ? clips : std::vector<AudioClipPtr>{};
+    };
+  }
+  app.Step();
+  AudioMixer::SetOutput(AudioOutput::Waiting);
+  manager->PlayMusic(MusicID::WORLD2);
+  manager->PlayNextMusicLayer();
+  app.Step(3);
+  EXPECT_EQ(asked, 1);  // the play asked; frames nobody hears do not
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD2), 0);
+
+  AudioMixer::SetOutput(AudioOutput::Heard);
+  app.Step();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD2), 0);
+  made = true;
+  app.Step();
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD2), 2);
+  for (const AudioSource* s : Track(MusicID::WORLD2).m_MusicSource) {
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_EQ(s->GetTimeSamples(), Track(MusicID::WORLD2).GetTimeSample());
+  }
+  app.Step(5);
+  EXPECT_EQ(asked, 3);  // nothing more to ask for
+
+  // WORLD3 asked to play and stopped before its clips came: it does not start by itself.
+  made = false;
+  manager->PlayMusic(MusicID::WORLD3);
+  manager->StopMusic();
+  made = true;
+  app.Step(2);
+  EXPECT_EQ(AudibleLayers(MusicID::WORLD3), 0);
+  for (const AudioSource* s : Track(MusicID::WORLD3).m_MusicSource) EXPECT_FALSE(s->IsPlaying());
 }
 
 class AudioEndCheckTest : public AudioTest {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "audio/AudioSources.h"
 #include "content/demo/DemoScene.h"
 #include "platform/audio/AudioSource.h"
@@ -71,6 +74,13 @@ TEST_F(DemoSceneTest, MusicPlaysAndGrowsALayerWithTheKeyOrTheButton) {
   AudioSources* sources = AudioSources::Instance();
   ASSERT_NE(sources, nullptr);
   const AudioSources::MusicTracks& menu = *sources->Track(MusicID::MENU);
+  // The sounds are made on demand on threads of their own: the music starts once its clips come.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((!menu.m_MusicSource[0]->IsPlaying() || !sources->LoadEffectClipsOnDemand()) &&
+         std::chrono::steady_clock::now() < until) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(menu.m_MusicSource[0]->IsPlaying());
   EXPECT_EQ(menu.m_CurrentLayer, 0);
   Input::PushKey(Key::N, true);

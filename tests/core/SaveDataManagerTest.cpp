@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,39 @@ TEST_F(SaveData, MedalsReadMinusOneUntilSetAndSetOverwrites) {
   save->SetMedal(0, 3, 0);
   save->SetMedal(0, 3, 2);  // no best-medal rule here
   EXPECT_EQ(save->GetMedal(0, 3), 2);
+}
+
+// The save file is outside input: a stored value out of range reads as the nearest sound one,
+// with one warning naming the key however often it is read.
+TEST_F(SaveData, OutOfRangeStoredValuesReadAsTheNearestSoundOne) {
+  const struct {
+    int stored, read;
+  } medals[] = {{-7, -1}, {-1, -1}, {0, 0}, {2, 2}, {3, 2}, {INT32_MIN, -1}, {INT32_MAX, 2}};
+  for (const auto& m : medals) {
+    SCOPED_TRACE(m.stored);
+    log().Clear();
+    Prefs::SetInt("W1S1", m.stored);
+    save = Make<SaveDataManager>("SaveDataManager");  // a fresh run's warnings
+    EXPECT_EQ(save->GetMedal(1, 1), m.read);
+    EXPECT_EQ(save->GetMedal(1, 1), m.read);
+    const bool warned = m.stored != m.read;
+    ASSERT_EQ(log().CountLevel(LogLevel::Warning), warned ? 1 : 0);
+    if (warned) {
+      EXPECT_NE(log().Lines()[0].text.find("\"W1S1\" is " + std::to_string(m.stored)), std::string::npos);
+    }
+  }
+
+  // A negative counter counts on from 0; one at the largest integer stays there.
+  log().Clear();
+  Prefs::SetInt("CC_1.1", -5);
+  save->SendStageCleared(0, 0, 2);
+  EXPECT_EQ(Prefs::GetInt("CC_1.1"), 1);
+  Prefs::SetInt("CC_1.2", INT32_MAX);
+  save->SendStageCleared(0, 1, 1);
+  EXPECT_EQ(Prefs::GetInt("CC_1.2"), INT32_MAX);
+  EXPECT_EQ(Prefs::GetInt("FTC_1.2"), 1);
+  ASSERT_EQ(log().CountLevel(LogLevel::Warning), 1);
+  EXPECT_NE(log().Lines()[0].text.find("\"CC_1.1\" is -5"), std::string::npos) << log().Lines()[0].text;
 }
 
 TEST_F(SaveData, ClearCountersStopAtTheFirstGold) {

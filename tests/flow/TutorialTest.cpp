@@ -87,6 +87,25 @@ TEST_F(TutorialTest, TapsTurnThePagesOnlyAfterTheFadeInAndTheEndComesASecondAfte
   EXPECT_EQ(ends.Count(), 1);
 }
 
+// A page lays its pictures out turned on screen as authored, whatever the turn of the layer
+// that holds them; its layout lines are debug lines, off in a normal run.
+TEST_F(TutorialTest, APictureIsTurnedOnScreenAsAuthoredAndTheLayoutLinesAreDebugLines) {
+  TutoData one;
+  ImageProp turned = ImageOf(0);
+  turned.m_Rotation = {0, 0, 10};
+  one.m_Pages = {{{turned}, {TextProp("TutorialTitle", 0)}}};
+  Build({one});
+  tutorial->m_Images[0]->GetNode()->Parent()->SetLocalRotation({0, 0, 30});
+  ASSERT_TRUE(tutorial->LoadTutorial(0));
+  EXPECT_NEAR(tutorial->m_Images[0]->GetNode()->Rotation().z, 10.0f, 1e-4);
+  ASSERT_EQ(log().Count("[0] -> sizeDelta: (300.0, 40.0) ket:TutorialTitle"), 1);
+  for (const LogLine& line : log().Lines()) {
+    if (line.text.find("sizeDelta") != std::string::npos) {
+      EXPECT_EQ(line.level, LogLevel::Debug) << line.text;
+    }
+  }
+}
+
 TEST_F(TutorialTest, APicturePastTheTableShowsTheCoinAndBadIndicesChangeNothing) {
   TutoData one;
   one.m_Pages = {{{ImageOf(7)}, {}}};

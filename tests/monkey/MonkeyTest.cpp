@@ -171,6 +171,9 @@ TEST(StageLoads, MemoryStaysFlat) {
     app.RunFor(0.6);
     app.TapNode(game->briefing.start->GetNode());
     app.RunFor(2.0);
+    // The game's memory is measured, not the test's own record of its log lines (a few hundred
+    // bytes a load, which would use the allowance up by itself over a few thousand loads).
+    app.CapturedLog().Clear();
     const Counts now{NodeCount(app.GetScene()), app.GetScene().ComponentCount()};
     if (!first[k]) {
       first[k] = now;
@@ -188,7 +191,7 @@ TEST(StageLoads, MemoryStaysFlat) {
     }
   }
   // The allocator's live bytes: what the later loads hold beyond the warmed-up scene is noise
-  // (log lines, grown buffers), far below one stage's worth.
+  // (grown buffers), far below one stage's worth.
   if (loads > kWarmUp && bytes > 0) {
     const size_t after = LiveBytes();
     std::printf("live bytes after load %d: %zu, after load %d: %zu\n", kWarmUp, bytes, loads, after);

@@ -141,11 +141,12 @@ TEST_F(StageMap, AStageWonAfterAGapStaysPlayableAndTheGapIsNext) {
 TEST_F(StageMap, AStageTheTableDoesNotHoldIsLockedWhateverIsStored) {
   // A medal stored for the stage after the last one the table holds in world 0 (an older table,
   // a hand-edited file) neither opens it nor counts.
-  const StageControl* table = StageControl::Instance();
+  // A table whose world 0 ends after its fifth stage.
+  StageControl* table = StageControl::Instance();
   ASSERT_NE(table, nullptr);
-  int held = 0;
-  while (table->HasStage(0, held)) ++held;
-  if (held >= 20) GTEST_SKIP() << "the table holds every stage of world 0";
+  constexpr int held = 5;
+  table->m_StageWorlds[0].m_Stages.resize(held);
+  ASSERT_FALSE(table->HasStage(0, held));
   Win(0, held, 0);
   Save().SetMedal(0, held, 0);
   Build();
@@ -192,6 +193,10 @@ TEST_F(StageMap, AMedalIsKeptOnlyWhenItIsBetter) {
     EXPECT_EQ(Save().GetMedal(0, 3), s.stored) << "after " << s.medal;
   }
   EXPECT_EQ(Save().GetMedal(0, 2), -1);
+  // A stored value below "none" (a hand-edited file) is no better medal: the win replaces it.
+  Prefs::SetInt(SaveDataManager::MedalKey(0, 4), -7);
+  ctl.StageSucceded(0, 4, 0);
+  EXPECT_EQ(Prefs::GetInt(SaveDataManager::MedalKey(0, 4)), 0);
   // The map shows it when it comes up again.
   Reshow();
   EXPECT_TRUE(Same(LookOf(0, 3), kWon));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,16 @@ void WriteFile(const fs::path& _p, const std::string& _text) {
 std::string ReadFile(const fs::path& _p) {
   std::ifstream in(_p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// The temporary files of writers left in _dir.
+std::vector<std::string> TemporaryFiles(const fs::path& _dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("prefs.json.tmp")) names.push_back(name);
+  }
+  return names;
 }
 
 class PrefStoreTest : public ::testing::Test {
@@ -86,18 +97,122 @@ TEST_F(PrefStoreTest, ACrashBeforeTheRenameKeepsTheOldValue) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_TRUE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_EQ(TemporaryFiles(dir).size(), 1u);
+  // The next run holds the save alone: the dead writer's temporary file goes.
   EXPECT_EQ(PrefStore(dir).GetInt("W1S4", -1), 2);
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
 }
 
 TEST_F(PrefStoreTest, ATruncatedTemporaryFileIsIgnoredAndReplaced) {
   PrefStore(dir).SetInt("CC_1.1", 3);
   WriteFile(dir / "prefs.json.tmp", "{\"CC_1.1\": 4, \"FT");
+  WriteFile(dir / "prefs.json.tmp.a1B2c3", "{\"CC_1.1\": 5");
   PrefStore store(dir);
   EXPECT_EQ(store.GetInt("CC_1.1"), 3);
   store.SetInt("FTC_1.1", 1);
-  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
   EXPECT_EQ(PrefStore(dir).GetInt("CC_1.1"), 3);
+}
+
+// Two runs of the game on one save (the same --data-dir): the second reads the progress, says
+// that the game is already running there and never writes, so the first run's later saves lose
+// nothing of either. Once the first run is over, the save is free again.
+TEST_F(PrefStoreTest, ASecondRunOnTheSameSaveReadsButNeverWrites) {
+  int ready[2];
+  int done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The first run: it stores a medal, waits while the second one plays, then stores another
+    // (or ends, should the test end first).
+    ::close(ready[0]);
+    ::close(done[1]);
+    PrefStore first(dir);
+    first.SetInt("W0S0", 0);
+    char byte = 1;
+    if (::write(ready[1], &byte, 1) != 1 || ::read(done[0], &byte, 1) != 1) ::_exit(2);
+    first.SetInt("W0S1", 1);
+    ::_exit(first.LastWriteOk() && !first.HeldElsewhere() ? 0 : 1);
+  }
+  ::close(ready[1]);
+  ::close(done[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  {
+    LogCapture capture;
+    PrefStore second(dir);
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_FALSE(second.Saving());
+    EXPECT_EQ(second.GetInt("W0S0", -1), 0);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    const std::string line = capture.Lines().empty() ? "" : capture.Lines()[0].text;
+    EXPECT_EQ(capture.CountLevel(LogLevel::Warning), 1);
+    EXPECT_NE(line.find("already running on the save in " + dir.string()), std::string::npos) << line;
+    EXPECT_NE(line.find("without saving"), std::string::npos) << line;
+    second.SetInt("W1S2", 0);
+    EXPECT_EQ(second.GetInt("W1S2", -1), 0);  // kept in memory for this run
+    EXPECT_EQ(ReadFile(dir / "prefs.json").find("W1S2"), std::string::npos);
+  }
+  EXPECT_EQ(::write(done[1], &byte, 1), 1);
+  ::close(ready[0]);
+  ::close(done[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  LogCapture capture;
+  PrefStore next(dir);
+  EXPECT_FALSE(next.HeldElsewhere());
+  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_EQ(next.GetInt("W0S0", -1), 0);
+  EXPECT_EQ(next.GetInt("W0S1", -1), 1);
+  next.SetInt("W1S2", 0);
+  EXPECT_TRUE(next.LastWriteOk());
+}
+
+// The reader takes at most kMaxFileBytes: a save whose indented form would be larger is written
+// compact, and one that does not fit even so is not written at all (the file stays as it was).
+TEST_F(PrefStoreTest, AFileIsNeverWrittenLargerThanTheReaderTakes) {
+  // Sixty thousand texts: about 4.08 MB compact, 4.32 MB indented.
+  const std::string text(52, 'x');
+  std::string compact = "{";
+  for (int i = 0; i < 60000; ++i) {
+    char key[32];
+    std::snprintf(key, sizeof key, "%s\"key_%06d\":", i == 0 ? "" : ",", i);
+    compact += key;
+    compact += "\"" + text + "\"";
+  }
+  compact += "}";
+  ASSERT_LT(compact.size(), PrefStore::kMaxFileBytes);
+  WriteFile(dir / "prefs.json", compact);
+  {
+    PrefStore store(dir);
+    ASSERT_EQ(store.GetString("key_059999"), text);
+    store.SetInt("key_000000", 2);
+    EXPECT_TRUE(store.LastWriteOk());
+  }
+  EXPECT_LE(fs::file_size(dir / "prefs.json"), PrefStore::kMaxFileBytes);
+  const std::string written = ReadFile(dir / "prefs.json");
+  {
+    LogCapture capture;
+    PrefStore store(dir);
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(store.GetInt("key_000000"), 2);
+    EXPECT_EQ(store.GetString("key_059999"), text);
+    // Half a megabyte more cannot be written in any form.
+    store.SetString("big", std::string(512 * 1024, 'x'));
+    EXPECT_FALSE(store.LastWriteOk());
+    EXPECT_EQ(store.GetString("big").size(), 512u * 1024u);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("could not be saved"), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_NE(capture.Lines()[0].text.find("4 MiB"), std::string::npos) << capture.Lines()[0].text;
+  }
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), written);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
 }
 
 TEST_F(PrefStoreTest, CorruptFileIsKeptAsideWithOneWarning) {
@@ -158,7 +273,7 @@ void ExpectKeptAndNotSaved(const fs::path& _dir, const std::string& _before, con
   EXPECT_EQ(store.GetString("SelectedLang"), "fr");
   EXPECT_TRUE(store.LastWriteOk());
   EXPECT_EQ(capture.Lines().size(), 1u);
-  EXPECT_FALSE(fs::exists(_dir / "prefs.json.tmp"));
+  EXPECT_TRUE(TemporaryFiles(_dir).empty());
   EXPECT_FALSE(fs::exists(_dir / "prefs.json.corrupt"));
   if (!_before.empty()) {
     EXPECT_EQ(ReadFile(_dir / "prefs.json"), _before);
@@ -238,7 +353,7 @@ TEST_F(PrefStoreTest, AFifoInPlaceOfTheTemporaryFileDoesNotStopAWrite) {
   store.SetInt("W0S0", 3);
   EXPECT_TRUE(store.LastWriteOk());
   EXPECT_EQ(PrefStore(dir).GetInt("W0S0"), 3);
-  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
 }
 
 // The change hook (the browser build's sync to its storage) sees every change once, when the

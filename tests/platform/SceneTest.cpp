@@ -208,6 +208,37 @@ TEST_F(SceneTest, WorldTransformsGoThroughTheParentChain) {
   EXPECT_NEAR(child->LossyScale().x, 2, 1e-4);
 }
 
+// A rotation on screen set through turned parents: the node ends turned as asked, about z (the
+// game's case, kept exact) and about all three axes.
+TEST_F(SceneTest, ARotationOnScreenHoldsWhateverTheParentsTurn) {
+  const struct {
+    Vector3 grandparent, parent, wanted;
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 0}, {0, 0, 10}},
+      {{0, 0, 10}, {0, 0, 20}, {0, 0, 10}},
+      {{0, 0, 0}, {30, 0, 0}, {0, 0, 10}},
+      {{10, 20, 30}, {-40, 15, 5}, {25, -35, 60}},
+  };
+  for (const auto& c : cases) {
+    Node* grandparent = MakeNode("grandparent");
+    grandparent->SetLocalRotation(c.grandparent);
+    Node* parent = MakeNode("parent", grandparent);
+    parent->SetLocalRotation(c.parent);
+    Node* child = MakeNode("child", parent);
+    child->SetRotation(c.wanted);
+    const Vector3 r = child->Rotation();
+    EXPECT_NEAR(r.x, c.wanted.x, 1e-3);
+    EXPECT_NEAR(r.y, c.wanted.y, 1e-3);
+    EXPECT_NEAR(r.z, c.wanted.z, 1e-3);
+    // What is drawn: a point one unit along x lands where the asked rotation alone puts it.
+    const Vector3 drawn = child->WorldMatrix().MultiplyVector({1, 0, 0});
+    const Vector3 asked = Matrix::TRS({}, c.wanted, {1, 1, 1}).MultiplyVector({1, 0, 0});
+    EXPECT_NEAR(drawn.x, asked.x, 1e-4);
+    EXPECT_NEAR(drawn.y, asked.y, 1e-4);
+    EXPECT_NEAR(drawn.z, asked.z, 1e-4);
+  }
+}
+
 TEST_F(SceneTest, RectanglesPlaceThemselvesInTheirParent) {
   Node* canvas = MakeNode("canvas", nullptr, true);
   canvas->SetPivot({0, 0});

@@ -20,12 +20,21 @@ class WorldBackdrop : public SceneryFixture {
   }
   bool MountainShown() const { return scenery.volcano->m_VolcanoFront->IsEnabled(); }
   bool ArcsPlaying() const {
-    return scenery.worldComponents[0]->m_ArcsLeft->IsPlaying() && scenery.worldComponents[0]->m_ArcsRight->IsPlaying();
+    return scenery.worldComponents[3]->m_ArcsLeft->IsPlaying() && scenery.worldComponents[3]->m_ArcsRight->IsPlaying();
+  }
+  /// What glows: world _w's glow plays at its world's height, and no other world's glow plays.
+  void ExpectGlowOf(int _w) const {
+    for (int w = 0; w < 4; ++w) {
+      const WorldComponent* world = scenery.worldComponents[static_cast<size_t>(w)];
+      EXPECT_EQ(world->m_GlowParticles->IsPlaying(), w == _w) << "world " << w;
+    }
+    const WorldComponent* shown = scenery.worldComponents[static_cast<size_t>(_w)];
+    EXPECT_FLOAT_EQ(shown->m_GlowParticles->GetNode()->LocalPosition().y, shown->m_ParticlesHeight);
   }
 };
 
-// A stage's set-up shows its world's backdrop only; the volcano and its lava arcs belong to the
-// fourth world.
+// A stage's set-up shows its world's backdrop only, its ground glow at the world's own height;
+// the volcano and its lava arcs belong to the fourth world.
 TEST_F(WorldBackdrop, EachStageShowsItsWorldOnly) {
   for (const int world : {2, 0, 3, 1, 3}) {
     SCOPED_TRACE(world);
@@ -33,8 +42,20 @@ TEST_F(WorldBackdrop, EachStageShowsItsWorldOnly) {
     for (int w = 0; w < 4; ++w) EXPECT_EQ(Shown(w), w == world ? 1 : 0) << "world " << w;
     EXPECT_EQ(MountainShown(), world == 3);
     EXPECT_EQ(ArcsPlaying(), world == 3);
-    const float height = scenery.worldComponents[3]->m_ParticlesHeight;
-    EXPECT_FLOAT_EQ(scenery.worldComponents[3]->m_GlowParticles->GetNode()->LocalPosition().y, height);
+    ExpectGlowOf(world);
+  }
+}
+
+// Each world places what it shows, whatever the order the worlds are shown and hidden in.
+TEST_F(WorldBackdrop, AWorldShowsTheSameWhicheverOrderTheOthersAreHiddenIn) {
+  for (const int world : {0, 3}) {
+    SCOPED_TRACE(world);
+    scenery.worldComponents[static_cast<size_t>(world)]->Show(true);
+    for (int w = 3; w >= 0; --w) {
+      if (w != world) scenery.worldComponents[static_cast<size_t>(w)]->Show(false);
+    }
+    EXPECT_EQ(ArcsPlaying(), world == 3);
+    ExpectGlowOf(world);
   }
 }
 

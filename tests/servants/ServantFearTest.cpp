@@ -174,6 +174,35 @@ TEST_F(ServantFearTest, SoulsOfALeftStageLandOnNoRow) {
   EXPECT_EQ(fear->m_GuillotineAnim->CurAnimID(), ServantFear::Open);
 }
 
+// A stage left (a retry) while its blades are falling: nothing of that sacrifice acts on the next
+// stage, whose machine takes a minion as any fresh one does.
+TEST_F(ServantFearTest, TheBladesOfALeftStageDoNotFallOnTheNext) {
+  const StageData data = Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0);
+  Load(data, {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
+  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(1, StageServant::kFear));
+  app.RunFor(0.4);
+  ASSERT_TRUE(PressMeter());
+  // The first strike falls (on the empty top slot of three), then the stage is set up again.
+  ASSERT_TRUE(app.RunUntil([&] { return fear->m_GuillotineAnim->CurAnimID() == ServantFear::StrikeEmpty; }, 2.0));
+  Load(data, {{MinionType::Generic, 0}});
+  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_EQ(fear->PoolCount(), 1);
+  SacrificeMeter* meter = machines.meter;
+  bool struck = false;
+  app.RunUntil([&] {
+    const int anim = fear->m_GuillotineAnim->CurAnimID();
+    struck = struck || anim == ServantFear::StrikeFilled || anim == ServantFear::StrikeEmpty;
+    return false;
+  }, 2.5);
+  EXPECT_FALSE(struck);
+  EXPECT_EQ(meter->m_Faces[0]->CurAnimID(), SacrificeMeter::Face);
+  EXPECT_TRUE(meter->m_IsVisible);
+  EXPECT_EQ(meter->m_CanvasGroup->m_Alpha, 1.0f);
+  EXPECT_EQ(fear->PoolCount(), 1);
+  EXPECT_TRUE(fear->m_Interactable);
+}
+
 TEST_F(ServantFearTest, CarryingAMinionLocksTheMetersTrigger) {
   Load(Stage({kFarMoney}, 0, 0, 1, 0), {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
   ASSERT_TRUE(DragTo(0, StageServant::kFear));

@@ -10,6 +10,7 @@
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "platform/render/ParticleEmitter.h"
 #include "text/AccessibilityOptions.h"
@@ -108,6 +109,42 @@ TEST_F(StagePlayTest, Stage1_1IsWonThroughDragsAndCountsItsClear) {
   EXPECT_FALSE(Prefs::HasKey("FGM_1.1"));
   // The medal itself is stored by the results popup through the map, which this scene lacks.
   EXPECT_EQ(stage.core.save->GetMedal(0, 0), -1);
+}
+
+// The game's own minion table lets a robot reach the truck's rule: in a robot stage with the truck
+// bought, a robot dropped on it self-destructs and the truck takes its fee in faith points.
+TEST_F(StagePlayTest, ARobotDroppedOnTheTruckSelfDestructsForItsFee) {
+  int world = -1;
+  int index = -1;
+  const StageControl* table = StageControl::Instance();
+  for (size_t w = 0; w < table->m_StageWorlds.size() && world < 0; ++w) {
+    const std::vector<StageData>& stages = table->m_StageWorlds[w].m_Stages;
+    for (size_t i = 0; i < stages.size(); ++i) {
+      if (stages[i].m_Plague == PlagueType::Terminator && stages[i].m_ServantFaithLvl > 0) {
+        world = static_cast<int>(w);
+        index = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  ASSERT_GE(world, 0) << "the table has no robot stage with the truck bought";
+  ASSERT_TRUE(OpenStage(stage, world, index));
+  ASSERT_TRUE(app.RunUntil([&] { return game->OnGame(); }, 10.0));
+  ASSERT_TRUE(audience->SpawnMinion(MinionType::Terminator));
+  int robot = -1;
+  for (int i = 0; i < audience->SlotCount(); ++i) {
+    if (Slot(i)->GetMinionType() == MinionType::Terminator && Slot(i)->m_State != MinionState::Away) robot = i;
+  }
+  ASSERT_GE(robot, 0);
+  ASSERT_TRUE(app.RunUntil([&] { return Slot(robot)->m_State == MinionState::Idle; }, 10.0));
+  game->SetFaithPoints(12);
+  ASSERT_TRUE(DragTo(robot, StageServant::kFaith));
+  EXPECT_EQ(game->FaithPoints(), 0);  // the fee, never below 0
+  EXPECT_EQ(Sounds("ROBOT_EMP"), 1);
+  // It counts down to its explosion and frees its slot; no prayer came of it.
+  ASSERT_TRUE(app.RunUntil([&] { return Slot(robot)->m_State == MinionState::Away; }, 10.0));
+  EXPECT_EQ(Sounds("ROBOT_EXPLOSION"), 1);
+  EXPECT_EQ(Slot(robot)->m_FaithLvl, 0);
 }
 
 class Stage4_3 : public StagePlayTest, public ::testing::WithParamInterface<bool> {};

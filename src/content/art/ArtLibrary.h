@@ -6,6 +6,11 @@
 // picture), not when it is named: a scene names far more pictures than one frame shows. Sprites
 // keep their addresses for the library's life, so images may point at them.
 //
+// With a picture pack (the pictures cooked at build time, see PicturePack.h) a picture the pack
+// holds at the same size is read from it instead of painted: the device uploads the pack's bytes
+// as they are. A picture the pack lacks is painted as without one, and the first such picture is
+// named in one warning (unless the pack holds only some pictures on purpose).
+//
 //   ArtLibrary art;
 //   const Sprite* panel = art.Draw("Panel", {300, 120}, [](Painter& _p) {
 //     _p.Fill(Shape::RoundedRect({4, 4, 292, 112}, 18), Paint::Vertical(4, 116, dark, light));
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "content/art/Marks.h"
+#include "content/art/PicturePack.h"
 #include "platform/render/Sprite.h"
 
 namespace df {
@@ -28,6 +34,15 @@ class ArtLibrary {
   explicit ArtLibrary(float _resolution = 2.0f);
   ArtLibrary(const ArtLibrary&) = delete;
   ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+  /// Libraries made from now on read their pictures from _pack (nullptr: none); the program sets
+  /// the game's pack once at start-up, before the scene is built.
+  static void UsePackForNewLibraries(std::shared_ptr<const PicturePack> _pack);
+  /// Pictures named from now on are read from _pack where it holds them (nullptr: all painted).
+  void UsePack(std::shared_ptr<const PicturePack> _pack) { m_Pack = std::move(_pack); }
+  const PicturePack* Pack() const { return m_Pack.get(); }
+  /// Pictures named so far that are read from the pack.
+  int FromPack() const { return m_FromPack; }
 
   /// Pixels per layout unit of every picture painted from now on.
   float Resolution() const { return m_Resolution; }
@@ -46,9 +61,14 @@ class ArtLibrary {
   /// The picture of that name, or nullptr.
   const Sprite* Find(const std::string& _name) const;
   int Count() const { return static_cast<int>(m_Sprites.size()); }
+  /// Every picture named so far, in the order it was first named.
+  const std::vector<std::unique_ptr<Sprite>>& Pictures() const { return m_Sprites; }
 
  private:
   float m_Resolution;
+  std::shared_ptr<const PicturePack> m_Pack;
+  int m_FromPack = 0;
+  bool m_WarnedMissing = false;
   std::vector<std::unique_ptr<Sprite>> m_Sprites;
   std::unordered_map<std::string, const Sprite*> m_ByName;
 };

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/art/MachineArt.h"
 #include "content/data/TutorialTableLoader.h"
+#include "content/scene/MinionLooks.h"
 #include "core/GameManager.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/GlobalManager.h"
@@ -71,6 +73,20 @@ std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def) {
   // The intro covers the start-up: the stage shows only once the flow goes into it.
   if (game.flow->m_GameplayCanvas != nullptr) game.flow->m_GameplayCanvas->SetEnabled(false);
   return game;
+}
+
+void NameEveryPicture(GameScene& _game) {
+  if (_game.stage.art == nullptr) return;
+  for (MinionLookPainter* painter : Scene::FindAll<MinionLookPainter>(true)) {
+    for (const MinionLookPainter::Entry& look : painter->m_Looks) painter->Paint(look.library);
+  }
+  // A statue shows its level's picture lit while the player can afford the next level.
+  for (int servant = 0; servant < 3; ++servant) {
+    for (int level = 0; level <= 3; ++level) {
+      (void)StatuePicture(*_game.stage.art, servant, level, true);
+      (void)StatuePicture(*_game.stage.art, servant, level, false);
+    }
+  }
 }
 
 bool OpenStageBriefing(GameScene& _game, int _world, int _stageID) {

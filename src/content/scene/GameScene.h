@@ -49,6 +49,11 @@ struct GameScene {
 /// logged and the answer is empty.
 std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def = {});
 
+/// Names the pictures the game only names as it plays — every look of every kind of worshipper
+/// (painted the first time one wears it) and each statue's lit pictures — so that the library
+/// holds every picture the game can show (the build's picture pack is cooked from it).
+void NameEveryPicture(GameScene& _game);
+
 /// Skips the intro and the map: stage (_world, _stageID) is set up and its briefing (or its
 /// tutorial first) opens. An unknown stage logs an error naming it and answers false.
 bool OpenStageBriefing(GameScene& _game, int _world, int _stageID);

@@ -120,7 +120,8 @@ constexpr ParticleLook kWorldMotes[4] = {
 ParticleEmitter* Motes(Node* _parent, const std::string& _name, Vector2 _at, Vector2 _anchor, const ParticleLook& _look,
                        float _radius, const Sprite* _sprite) {
   Node* n = AmbienceElement(_parent, _name, _at, {0, 0}, _anchor);
-  // Looping motes that fade out over their life (they start at full colour).
+  // Looping motes that fade out over their life (they start at full colour), swelling first.
+  static const AnimationCurve kMoteSwells = AnimationCurve::Smooth({{0.0f, 0.3f}, {0.3f, 1.0f}, {1.0f, 0.4f}});
   ParticleEmitter* e = ApplyEmitterDef(n->AddComponent<ParticleEmitter>(),
                                        {.duration = 1.0f,
                                         .looping = true,
@@ -137,7 +138,7 @@ ParticleEmitter* Motes(Node* _parent, const std::string& _name, Vector2 _at, Vec
                                         .startColor = _look.color,
                                         .gravity = _look.gravity,
                                         .colorOverLifeEnd = Color::White().WithAlpha(0.0f),
-                                        .sizeOverLife = AnimationCurve::Smooth({{0.0f, 0.3f}, {0.3f, 1.0f}, {1.0f, 0.4f}}),
+                                        .sizeOverLife = &kMoteSwells,
                                         .maxParticles = 64,
                                         .sprite = _sprite});
   // The particles belong to their world's screen: they slide with it.

@@ -86,7 +86,7 @@ ParticleEmitter* ApplyEmitterDef(ParticleEmitter* _emitter, const EmitterDef& _d
   set(_emitter->m_StartColor, _def.startColor);
   set(_emitter->m_Gravity, _def.gravity);
   set(_emitter->m_ColorOverLifeEnd, _def.colorOverLifeEnd);
-  set(_emitter->m_SizeOverLife, _def.sizeOverLife);
+  if (_def.sizeOverLife != nullptr) _emitter->m_SizeOverLife = *_def.sizeOverLife;
   set(_emitter->m_MaxParticles, _def.maxParticles);
   set(_emitter->m_Sprite, _def.sprite);
   set(_emitter->m_SortingOrder, _def.sortingOrder);

@@ -105,7 +105,9 @@ struct EmitterDef {
   std::optional<Color> startColor;
   std::optional<Vector2> gravity;
   std::optional<Color> colorOverLifeEnd;
-  std::optional<AnimationCurve> sizeOverLife;
+  /// A curve that outlives the call; none: the emitter's own. (A pointer, not an optional curve:
+  /// g++ 12 takes the omitted curve of a temporary definition for uninitialised when it optimises.)
+  const AnimationCurve* sizeOverLife = nullptr;
   std::optional<int> maxParticles;
   std::optional<const Sprite*> sprite;
   std::optional<int> sortingOrder;

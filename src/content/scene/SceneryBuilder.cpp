@@ -264,7 +264,8 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
                                  .colorOverLifeEnd = Color(0.3f, 0.05f, 0.05f, 0.0f),
                                  .sprite = art::SoftDot(_art)});
   volcano->m_VolcanoFX = fx;
-  // The smoke above the fire.
+  // The smoke above the fire, swelling as it rises.
+  static const AnimationCurve kSmokeGrows = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f);
   Emitter(_place, fx->GetNode(), "Smoke", crater + Vector2{0, 20}, _order,
           {.duration = 2.0f,
            .looping = true,
@@ -279,7 +280,7 @@ VolcanoControl* BuildVolcano(Placer& _place, ArtLibrary& _art, Node* _parent, in
            .startColor = Color::Hex(0x1a0a0a, 0.6f),
            .gravity = Vector2{10.0f, 4.0f},
            .colorOverLifeEnd = Color(1, 1, 1, 0),
-           .sizeOverLife = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.5f),
+           .sizeOverLife = &kSmokeGrows,
            .sprite = art::SoftDot(_art)});
 
   volcano->m_VolcanoFront = _place.Picture(
@@ -358,11 +359,10 @@ ParticleEmitter* LavaArc(Placer& _place, ArtLibrary& _art, Node* _parent, const 
   return arcs;
 }
 
-ParticleEmitter* BuildGlow(Placer& _place, ArtLibrary& _art, Node* _parent, int _order) {
-  // The glow's anchor sits at the bottom middle of the stage, so its local height is the height
-  // above the ground.
-  Node* anchor = _place.At(_parent, "GlowAnchor", {kScenery.width * 0.5f, 0.0f}, {0, 0});
-  Node* node = _place.At(anchor, "GroundGlow", {0, 0});
+/// One world's ground glow, under _anchor (the bottom middle of the stage, so that its local
+/// height is the height above the ground); the world shows and places it.
+ParticleEmitter* BuildGlow(Placer& _place, ArtLibrary& _art, Node* _anchor, int _world, int _order) {
+  Node* node = _place.At(_anchor, "GroundGlow" + std::to_string(_world + 1), {0, 0});
   node->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   node->SetAnchoredPosition({0, 0});
   auto* glow = node->AddComponent<ParticleEmitter>();
@@ -567,8 +567,10 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
   BuildFrontLayers(place, _art, front, cameraNode, layers);
   ParticleEmitter* arcsLeft = LavaArc(place, _art, front, "LavaArcsLeft", {20.0f, 520.0f}, 64.0f, _def.backdropOrder);
   ParticleEmitter* arcsRight = LavaArc(place, _art, front, "LavaArcsRight", {520.0f, 500.0f}, 116.0f, _def.backdropOrder);
-  ParticleEmitter* glow = BuildGlow(place, _art, front, _def.backdropOrder);
+  Node* glowAnchor = place.At(front, "GlowAnchor", {kScenery.width * 0.5f, 0.0f}, {0, 0});
 
+  // Each world shows and places what is its own — its glow, and the volcano's world the lava arcs
+  // — so the worlds may be shown and hidden in any order.
   const std::array<float, 4> glowHeights = {40.0f, 60.0f, 50.0f, 80.0f};
   for (int w = 0; w < art::kWorlds; ++w) {
     Node* n = worlds->AddChild("World" + std::to_string(w + 1), true);
@@ -576,9 +578,11 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
     world->m_Layers = layers[static_cast<size_t>(w)];
     world->m_UseVolcano = w == _def.volcanoWorld;
     world->m_UseLavaArcs = w == _def.volcanoWorld;
-    world->m_ArcsLeft = arcsLeft;
-    world->m_ArcsRight = arcsRight;
-    world->m_GlowParticles = glow;
+    if (world->m_UseLavaArcs) {
+      world->m_ArcsLeft = arcsLeft;
+      world->m_ArcsRight = arcsRight;
+    }
+    world->m_GlowParticles = BuildGlow(place, _art, glowAnchor, w, _def.backdropOrder);
     world->m_ParticlesHeight = glowHeights[static_cast<size_t>(w)];
     out.worldComponents[static_cast<size_t>(w)] = world;
     out.worlds->m_WorldComponents.push_back(world);

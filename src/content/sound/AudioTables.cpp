@@ -8,6 +8,7 @@
 #include "audio/AudioSources.h"
 #include "content/sound/MusicBank.h"
 #include "content/sound/SoundBank.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -136,17 +137,20 @@ void AuthorTables(AudioSources& _sources, Music&& _music) {
 }  // namespace
 
 void AuthorAudioSources(AudioSources& _sources) {
-  if (GameSoundBankReady()) {
-    AuthorAudioSources(_sources, GameSoundBank());
-    return;
-  }
-  // The bank is still being made (a start-up that reaches its first scene before the sounds):
-  // the scene is not held up for it; the first track, effect or loop played waits instead.
-  AuthorTables(_sources, [](AudioSources::AudioUnit& _unit, size_t _index) {
+  // Everything on demand, and only for a run that is heard: a run without an audio device (or a
+  // window whose device is not open yet) makes nothing.
+  const auto heard = [] { return AudioMixer::Output() == AudioOutput::Heard; };
+  AuthorTables(_sources, [heard](AudioSources::AudioUnit& _unit, size_t _index) {
     if (static_cast<MusicID>(_index) == MusicID::None) return;
-    _unit.m_ClipsOnDemand = [_index] { return GameSoundBank().Music(static_cast<MusicID>(_index)); };
+    _unit.m_ClipsOnDemand = [heard, _index] {
+      return heard() ? GameMusicIfMade(static_cast<MusicID>(_index)) : std::vector<AudioClipPtr>{};
+    };
   });
-  _sources.m_EffectClipsOnDemand = [](AudioSources& _s) { PutEffectClips(_s, GameSoundBank()); };
+  _sources.m_EffectClipsOnDemand = [heard](AudioSources& _s) {
+    if (!heard() || !GameSoundBankReady()) return false;
+    PutEffectClips(_s, GameSoundBank());
+    return true;
+  };
 }
 
 void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank) {

@@ -19,8 +19,9 @@ constexpr int kLoopSlots = 6;
 
 /// Authors _sources from _bank (the game's bank unless another is given). Call once, while the
 /// scene is assembled, before the first frame (AudioManager initialises on it). From the game's
-/// bank while it is still being made, nothing waits for it: the music comes when a track first
-/// plays, and the effects and loops when the first of them plays.
+/// bank nothing is made while the tables are authored, and nothing waits for it: the effects and
+/// loops are made once the run is heard (on threads, a short silence at most), each track when
+/// it first plays in a heard run; a run nobody hears makes none of them.
 void AuthorAudioSources(AudioSources& _sources);
 void AuthorAudioSources(AudioSources& _sources, const SoundBank& _bank);
 

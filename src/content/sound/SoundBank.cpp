@@ -1,7 +1,10 @@
 #include "content/sound/SoundBank.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <string>
 
 #include "content/sound/EffectBank.h"
@@ -100,24 +103,46 @@ SoundBank GenerateSoundBank() {
 }
 
 namespace {
+std::atomic<int> g_MakingsBegun{0};
+
 std::shared_future<SoundBank>& GameBankInTheMaking() {
-  static std::shared_future<SoundBank> making = std::async(kBackground, GenerateSoundBank).share();
+  static std::shared_future<SoundBank> making = [] {
+    ++g_MakingsBegun;
+    return std::async(kBackground, GenerateSoundBank).share();
+  }();
   return making;
+}
+
+/// Ready, made now where it was deferred (the browser's single thread).
+template <class T>
+bool ReadyNow(const std::shared_future<T>& _future) {
+  const std::future_status status = _future.wait_for(std::chrono::seconds(0));
+  if (status == std::future_status::deferred) (void)_future.get();
+  return status != std::future_status::timeout;
 }
 }  // namespace
 
-void StartGameSoundBank(bool _menuMusic) {
-  (void)GameBankInTheMaking();
-  if (!_menuMusic) return;
-  // The map's music, made beside the first frames; the first play waits for the rest of it.
-  static const std::future<void> menu =
-      std::async(kBackground, [] { (void)GameSoundBank().Music(MusicID::MENU); });
-}
-
 const SoundBank& GameSoundBank() { return GameBankInTheMaking().get(); }
 
-bool GameSoundBankReady() {
-  return GameBankInTheMaking().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool GameSoundBankReady() { return ReadyNow(GameBankInTheMaking()); }
+
+std::vector<AudioClipPtr> GameMusicIfMade(MusicID _id) {
+  const auto i = static_cast<size_t>(_id);
+  if (_id == MusicID::None || static_cast<int>(_id) < 0 || i >= static_cast<size_t>(kMusicCount)) return {};
+  static std::mutex lock;
+  static std::array<std::shared_future<std::vector<AudioClipPtr>>, kMusicCount> tracks;
+  std::shared_future<std::vector<AudioClipPtr>> track;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    if (!tracks[i].valid()) {
+      ++g_MakingsBegun;
+      tracks[i] = std::async(kBackground, [_id] { return MakeTrack(_id, true); }).share();
+    }
+    track = tracks[i];
+  }
+  return ReadyNow(track) ? track.get() : std::vector<AudioClipPtr>{};
 }
+
+int GameSoundMakingsBegun() { return g_MakingsBegun.load(); }
 
 }  // namespace df::sound

@@ -4,9 +4,9 @@
 //
 // The effects and the loops are made before the bank is handed out; each music track (the
 // longest work by far, and minutes of samples) is made the first time it is asked for. The
-// game's bank is begun on a thread of its own at start-up, beside the window and the scene, and
-// waited for only when the audio is authored; a run that will play the map's music has it made
-// on that thread as well.
+// game's bank and its tracks are made on demand, on threads of their own, only for a run that is
+// heard (AudioMixer::Output): the audio tables ask for them once the device is open, so nothing
+// is made before the first frame, and nothing at all in a run without an audio device.
 
 #include <array>
 #include <future>
@@ -36,13 +36,16 @@ struct SoundBank {
 /// Synthesises the effects and the loops (on a few threads; the same clips every time); the
 /// music tracks are made when first asked for.
 SoundBank GenerateSoundBank();
-/// Begins making the game's bank on a thread of its own (call early; calling again does nothing),
-/// with the MENU track after it when _menuMusic (a run that shows the map and can be heard).
-void StartGameSoundBank(bool _menuMusic = true);
-/// The game's bank, begun on first use if StartGameSoundBank was not called, waited for, and
-/// shared for the rest of the program (clips are immutable).
+/// The game's bank (effects and loops), begun on first use, waited for, and shared for the rest
+/// of the program (clips are immutable).
 const SoundBank& GameSoundBank();
-/// The game's bank is made (GameSoundBank will not wait); begins it if it was not.
+/// The game's bank is made (GameSoundBank will not wait); begins it on threads of its own if it
+/// was not. The browser has no threads: there it is made now.
 bool GameSoundBankReady();
+/// The layer clips of one of the game's tracks once they are made, else none (and their making
+/// is begun, on threads of its own; in the browser they are made now). Independent of the bank.
+std::vector<AudioClipPtr> GameMusicIfMade(MusicID _id);
+/// How many makings of the game's sounds (the bank, each track) this program has begun.
+int GameSoundMakingsBegun();
 
 }  // namespace df::sound

@@ -38,6 +38,7 @@ void AudioMixer::Reset() {
   s_OutputFrequency = 48000;
   s_OutputVolume = 1.0f;
   s_Away = false;
+  s_Output = AudioOutput::Heard;
 }
 
 void AudioMixer::Add(AudioSource* _source) {

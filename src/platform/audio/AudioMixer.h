@@ -14,6 +14,13 @@ namespace df {
 
 class AudioSource;
 
+/// Whether anyone hears the mixer: the game makes its sounds only for a run that is heard.
+enum class AudioOutput {
+  Heard,    ///< a device plays the mix (the default, and the tests' headless app)
+  Waiting,  ///< the device is not open yet (a window before its first frame is shown)
+  Silent,   ///< no device at all: headless runs, screenshots, a window without sound
+};
+
 class AudioMixer {
  public:
   static constexpr int kChannels = 2;
@@ -41,6 +48,10 @@ class AudioMixer {
   /// Moves every playing source on by _seconds of real time without producing sound.
   static void Advance(double _seconds);
 
+  /// Whether the mix is heard; set by the backend (Reset: Heard).
+  static AudioOutput Output() { return s_Output; }
+  static void SetOutput(AudioOutput _output) { s_Output = _output; }
+
   /// Sources playing now.
   static int PlayingCount() { return static_cast<int>(s_Playing.size()); }
 
@@ -64,6 +75,7 @@ class AudioMixer {
   static inline int s_OutputFrequency = 48000;
   static inline bool s_Away = false;
   static inline float s_OutputVolume = 1.0f;
+  static inline AudioOutput s_Output = AudioOutput::Heard;
 };
 
 }  // namespace df

@@ -12,6 +12,7 @@ LogCapture* g_Capture = nullptr;
 
 const char* Log::LevelName(LogLevel _level) {
   switch (_level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -19,6 +20,7 @@ const char* Log::LevelName(LogLevel _level) {
   return "?";
 }
 
+void Log::Debug(const std::string& _text) { Write(LogLevel::Debug, _text); }
 void Log::Info(const std::string& _text) { Write(LogLevel::Info, _text); }
 void Log::Warning(const std::string& _text) { Write(LogLevel::Warning, _text); }
 void Log::Error(const std::string& _text) { Write(LogLevel::Error, _text); }
@@ -28,11 +30,11 @@ void Log::Write(LogLevel _level, const std::string& _text) {
     g_Capture->m_Lines.push_back({_level, _text});
     return;
   }
+  if (static_cast<int>(_level) < static_cast<int>(g_ConsoleLevel)) return;
   if (g_Sink) {
     g_Sink(_level, _text);
     return;
   }
-  if (static_cast<int>(_level) < static_cast<int>(g_ConsoleLevel)) return;
   std::fprintf(stderr, "[%s] %s\n", LevelName(_level), _text.c_str());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Text logging at three levels. The game writes its exact failure texts through here; tests
-// capture the lines and compare them exactly.
+// Text logging at three levels, and a debug level below them for what only a developer looking
+// into a piece wants to see (off unless SetConsoleLevel lets it through). The game writes its
+// exact failure texts through here; tests capture the lines and compare them exactly.
 
 #include <functional>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace df {
 
-enum class LogLevel : int { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel : int { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 struct LogLine {
   LogLevel level = LogLevel::Info;
@@ -20,6 +21,7 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
+  static void Debug(const std::string& _text);
   static void Info(const std::string& _text);
   static void Warning(const std::string& _text);
   static void Error(const std::string& _text);
@@ -27,7 +29,8 @@ class Log {
 
   /// Replaces where lines go; an empty sink restores the default (standard error).
   static void SetSink(Sink _sink);
-  /// Lines below this level are dropped by the default sink (captures see every line).
+  /// Lines below this level (default: Info, so no debug line) are dropped, by the default sink
+  /// and by one set with SetSink alike; captures see every line.
   static void SetConsoleLevel(LogLevel _level);
   static const char* LevelName(LogLevel _level);
 };

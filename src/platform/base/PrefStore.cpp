@@ -1,6 +1,7 @@
 #include "platform/base/PrefStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,46 @@ void SyncDirectory(const fs::path& _dir) {
 }
 }  // namespace
 
-PrefStore::PrefStore(fs::path _dataDir) : m_File(std::move(_dataDir) / "prefs.json"), m_Saving(true) { Load(); }
+PrefStore::PrefStore(fs::path _dataDir) : m_File(std::move(_dataDir) / "prefs.json"), m_Saving(true) {
+  m_HeldElsewhere = !TakeLock();
+  Load();
+  if (m_HeldElsewhere) {
+    m_Saving = false;
+    Log::Warning("The game is already running on the save in " + m_File.parent_path().string() +
+                 " (another run holds " + m_File.filename().string() +
+                 ".lock); this run plays without saving its progress.");
+  }
+}
+
+PrefStore::~PrefStore() {
+  if (m_LockFd >= 0) ::close(m_LockFd);  // closing the lock file lets the lock go
+}
+
+bool PrefStore::TakeLock() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  std::error_code ec;
+  fs::create_directories(m_File.parent_path(), ec);
+  const fs::path lock = m_File.string() + ".lock";
+  // Never follows a link and never waits on a FIFO put in the lock file's place.
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return true;  // no lock to be had (a read-only folder): a write fails there on its own
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error != EWOULDBLOCK;
+  }
+  m_LockFd = fd;
+  // Holding the lock, no other writer is at work: a temporary file left here is a dead writer's.
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_File.parent_path(), ec)) {
+    if (entry.path().filename().string().starts_with(m_File.filename().string() + ".tmp")) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+  return true;
+#endif
+}
 
 fs::path PrefStore::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -143,6 +183,10 @@ void PrefStore::Load() {
   } else if (Parse(text, m_Values, problem)) {
     return;
   }
+  if (m_HeldElsewhere) {
+    m_Values.clear();  // the run that holds the save deals with its damaged file
+    return;
+  }
   MoveAside(problem);
 }
 
@@ -188,19 +232,31 @@ void PrefStore::Save() {
       doc[key] = std::get<std::string>(value);
     }
   }
-  const std::string text = doc.dump(2) + "\n";
-  const fs::path temp = fs::path(m_File.string() + ".tmp");
+  // Indented for a person to read, compact when that would be larger than the reader takes.
+  std::string text = doc.dump(2) + "\n";
+  if (text.size() > kMaxFileBytes) text = doc.dump() + "\n";
+  if (text.size() > kMaxFileBytes) {
+    m_LastWriteOk = false;
+    if (!m_WarnedWrite) {
+      Log::Warning("Preferences could not be saved to " + m_File.string() + " (they would take " +
+                   std::to_string(text.size()) + " bytes, more than the " + std::to_string(kMaxFileBytes >> 20) +
+                   " MiB the game reads back); changes are kept until the game closes.");
+      m_WarnedWrite = true;
+    }
+    return;
+  }
 
   std::error_code ec;
   fs::create_directories(m_File.parent_path(), ec);
   bool ok = false;
   int error = 0;
-  // A stale temporary file (a crash before the rename) is removed, and the new one is created
-  // afresh, so a FIFO or a link left in its place is never opened.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // The temporary file is this writer's own, created afresh under a new name, so no other
+  // writer's file and no FIFO or link left in the folder is ever opened.
+  std::string tempName = m_File.string() + ".tmp.XXXXXX";
+  const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+  const fs::path temp = fd >= 0 ? fs::path(tempName) : fs::path();
   if (fd >= 0) {
-    ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     if (!ok) error = errno;
     if (::close(fd) != 0 && ok) {
       ok = false;
@@ -219,7 +275,7 @@ void PrefStore::Save() {
 
   m_LastWriteOk = ok;
   if (!ok) {
-    fs::remove(temp, ec);
+    if (!temp.empty()) fs::remove(temp, ec);
     if (!m_WarnedWrite) {
       Log::Warning("Preferences could not be saved to " + m_File.string() + " (" + std::strerror(error) +
                    "); changes are kept until the game closes.");

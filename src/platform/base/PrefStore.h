@@ -3,8 +3,18 @@
 // counters, language, mute choices). It is the only state the game keeps between runs.
 //
 // File: <data dir>/prefs.json, one JSON object of key → integer or string. Every set writes
-// through: a temporary file is written and flushed to disk, then renamed over the old file, so a
-// crash at any moment leaves the old or the new file whole. A missing file is a fresh install.
+// through: a temporary file of the writer's own (prefs.json.tmp.XXXXXX) is written and flushed to
+// disk, then renamed over the old file, so a crash at any moment leaves the old or the new file
+// whole. A missing file is a fresh install. A file is never written larger than the reader takes
+// (kMaxFileBytes): it is written compact when the indented form would be too large, and not at
+// all, with one warning, when even that is.
+//
+// One run at a time saves into a folder: the store holds an advisory lock (flock) on
+// <data dir>/prefs.json.lock from its creation to its end. A second store on a folder whose lock
+// is held — the game already running on that save — reads the file, says so in one warning and
+// never writes (Saving() is false), so neither run loses the other's progress. Holding the lock,
+// the store removes the temporary files of writers that died before their rename. The browser
+// build has no lock: each page has its own copy of the folder.
 //
 // A file that was read whole but is not a preference file (not JSON, not an object, a value that
 // is neither a 32-bit integer nor a string) is damaged: it is moved aside, reported in one warning
@@ -32,6 +42,7 @@ class PrefStore {
   PrefStore() = default;
   /// A store backed by <_dataDir>/prefs.json, loaded now. The folder is created on first write.
   explicit PrefStore(std::filesystem::path _dataDir);
+  ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -50,6 +61,9 @@ class PrefStore {
   /// False when the file could not be read and is kept as it was: the values then live in memory
   /// only and nothing is written. Always false for a store in memory.
   bool Saving() const { return m_Saving; }
+  /// True when another store (another run of the game) holds the folder's lock: this one reads
+  /// the file but never writes it.
+  bool HeldElsewhere() const { return m_HeldElsewhere; }
 
   using Values = std::map<std::string, std::variant<int32_t, std::string>>;
   /// Reads the text of a preference file. On success _out holds its values and the answer is
@@ -76,6 +90,8 @@ class PrefStore {
   static void SetChangeHook(ChangeHook _hook);
 
  private:
+  /// Takes the folder's lock (creating the folder); false when another store holds it.
+  bool TakeLock();
   void Load();
   /// Leaves the file as it is and stops saving, with one warning naming _problem.
   void KeepAndStopSaving(const std::string& _problem);
@@ -88,6 +104,8 @@ class PrefStore {
   bool m_Saving = false;
   bool m_LastWriteOk = true;
   bool m_WarnedWrite = false;
+  bool m_HeldElsewhere = false;
+  int m_LockFd = -1;
 };
 
 /// The app's preference store, reached from anywhere in the game. Before an app installs one it

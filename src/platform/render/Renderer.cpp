@@ -139,8 +139,10 @@ FanPolygon FillPolygon(const Image& _image) {
     while (along >= 360.0f) along -= 360.0f;
     if (along > 1e-3f && along < sweep - 1e-3f) cornerRoom[cornerCount++] = {along, c};
   }
-  std::sort(cornerRoom.begin(), cornerRoom.begin() + static_cast<std::ptrdiff_t>(cornerCount),
-            [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
+  // At most four: sorted in place by their angle along the sweep.
+  for (size_t i = 1; i < cornerCount; ++i) {
+    for (size_t j = i; j > 0 && cornerRoom[j].first < cornerRoom[j - 1].first; --j) std::swap(cornerRoom[j], cornerRoom[j - 1]);
+  }
   for (size_t i = 0; i < cornerCount; ++i) poly.push_back(cornerRoom[i].second);
   poly.push_back(ExitPoint(centre, Direction(start + sign * sweep)));
   return poly;

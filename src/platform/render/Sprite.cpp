@@ -46,15 +46,30 @@ void Texture::Make() const {
 std::vector<uint8_t>& Texture::MutablePixels() {
   if (!m_Held.load(std::memory_order_acquire)) Make();
   std::lock_guard<std::recursive_mutex> lock(m_Making);
-  if (!m_InPaint) m_Paint = nullptr;
+  if (!m_InPaint) {
+    m_Paint = nullptr;
+    m_Outside = nullptr;
+  }
   return m_Pixels;
 }
 
 void Texture::ReleasePixels() const {
   std::lock_guard<std::recursive_mutex> lock(m_Making);
-  if (!m_Paint || m_InPaint || !m_Held.load(std::memory_order_relaxed)) return;
+  if (!m_Paint || m_InPaint) return;
+  if (m_Outside != nullptr && m_LetGoOutside) m_LetGoOutside();
+  if (!m_Held.load(std::memory_order_relaxed)) return;
   m_Held.store(false, std::memory_order_release);
   std::vector<uint8_t>().swap(m_Pixels);
+}
+
+void Texture::SetOutsidePixels(const uint8_t* _pixels, std::function<void()> _letGo) {
+  m_Outside = _pixels;
+  m_LetGoOutside = std::move(_letGo);
+}
+
+const uint8_t* Texture::UploadBytes() const {
+  if (m_Outside != nullptr && !m_Held.load(std::memory_order_acquire)) return m_Outside;
+  return Pixels().data();
 }
 
 Color Texture::GetPixel(int _x, int _y) const {

@@ -47,6 +47,15 @@ class Texture {
   /// device that holds its own copy (they read the same afterwards). Nothing happens to any
   /// other texture.
   void ReleasePixels() const;
+  /// Pixels that already lie in memory outside the texture (a picture pack's mapping, valid for
+  /// the texture's life, the same bytes the painting gives): a device uploads them in place, and
+  /// calls _letGo through ReleasePixels once it holds its copy. Set once, before first use.
+  void SetOutsidePixels(const uint8_t* _pixels, std::function<void()> _letGo);
+  /// The bytes a device uploads: the texture's own pixels when it holds them, else the outside
+  /// ones, else the pixels painted now.
+  const uint8_t* UploadBytes() const;
+  /// Neither held nor lying outside: the pixels must be painted before they can be read.
+  bool NeedsPainting() const { return m_Outside == nullptr && !PixelsHeld(); }
   /// Bumped by every change; the backend re-uploads when it differs from its copy.
   uint32_t Version() const { return m_Version; }
   /// Unique for the life of the program (device caches key on it).
@@ -65,6 +74,8 @@ class Texture {
   mutable uint32_t m_Version = 1;
   uint64_t m_Id;
   std::function<void(Texture&)> m_Paint;  ///< empty: the pixels are the texture's own
+  const uint8_t* m_Outside = nullptr;
+  std::function<void()> m_LetGoOutside;
   mutable std::recursive_mutex m_Making;  ///< the painting may read the pixels it is painting
   mutable bool m_InPaint = false;
   mutable std::atomic<bool> m_Held{true};

@@ -1,6 +1,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -204,6 +205,58 @@ Vector3 Node::LossyScale() const {
   Vector3 s = m_LocalScale;
   for (const Node* p = m_Parent; p != nullptr; p = p->m_Parent) s = s.Scale(p->m_LocalScale);
   return s;
+}
+
+namespace {
+
+Matrix RotationMatrix(Vector3 _euler) { return Matrix::TRS({}, _euler, {1.0f, 1.0f, 1.0f}); }
+
+/// The Euler angles of a rotation matrix made as TRS makes it (z first, then x, then y).
+Vector3 EulerOf(const Matrix& _r) {
+  const float sx = std::clamp(-_r.m[1][2], -1.0f, 1.0f);
+  const float x = std::asin(sx);
+  if (std::fabs(sx) < 0.99999f) {
+    return {x * kRad2Deg, std::atan2(_r.m[0][2], _r.m[2][2]) * kRad2Deg, std::atan2(_r.m[1][0], _r.m[1][1]) * kRad2Deg};
+  }
+  // Turned a quarter about x: y and z turn about one axis, all of it is put on y.
+  return {x * kRad2Deg, std::atan2(-_r.m[2][0], _r.m[0][0]) * kRad2Deg, 0.0f};
+}
+
+/// Every rotation from the root down to _node is about z alone.
+bool OnlyAboutZ(const Node* _node) {
+  for (const Node* n = _node; n != nullptr; n = n->Parent()) {
+    if (n->LocalRotation().x != 0.0f || n->LocalRotation().y != 0.0f) return false;
+  }
+  return true;
+}
+
+/// The rotation of _node in the world (scales left out).
+Matrix WorldRotationMatrix(const Node* _node) {
+  Matrix r;
+  for (const Node* n = _node; n != nullptr; n = n->Parent()) r = RotationMatrix(n->LocalRotation()) * r;
+  return r;
+}
+
+}  // namespace
+
+Vector3 Node::Rotation() const {
+  if (OnlyAboutZ(this)) {
+    float z = 0.0f;
+    for (const Node* n = this; n != nullptr; n = n->m_Parent) z += n->m_LocalRotation.z;
+    return {0.0f, 0.0f, z};
+  }
+  return EulerOf(WorldRotationMatrix(this));
+}
+
+void Node::SetRotation(Vector3 _euler) {
+  // Turns about z only add up: the common case stays exact.
+  if (_euler.x == 0.0f && _euler.y == 0.0f && OnlyAboutZ(m_Parent)) {
+    float parentZ = 0.0f;
+    for (const Node* p = m_Parent; p != nullptr; p = p->m_Parent) parentZ += p->m_LocalRotation.z;
+    m_LocalRotation = {0.0f, 0.0f, _euler.z - parentZ};
+    return;
+  }
+  m_LocalRotation = EulerOf(WorldRotationMatrix(m_Parent).Inverse() * RotationMatrix(_euler));
 }
 
 Matrix Node::LocalMatrix() const { return Matrix::TRS(LocalPosition(), m_LocalRotation, m_LocalScale); }

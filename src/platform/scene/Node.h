@@ -100,6 +100,11 @@ class Node {
   /// Local rotation, Euler degrees.
   Vector3 LocalRotation() const { return m_LocalRotation; }
   void SetLocalRotation(Vector3 _euler) { m_LocalRotation = _euler; }
+  /// Rotation on screen (in the world), Euler degrees: the parents' rotations and the node's own
+  /// together.
+  Vector3 Rotation() const;
+  /// Turns the node so that its rotation in the world is _euler, whatever its parents' rotations.
+  void SetRotation(Vector3 _euler);
   Vector3 LocalScale() const { return m_LocalScale; }
   void SetLocalScale(Vector3 _s) { m_LocalScale = _s; }
   /// Product of the scales up the chain (exact when no parent is rotated).

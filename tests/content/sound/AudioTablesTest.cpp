@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "audio/AudioManager.h"
 #include "audio/AudioSources.h"
 #include "content/sound/AudioTables.h"
+#include "content/sound/SoundBank.h"
 #include "content/sound/SoundDemo.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/backends/headless/HeadlessApp.h"
 #include "platform/input/Input.h"
 #include "platform/render/Text.h"
 #include "platform/ui/Button.h"
@@ -24,6 +29,24 @@ class AudioTablesTest : public SceneTest {
     sources = AudioSources::Instance();
     app.Step();
   }
+  /// Steps frames, pausing a millisecond each, until _done answers true, for at most a minute of
+  /// real time: the game's sounds are made on threads of their own, on demand.
+  bool Await(const std::function<bool()>& _done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!_done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      app.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  /// Plays a track and waits until its clips have come and it plays.
+  bool PlayAndAwait(MusicID _id) {
+    manager->PlayMusic(_id);
+    const AudioSources::MusicTracks& track = *sources->Track(_id);
+    return Await([&] { return track.m_MusicSource[0]->Clip() != nullptr && track.m_MusicSource[0]->IsPlaying(); });
+  }
+  bool AwaitEffects() { return Await([&] { return sources->LoadEffectClipsOnDemand(); }); }
   AudioManager* manager = nullptr;
   AudioSources* sources = nullptr;
 };
@@ -40,7 +63,7 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
     // A track not made yet when the tables are authored is given on demand, made when it plays.
     const AudioSources::AudioUnit& unit = sources->m_Music[static_cast<size_t>(i)];
     EXPECT_TRUE(unit.m_Clips.size() == static_cast<size_t>(track.LayerCount()) || unit.m_ClipsOnDemand) << i;
-    manager->PlayMusic(static_cast<MusicID>(i));
+    ASSERT_TRUE(PlayAndAwait(static_cast<MusicID>(i))) << i;
     for (const AudioSource* layer : track.m_MusicSource) {
       ASSERT_TRUE(layer->Clip());
       EXPECT_EQ(layer->Clip()->Samples(), track.m_MusicSource[0]->Clip()->Samples());
@@ -48,8 +71,8 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
     }
   }
   manager->StopMusic();
-  // Effects and loops still being made when the tables are authored arrive before the first plays.
-  sources->LoadEffectClipsOnDemand();
+  // Effects and loops are made on demand once the run is heard, and arrive in the tables.
+  ASSERT_TRUE(AwaitEffects());
   EXPECT_FALSE(sources->m_EffectClipsOnDemand);
   for (int i = 0; i < kSfxCount; ++i) {
     const AudioSources::AudioUnit& unit = sources->m_Sfx[static_cast<size_t>(i)];
@@ -66,10 +89,35 @@ TEST_F(AudioTablesTest, TheGameTablesInitialiseCompletely) {
   for (const AudioSource* s : sources->m_SFX_Source) EXPECT_FALSE(s->m_Loop);
 }
 
+// A run with no audio device (headless, a screenshot, a window whose device did not open) plays
+// its music, effects and loops as ever, and no sound is made for it.
+TEST(AudioTables, ARunNobodyHearsMakesNoSound) {
+  HeadlessApp app({.sound = false});
+  const int begun = sound::GameSoundMakingsBegun();
+  AudioManager* manager = sound::CreateGameAudio(app.GetScene());
+  AudioSources* sources = AudioSources::Instance();
+  app.Step();
+  manager->PlayMusic(MusicID::WORLD1);
+  manager->PlayNextMusicLayer();
+  manager->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
+  manager->PlaySFX(SFXID::BUTTON, 1.0f);
+  app.RunFor(2.0);
+  manager->PlayMusic(MusicID::MENU);
+  manager->PlaySFX(SFXID::COIN_COLLECTED, 1.0f);
+  app.RunFor(1.0);
+  EXPECT_EQ(sound::GameSoundMakingsBegun(), begun);
+  EXPECT_EQ(AudioMixer::PlayingCount(), 0);
+  EXPECT_EQ(sources->GetCurrentMusicID(), MusicID::MENU);  // the game's requests were taken
+  for (const AudioSource* s : sources->m_MusicTracks[static_cast<size_t>(MusicID::WORLD1)].m_MusicSource) {
+    EXPECT_EQ(s->Clip(), nullptr);
+  }
+}
+
 TEST_F(AudioTablesTest, ABusyStageAtFullIntensityMixesBelowTheLimiter) {
   // A busy moment of a stage: every layer of the darkest track, the ambience, a minion dragged
   // through a swarm, a robot on the guillotine while coins come in.
-  manager->PlayMusic(MusicID::WORLD4);
+  ASSERT_TRUE(AwaitEffects());
+  ASSERT_TRUE(PlayAndAwait(MusicID::WORLD4));
   manager->PlayNextMusicLayer();
   manager->PlayNextMusicLayer();
   manager->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
@@ -91,7 +139,7 @@ TEST_F(AudioTablesTest, ABusyStageAtFullIntensityMixesBelowTheLimiter) {
 }
 
 TEST_F(AudioTablesTest, MusicKeepsItsLayersInSyncAcrossLoops) {
-  manager->PlayMusic(MusicID::WORLD2);
+  ASSERT_TRUE(PlayAndAwait(MusicID::WORLD2));
   manager->PlayNextMusicLayer();
   app.RunFor(25.0);  // more than two passes
   const AudioSources::MusicTracks& track = *sources->Track(MusicID::WORLD2);
@@ -107,6 +155,7 @@ TEST_F(AudioTablesTest, DemoAddsLayersByKeyAndByButtonAndPlaysEffectsAndLoops) {
   Node* canvas = MakeNode("Canvas", nullptr, true);
   SoundDemo* demo = SoundDemo::Create(scene(), canvas);
   app.Step();
+  ASSERT_TRUE(AwaitEffects());
   ASSERT_EQ(demo->m_Buttons.size(), 5u);
   const auto press = [this](Key _key) {
     Input::PushKey(_key, true);

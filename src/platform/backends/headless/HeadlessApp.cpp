@@ -36,7 +36,9 @@ HeadlessApp::HeadlessApp(const HeadlessConfig& _config)
       App(ToAppConfig(_config, ChooseDir(_config))),
       m_Step(_config.step),
       m_OwnsDataDir(_config.dataDir.empty()),
-      m_DataDir(GetPrefs().File().parent_path()) {}
+      m_DataDir(GetPrefs().File().parent_path()) {
+  AudioMixer::SetOutput(_config.sound ? AudioOutput::Heard : AudioOutput::Silent);
+}
 
 HeadlessApp::~HeadlessApp() {
   DestroyScene();

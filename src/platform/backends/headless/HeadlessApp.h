@@ -23,6 +23,9 @@ struct HeadlessConfig {
   std::filesystem::path dataDir;
   /// Keep the log lines in Log() instead of printing them.
   bool captureLog = true;
+  /// The mix counts as heard (the game makes its sounds, as it would for a device); off, the
+  /// run is silent and makes none.
+  bool sound = true;
 };
 
 namespace detail {

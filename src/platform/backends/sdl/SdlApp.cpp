@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 #endif
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
 #include "platform/base/Log.h"
@@ -110,7 +111,8 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   UpdateScreenSize();
   AttachRenderDevice(m_Device.get());
   // The audio device opens after the first frame is shown (EndFrame): opening it takes about a
-  // tenth of a second the window need not wait for.
+  // tenth of a second the window need not wait for. Until then no sound is made.
+  AudioMixer::SetOutput(AudioOutput::Waiting);
   return true;
 }
 
@@ -212,12 +214,21 @@ void SdlApp::PollEvents() {
 }
 
 void SdlApp::EndFrame(double _unscaledStep) {
+  // A frame run without a device (the first of a --stage run) showed nothing.
+  const bool presented = GetRenderDevice() != nullptr;
+  if (presented) {
+    ++m_Presented;
+    if (m_PresentHook) m_PresentHook(m_Presented);
+  }
   m_Audio.Pump(_unscaledStep);
-  if (!m_AudioOpened) {
+  if (!m_AudioOpened && presented) {
     m_AudioOpened = true;
-    m_Audio.Open();  // without a device the game runs unheard (logged by the output)
+    // Without a device the game runs unheard (logged by the output) and makes no sound.
+    AudioMixer::SetOutput(m_Audio.Open() ? AudioOutput::Heard : AudioOutput::Silent);
   }
 }
+
+long long SdlApp::HeldTextureBytes() const { return m_Device ? m_Device->HeldTextureBytes() : 0; }
 
 bool SdlApp::LoopOnce() {
   PollEvents();

@@ -5,6 +5,7 @@
 // real frame time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,12 @@ class SdlApp : public App {
 
   static constexpr double kMaxStep = 0.1;
 
+  /// Called once a frame has been presented (with the count of frames presented so far),
+  /// before anything else happens after it; nullptr: none.
+  void SetPresentHook(std::function<void(long long)> _hook) { m_PresentHook = std::move(_hook); }
+  /// Bytes of the pictures and labels the window's renderer holds now.
+  long long HeldTextureBytes() const;
+
  protected:
   /// Feeds the frame's sound to the audio device (or moves the mixer on without one).
   void EndFrame(double _unscaledStep) override;
@@ -69,6 +76,8 @@ class SdlApp : public App {
   SdlAudioOutput m_Audio;
   /// The device is opened once the first frame is on the screen.
   bool m_AudioOpened = false;
+  std::function<void(long long)> m_PresentHook;
+  long long m_Presented = 0;
   std::string m_LastDrawError;
   bool m_VSync = false;
   bool m_Minimised = false;

@@ -74,6 +74,7 @@ void SdlAudioOutput::Pump(double _unscaledStep) {
   if (SDL_QueueAudio(m_Device, m_Buffer.data(), static_cast<Uint32>(frames * kBytesPerFrame)) != 0) {
     Log::Warning(std::string("The audio device refused sound (") + SDL_GetError() + "); the game runs unheard");
     Close();
+    AudioMixer::SetOutput(AudioOutput::Silent);
   }
 }
 

@@ -121,10 +121,11 @@ struct SdlRenderDevice::Impl {
       e.width = _t.Width();
       e.height = _t.Height();
     }
-    SDL_UpdateTexture(e.texture, nullptr, _t.Pixels().data(), _t.Width() * 4);
+    SDL_UpdateTexture(e.texture, nullptr, _t.UploadBytes(), _t.Width() * 4);
     e.version = _t.Version();
     ++uploads;
-    // The device holds the picture now; a painted one is painted again if it is ever evicted.
+    // The device holds the picture now; a painted one is painted (or read from the pack) again
+    // if it is ever evicted.
     _t.ReleasePixels();
     return e.texture;
   }
@@ -417,7 +418,7 @@ void SdlRenderDevice::Submit(const DrawList& _list) {
   // before they are uploaded one by one.
   d.toPaint.clear();
   for (const DrawCommand& c : _list.commands) {
-    if (c.kind == DrawKind::Triangles && c.texture != nullptr && !c.texture->PixelsHeld() &&
+    if (c.kind == DrawKind::Triangles && c.texture != nullptr && c.texture->NeedsPainting() &&
         std::find(d.toPaint.begin(), d.toPaint.end(), c.texture) == d.toPaint.end()) {
       auto known = d.textures.find(c.texture->Id());
       if (known == d.textures.end() || known->second.texture == nullptr || known->second.version != c.texture->Version()) {
@@ -486,6 +487,13 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& _file, std::string& _
 }
 
 int SdlRenderDevice::UploadCount() const { return m_Impl->uploads; }
+
+long long SdlRenderDevice::HeldTextureBytes() const {
+  long long bytes = 0;
+  for (const auto& [id, e] : m_Impl->textures) bytes += 4LL * e.width * e.height;
+  for (const auto& [key, e] : m_Impl->labels) bytes += 4LL * e.width * e.height;
+  return bytes;
+}
 int SdlRenderDevice::TextRasterCount() const { return m_Impl->rasters; }
 
 }  // namespace df

@@ -35,6 +35,8 @@ class SdlRenderDevice : public RenderDevice {
 
   /// Texture uploads so far (first uses and version changes).
   int UploadCount() const;
+  /// Bytes of the pictures and labels it holds now (4 a pixel).
+  long long HeldTextureBytes() const;
   /// Labels rasterised so far (cache misses).
   int TextRasterCount() const;
 
