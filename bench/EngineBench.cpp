@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/demo/DemoScene.h"
+#include "examples/DemoScene.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Image.h"

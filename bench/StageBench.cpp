@@ -160,7 +160,7 @@ int Run() {
       Minion* m = audience->GetMinion(i);
       if (m->m_State != MinionState::Idle) continue;
       const int servant = nextMachine;
-      if (servant == StageServant::kFear && fear->PoolCount() >= fear->Capacity()) continue;
+      if (servant == ServantIds::kFear && fear->PoolCount() >= fear->Capacity()) continue;
       Vector2 from, to;
       if (!app.ScreenPointOf(m->m_VisualAnim->GetNode(), from) ||
           !app.ScreenPointOf(stage.zones[static_cast<size_t>(servant)], to)) {

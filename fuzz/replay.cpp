@@ -1,6 +1,6 @@
 // Replay files (.dfr) from any bytes: a replay read is written back and read again equal.
 #include "FuzzCheck.h"
-#include "content/data/ReplayFile.h"
+#include "run/ReplayFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
   df::fuzz::SlowWatch watch(_data, _size);

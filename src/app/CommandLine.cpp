@@ -43,6 +43,8 @@ std::string Usage() {
          "  --leave-alone WHAT      with --autoplay: the player never uses vault, truck, guillotine or statues\n"
          "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
          "                          --screenshot, --at then counts from the moment they open\n"
+         "  --bot-trace             with --autoplay: write each gesture of the bot to the error stream\n"
+         "  --quit-after-frames N   end the run after N frames (in a window: N frames shown)\n"
          "  --list-stages           print the stage table, one line a stage, and exit\n"
          "  --time-first-frame      in the window: print when the first frame asked for (with --stage,\n"
          "                          the stage's first) was shown, on the system's monotonic clock, with\n"
@@ -99,6 +101,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
       o.leaveAlone = v;
     } else if (a == "--hold-results") {
       o.holdResults = true;
+    } else if (a == "--bot-trace") {
+      o.botTrace = true;
+    } else if (a == "--quit-after-frames") {
+      if (!value(v)) return r;
+      long long n = 0;
+      if (!ParseInt(v, n) || n < 1) {
+        r.error = "--quit-after-frames must be a whole number of 1 or more, not '" + v + "'";
+        return r;
+      }
+      o.quitAfterFrames = n;
     } else if (a == "--time-first-frame") {
       o.timeFirstFrame = true;
     } else if (a == "--list-stages") {
@@ -185,6 +197,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {
   // Only the bot reaches the results on its own.
   if (o.holdResults && !o.autoplay && r.error.empty()) r.error = "--hold-results needs --autoplay";
   if (!o.leaveAlone.empty() && !o.autoplay && r.error.empty()) r.error = "--leave-alone needs --autoplay";
+  if (o.botTrace && !o.autoplay && r.error.empty()) r.error = "--bot-trace needs --autoplay";
+  // A screenshot's frames are set by its --at.
+  if (o.quitAfterFrames > 0 && !o.screenshot.empty() && r.error.empty()) {
+    r.error = "--quit-after-frames cannot be used with --screenshot";
+  }
   return r;
 }
 

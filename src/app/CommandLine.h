@@ -27,6 +27,8 @@ struct CommandLine {
   /// nothing.
   std::string leaveAlone;
   bool holdResults = false;  ///< --hold-results: the bot stays on the first results it reaches
+  bool botTrace = false;     ///< --bot-trace: each gesture of the bot on the error stream
+  long long quitAfterFrames = 0;  ///< --quit-after-frames: the run ends after this many frames; 0: no limit
   bool listStages = false;
   bool timeFirstFrame = false;  ///< --time-first-frame: print when the frame asked for was shown
   std::filesystem::path screenshot;  ///< empty: none

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "content/data/ReplayFile.h"
+#include "run/ReplayFile.h"
 
 namespace df {
 

@@ -14,14 +14,14 @@ namespace df {
 
 void AudienceManager::Awake() {
   s_Instance.Set(this);
-  StageAudience::Register(this, *this);
+  Seam<StageAudience>::Register(this, *this);
 }
 
 void AudienceManager::Start() { m_SelectedMinion = -1; }
 
 void AudienceManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StageAudience::Unregister(this);
+  Seam<StageAudience>::Unregister(this);
 }
 
 Minion* AudienceManager::GetMinion(int _idx) const {
@@ -35,7 +35,7 @@ bool AudienceManager::SpawnMinion(MinionType _type) {
     if (minion == nullptr || minion->m_State != MinionState::Away) continue;
     minion->Spawn(_type);
     minion->HighlightMinion(false);
-    if (StageSeer* seer = StageSeer::Registered()) seer->CheckSearchScreenRestriction();
+    if (StageSeer* seer = Seam<StageSeer>::Get()) seer->CheckSearchScreenRestriction();
     return true;
   }
   return false;
@@ -276,13 +276,13 @@ void AudienceManager::UpdateFaithLevels(int _maxLvl) {
 
 // --- drag information --------------------------------------------------------------------------
 
-bool AudienceManager::ShouldDisplayMoney() const { return DropTarget::LevelOf(DropTarget::kFortune) > 0; }
+bool AudienceManager::ShouldDisplayMoney() const { return DropTarget::LevelOf(ServantIds::kFortune) > 0; }
 
-bool AudienceManager::ShouldDisplayBlood() const { return DropTarget::LevelOf(DropTarget::kFear) > 0; }
+bool AudienceManager::ShouldDisplayBlood() const { return DropTarget::LevelOf(ServantIds::kFear) > 0; }
 
 bool AudienceManager::ShouldDisplayFaithPts(int _minionID) const {
   const Minion* minion = GetMinion(_minionID);
-  return DropTarget::LevelOf(DropTarget::kFaith) > 0 && minion != nullptr && !minion->MaxFaithReached();
+  return DropTarget::LevelOf(ServantIds::kFaith) > 0 && minion != nullptr && !minion->MaxFaithReached();
 }
 
 int AudienceManager::GetMoneyToGive(int _posID) const {

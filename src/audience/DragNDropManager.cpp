@@ -49,7 +49,7 @@ void DragNDropManager::OnClick(int _minionID) {
         m_TapCarry = true;
         m_CarryFrame = Time::FrameCount();
         // No finger hovers a machine while a tap carry waits: every machine shows its info.
-        for (int id = 0; id < DropTarget::kCount; ++id) {
+        for (int id = 0; id < ServantIds::kCount; ++id) {
           if (DragInfoUnit* info = InfoOf(id); info != nullptr && InfoAvailable(id)) info->Show(true);
         }
       }
@@ -125,11 +125,11 @@ void DragNDropManager::FillMinionInfo(int _minionID) {
 
 DragInfoUnit* DragNDropManager::InfoOf(int _servantID) const {
   switch (_servantID) {
-    case DropTarget::kFortune:
+    case ServantIds::kFortune:
       return m_FortuneInfo;
-    case DropTarget::kFaith:
+    case ServantIds::kFaith:
       return m_FaithPtsInfo;
-    case DropTarget::kFear:
+    case ServantIds::kFear:
       return m_FearInfo;
     default:
       return nullptr;
@@ -138,11 +138,11 @@ DragInfoUnit* DragNDropManager::InfoOf(int _servantID) const {
 
 bool DragNDropManager::InfoAvailable(int _servantID) const {
   switch (_servantID) {
-    case DropTarget::kFortune:
+    case ServantIds::kFortune:
       return m_FortuneInfoAvailable;
-    case DropTarget::kFaith:
+    case ServantIds::kFaith:
       return m_FaithInfoAvailable;
-    case DropTarget::kFear:
+    case ServantIds::kFear:
       return m_FearInfoAvailable;
     default:
       return false;
@@ -156,14 +156,14 @@ void DragNDropManager::ShowAllInfo(bool _show) {
 }
 
 void DragNDropManager::PointerEnter(int _servantID) {
-  if (!m_OnDrag || _servantID < 0 || _servantID >= DropTarget::kCount) return;
-  if (DropTarget* servant = DropTarget::Servant(_servantID)) servant->OnPointerEnter();
+  if (!m_OnDrag || _servantID < 0 || _servantID >= ServantIds::kCount) return;
+  if (DropTarget* servant = Seam<DropTarget>::Get(_servantID)) servant->OnPointerEnter();
   if (DragInfoUnit* info = InfoOf(_servantID); info != nullptr && InfoAvailable(_servantID)) info->Show(true);
 }
 
 void DragNDropManager::PointerExit(int _servantID) {
-  if (!m_OnDrag || _servantID < 0 || _servantID >= DropTarget::kCount) return;
-  if (DropTarget* servant = DropTarget::Servant(_servantID)) servant->OnPointerExit();
+  if (!m_OnDrag || _servantID < 0 || _servantID >= ServantIds::kCount) return;
+  if (DropTarget* servant = Seam<DropTarget>::Get(_servantID)) servant->OnPointerExit();
   if (m_TapCarry) return;  // a tap carry keeps every machine's info up
   if (DragInfoUnit* info = InfoOf(_servantID)) info->Show(false);
 }
@@ -173,7 +173,7 @@ void DragNDropManager::EndDrag(int _servantID) {
   m_SuccessfulDrop = false;
   AudienceManager* audience = AudienceManager::Instance();
   const bool stillCarried = audience != nullptr && audience->MinionSelected() == m_CurMinion;
-  DropTarget* servant = DropTarget::Servant(_servantID);
+  DropTarget* servant = Seam<DropTarget>::Get(_servantID);
   if (stillCarried && servant != nullptr) servant->OnClick(0);
   // A zone with no machine refuses, and so does a machine that neither took the minion nor let
   // it go: the minion goes back to idle instead of staying in the hand.

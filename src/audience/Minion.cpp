@@ -76,7 +76,7 @@ void Minion::Spawn(MinionType _type) {
       medals->SetMaxDots(0);
       medals->Show(false);
     } else {
-      medals->SetMaxDots(DropTarget::LevelOf(DropTarget::kFaith));
+      medals->SetMaxDots(DropTarget::LevelOf(ServantIds::kFaith));
       medals->SetLevel(0);
       medals->Refresh();
     }
@@ -287,7 +287,7 @@ void Minion::OnPrayTick() {
 
 void Minion::FinishPrayer() {
   UpgradeFaith();
-  if (DropTarget* truck = DropTarget::Servant(DropTarget::kFaith)) truck->OnMinionUpgrade();
+  if (DropTarget* truck = Seam<DropTarget>::Get(ServantIds::kFaith)) truck->OnMinionUpgrade();
   ToIdle();
 }
 
@@ -393,7 +393,7 @@ void Minion::ResetMinion() {
     audience->ReleaseMinionSelection(false);
   }
   // The seer machine re-checks its free-slot sign.
-  if (StageSeer* seer = StageSeer::Registered()) seer->CheckSearchScreenRestriction();
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->CheckSearchScreenRestriction();
 }
 
 void Minion::OnVictory() {

@@ -4,15 +4,10 @@
 
 #include "audio/AudioManager.h"
 #include "core/SaveDataManager.h"
-#include "core/StageAudience.h"
-#include "core/StageHud.h"
-#include "core/StageMachines.h"
+#include "core/Seams.h"
 #include "core/StageData.h"
-#include "core/StageFlow.h"
 #include "core/StageManager.h"
 #include "platform/base/Log.h"
-#include "core/StageScenery.h"
-#include "core/StageSeer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -29,20 +24,19 @@ void GameManager::Awake() {
     return;
   }
   s_Instance.Set(this);
-  StageRun::Register(&m_SessionID, this);
+  Seam<const StageRun>::Register(&m_SessionID, *this);
 }
 
 void GameManager::Start() {
-  // The servants, the seer machine and the results content register themselves (the scene's
-  // builders hand the results window over); the stage camera is looked up here, then the cover lifts.
-  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
+  // The servants, the seer machine, the scenery and the results content register themselves (the
+  // scene's builders hand the results window over); then the cover lifts.
   if (m_BlockingDimmer != nullptr) m_BlockingDimmer->FadeOut(3.0f);
 }
 
 void GameManager::OnDestroy() {
   if (s_Instance.Get() == this) {
     s_Instance.Set(nullptr);
-    StageRun::Register(nullptr, nullptr);
+    Seam<const StageRun>::Unregister(&m_SessionID);
   }
 }
 
@@ -50,25 +44,25 @@ void GameManager::OnDestroy() {
 
 void GameManager::SetupStageData(const StageData& _data) {
   ++m_SessionID;
-  if (m_WinFX != nullptr) m_WinFX->OnLoadStage();
+  if (StageWinEffect* winFx = Seam<StageWinEffect>::Get()) winFx->OnLoadStage();
   if (m_EmberParticles != nullptr) m_EmberParticles->Play(true);
   if (StageManager* rules = StageManager::Instance()) rules->SetupStageData(_data);
-  if (StageGod* god = StageGod::Instance()) god->SetupMonster(_data.m_GodID);
-  if (StageBackdrop* backdrop = Scene::Find<StageBackdrop>()) backdrop->SetupWorld(_data.m_WorldID);
-  if (StageStatues* statues = StageStatues::Registered()) {
+  if (StageGod* god = Seam<StageGod>::Get()) god->SetupMonster(_data.m_GodID);
+  if (StageBackdrop* backdrop = Seam<StageBackdrop>::Get()) backdrop->SetupWorld(_data.m_WorldID);
+  if (StageStatues* statues = Seam<StageStatues>::Get()) {
     statues->Setup(_data.m_ServantFortuneLvl, _data.m_ServantFaithLvl, _data.m_ServantFearLvl);
   }
-  InitializeServant(StageServant::kFortune, _data.m_ServantFortuneLvl);
-  InitializeServant(StageServant::kFaith, _data.m_ServantFaithLvl);
-  InitializeServant(StageServant::kFear, _data.m_ServantFearLvl);
-  if (StageSeer* seer = StageSeer::Registered()) seer->Initialize();
+  InitializeServant(ServantIds::kFortune, _data.m_ServantFortuneLvl);
+  InitializeServant(ServantIds::kFaith, _data.m_ServantFaithLvl);
+  InitializeServant(ServantIds::kFear, _data.m_ServantFearLvl);
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->Initialize();
   // Then the head-up display's stage set-up, then the audience.
-  if (StageHud* hud = StageHud::Registered()) hud->SetupStageUI();
-  if (StageAudience* audience = StageAudience::Registered()) audience->Setup();
+  if (StageHud* hud = Seam<StageHud>::Get()) hud->SetupStageUI();
+  if (StageAudience* audience = Seam<StageAudience>::Get()) audience->Setup();
   SetMoney(_data.m_InitialMoney);
   SetFaithPoints(_data.m_InitialFaith);
-  if (StageStatues* statues = StageStatues::Registered()) statues->StopAllPulses();
-  if (StageTutorial* tutorial = StageTutorial::Registered()) {
+  if (StageStatues* statues = Seam<StageStatues>::Get()) statues->StopAllPulses();
+  if (StageTutorial* tutorial = Seam<StageTutorial>::Get()) {
     // remove first: every stage set-up subscribes again, and the end must open one briefing
     tutorial->TutorialEndList().Remove(Bind<&GameManager::TutorialEnd>(this));
     tutorial->TutorialEndList().Add(Bind<&GameManager::TutorialEnd>(this));
@@ -92,7 +86,7 @@ void GameManager::SteadyGame() {
 
 void GameManager::SmoothFinished() {
   StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
-  if (StageSeer* seer = StageSeer::Registered()) seer->Setup();
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->Setup();
   ValidateTuto();
 }
 
@@ -105,7 +99,7 @@ void GameManager::ValidateTuto() {
     TutorialEnd();
     return;
   }
-  StageTutorial* tutorial = index >= 0 ? StageTutorial::Registered() : nullptr;
+  StageTutorial* tutorial = index >= 0 ? Seam<StageTutorial>::Get() : nullptr;
   if (tutorial != nullptr && tutorial->LoadTutorial(index)) {
     tutorial->Show();  // TutorialEnd opens the briefing
     return;
@@ -119,7 +113,7 @@ void GameManager::ValidateTuto() {
 
 void GameManager::TutorialEnd() {
   const StageManager* rules = StageManager::Instance();
-  StageFlow* flow = StageFlow::Registered();
+  StageFlow* flow = Seam<StageFlow>::Get();
   if (rules != nullptr && flow != nullptr) flow->ShowRequirementsPopup(rules->m_StageData.m_ID, rules->m_StageData.m_WorldID);
 }
 
@@ -127,15 +121,11 @@ void GameManager::ResetGameplayCameraPos() {
   if (StageCamera* camera = GameplayCamera()) camera->TeleportToTop();
 }
 
-StageCamera* GameManager::GameplayCamera() {
-  // A camera built after the game manager's first frame is found on first use.
-  if (m_GameplayCamera == nullptr) m_GameplayCamera = Scene::Find<StageCamera>();
-  return m_GameplayCamera;
-}
+StageCamera* GameManager::GameplayCamera() { return Seam<StageCamera>::Get(); }
 
 void GameManager::StartGame() {
   // First the head-up display comes up with the requirements.
-  if (StageHud* hud = StageHud::Registered()) {
+  if (StageHud* hud = Seam<StageHud>::Get()) {
     hud->ShowGameplayUI(true);
     hud->ShowRequirements(true);
   }
@@ -149,22 +139,22 @@ void GameManager::StartGame() {
     audio->PlayMusic(music, false, false, false, 0);
     audio->PlaySFX(SFXID::STAGE_INTRO, 1.0f);
   }
-  if (StageAudience* audience = StageAudience::Registered()) audience->InitializeGame();
+  if (StageAudience* audience = Seam<StageAudience>::Get()) audience->InitializeGame();
   if (rules != nullptr) rules->StartGame();
-  if (StageSeer* seer = StageSeer::Registered()) seer->StartGame();
-  if (StageStatues* statues = StageStatues::Registered()) statues->Initialize();
-  for (const int id : {StageServant::kFaith, StageServant::kFortune, StageServant::kFear}) {
-    if (StageServant* servant = StageServant::Registered(id)) servant->StartGame();
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->StartGame();
+  if (StageStatues* statues = Seam<StageStatues>::Get()) statues->Initialize();
+  for (const int id : {ServantIds::kFaith, ServantIds::kFortune, ServantIds::kFear}) {
+    if (StageServant* servant = Seam<StageServant>::Get(id)) servant->StartGame();
   }
-  if (StageGod* god = StageGod::Instance()) god->OnStart();
+  if (StageGod* god = Seam<StageGod>::Get()) god->OnStart();
   // Evaluated before the stage is marked in play: requirements already met at the start do not
   // win it; victory is first tested at the next change of money or the next sacrifice.
   if (rules != nullptr) rules->InitEvaluateRequirements();
   m_IsGameOver = false;
   m_GameStarted = true;
-  if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+  if (StageStatues* statues = Seam<StageStatues>::Get()) statues->CheckForStatuePulse();
   // Last, the audience places the stage's starting minions.
-  if (StageAudience* audience = StageAudience::Registered()) audience->ValidateInstaSpawn();
+  if (StageAudience* audience = Seam<StageAudience>::Get()) audience->ValidateInstaSpawn();
 }
 
 void GameManager::EndGame(EndType _endType) {
@@ -193,7 +183,7 @@ void GameManager::EndGame(EndType _endType) {
 void GameManager::DisruptAudience() {
   // The selection is let go without sending the minion back to idle, and every running payment
   // or prayer stops at its next timer tick.
-  if (StageAudience* audience = StageAudience::Registered()) {
+  if (StageAudience* audience = Seam<StageAudience>::Get()) {
     audience->ReleaseMinionSelection(false);
     audience->Disruptor(true);
   }
@@ -207,19 +197,19 @@ void GameManager::AudioEnd() {
 }
 
 void GameManager::HideStageHud() {
-  if (StageHud* hud = StageHud::Registered()) {
+  if (StageHud* hud = Seam<StageHud>::Get()) {
     hud->ShowGameplayUI(false);
     hud->ShowRequirements(false);
   }
 }
 
 void GameManager::WinProcess() {
-  if (StageAudience* audience = StageAudience::Registered()) audience->OnVictory();
+  if (StageAudience* audience = Seam<StageAudience>::Get()) audience->OnVictory();
   AudioEnd();
-  if (StageHud* hud = StageHud::Registered()) hud->ShowGameplayUI(false);
+  if (StageHud* hud = Seam<StageHud>::Get()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
-  if (m_WinFX != nullptr) m_WinFX->OnWin();
+  if (StageWinEffect* winFx = Seam<StageWinEffect>::Get()) winFx->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   SeerGameOver();
   const StageManager* rules = StageManager::Instance();
@@ -232,7 +222,7 @@ void GameManager::WinProcess() {
 }
 
 void GameManager::VictorySequenceOver() {
-  if (StageHud* hud = StageHud::Registered()) hud->ShowRequirements(false);
+  if (StageHud* hud = Seam<StageHud>::Get()) hud->ShowRequirements(false);
   const StageManager* rules = StageManager::Instance();
   ShowResults(0, rules != nullptr ? static_cast<int>(rules->m_Region) : 0);
 }
@@ -246,7 +236,7 @@ void GameManager::ShowResults(int _content, int _medal) {
 }
 
 void GameManager::LoseProcess() {
-  if (StageAudience* audience = StageAudience::Registered()) audience->Defeat();
+  if (StageAudience* audience = Seam<StageAudience>::Get()) audience->Defeat();
   AudioEnd();
   HideStageHud();
   StatuesOff();
@@ -254,12 +244,12 @@ void GameManager::LoseProcess() {
   if (StageCamera* camera = GameplayCamera()) camera->GoTo(true);
   SeerGameOver();
   // The god's defeat sequence: its clouds call EndSequenceOver(false) when they are done.
-  if (StageGod* god = StageGod::Instance()) god->PlayDefeat();
+  if (StageGod* god = Seam<StageGod>::Get()) god->PlayDefeat();
   // Then the vault, truck, fear servant and seer machine are destroyed in this order.
-  for (const int id : {StageServant::kFortune, StageServant::kFaith, StageServant::kFear}) {
-    if (StageServant* servant = StageServant::Registered(id)) servant->DestroyServant();
+  for (const int id : {ServantIds::kFortune, ServantIds::kFaith, ServantIds::kFear}) {
+    if (StageServant* servant = Seam<StageServant>::Get(id)) servant->DestroyServant();
   }
-  if (StageSeer* seer = StageSeer::Registered()) seer->DestroyServant();
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->DestroyServant();
 }
 
 void GameManager::SkipStage() {
@@ -284,20 +274,20 @@ void GameManager::RetryStage() {
   UnPause();
   // The same stage again: a new set-up and descent.
   const StageManager* rules = StageManager::Instance();
-  StageFlow* flow = StageFlow::Registered();
+  StageFlow* flow = Seam<StageFlow>::Get();
   if (rules != nullptr && flow != nullptr) flow->LoadGame(rules->m_StageData.m_WorldID, rules->m_StageData.m_ID, false);
 }
 
 void GameManager::SeerGameOver() {
-  if (StageSeer* seer = StageSeer::Registered()) seer->GameOver();
+  if (StageSeer* seer = Seam<StageSeer>::Get()) seer->GameOver();
 }
 
 void GameManager::StatuesOff() {
-  if (StageStatues* statues = StageStatues::Registered()) statues->GameOver();
+  if (StageStatues* statues = Seam<StageStatues>::Get()) statues->GameOver();
 }
 
 void GameManager::InitializeServant(int _servantID, int _lvl) {
-  if (StageServant* servant = StageServant::Registered(_servantID)) servant->Initialize(_lvl);
+  if (StageServant* servant = Seam<StageServant>::Get(_servantID)) servant->Initialize(_lvl);
 }
 
 void GameManager::EndSequenceOver(bool _skipLevel) {
@@ -367,16 +357,16 @@ void GameManager::SetMoney(int32_t _value) {
   OnMoneyChange.Raise(_value);
   if (OnGame()) {
     // The statues re-check which upgrade is affordable first.
-    if (StageStatues* statues = StageStatues::Registered()) statues->CheckForStatuePulse();
+    if (StageStatues* statues = Seam<StageStatues>::Get()) statues->CheckForStatuePulse();
     StageManager* rules = StageManager::Instance();
     if (rules != nullptr && rules->EvaluateRequirement(RequirementType::Money, m_Money)) rules->ValidateVictory();
   }
-  if (StageHud* hud = StageHud::Registered()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
+  if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateMoneyTxt(static_cast<float>(m_Money));
 }
 
 void GameManager::SetFaithPoints(int32_t _value) {
   m_FaithPoints = _value;
-  if (StageHud* hud = StageHud::Registered()) hud->UpdateFaithPointsTxt(m_FaithPoints);
+  if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
 void GameManager::AddMoney(int _amount) {

@@ -49,10 +49,6 @@ class GameManager : public Component {
   std::array<int32_t, 4> m_FaithPerTick{0, 1, 3, 6};
   /// Scaled seconds from a win to the results popup.
   float m_VictoryPopupDelay = 100.0f;
-  /// The victory particles and flash; may be unset.
-  StageWinEffect* m_WinFX = nullptr;
-  /// The stage camera; looked up in the scene on the first frame when not authored.
-  StageCamera* m_GameplayCamera = nullptr;
   /// Embers that burn while a stage is loaded; may be unset.
   ParticleEmitter* m_EmberParticles = nullptr;
   /// Full-screen cover faded out on the first frame; may be unset.
@@ -169,8 +165,8 @@ class GameManager : public Component {
   /// Fills the results popup's content, then opens the popup with that content.
   void ShowResults(int _content, int _medal);
   Dimmer* PausePopupDimmer() const;
-  /// The stage camera, looked up again when it was not there at the first frame.
-  StageCamera* GameplayCamera();
+  /// The registered stage camera, or nullptr.
+  static StageCamera* GameplayCamera();
   static int PerTick(const std::array<int32_t, 4>& _table, int _lvl);
 
   static inline InstanceRef<GameManager> s_Instance;

@@ -3,11 +3,9 @@
 // from its set-up to its end. The audience sits above the stage core, so the core owns this
 // small interface and the audience manager registers itself as its implementation.
 
-#include <memory>
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 class StageAudience {
  public:
@@ -27,17 +25,6 @@ class StageAudience {
   virtual void ReleaseMinionSelection(bool _tryToIdle) = 0;
   /// Marks every minion's running payment or prayer to stop (true) or clears the mark.
   virtual void Disruptor(bool _disrupt) = 0;
-
-  /// Registers the audience of the scene; it is forgotten once _life is destroyed.
-  static void Register(StageAudience* _audience, const Trackable& _life);
-  /// Forgets _audience if it is the registered one.
-  static void Unregister(const StageAudience* _audience);
-  /// The registered audience, or nullptr.
-  static StageAudience* Registered();
-
- private:
-  static inline StageAudience* s_Audience = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

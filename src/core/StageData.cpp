@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/StageMachines.h"
+#include "core/Seams.h"
 
 namespace df {
 
@@ -15,7 +15,7 @@ void StageData::Requirement::AddValue(int32_t _value) {
   if (m_Completed) {
     // The whole amount is waste, recorded by the fear servant against its pending sacrifice
     // slot; the requirement itself does not change.
-    if (StageServant* fear = StageServant::Registered(StageServant::kFear)) fear->AddDeltaWaste(_value);
+    if (StageServant* fear = Seam<StageServant>::Get(ServantIds::kFear)) fear->AddDeltaWaste(_value);
     return;
   }
   // Summed in 64 bits: a large sacrifice must not wrap round below the target.

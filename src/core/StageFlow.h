@@ -4,13 +4,10 @@
 // interfaces and the flow (GlobalManager) and the tutorial (TutorialController) register their
 // implementations. With nothing registered the core logs nothing and goes without them.
 
-#include <memory>
-
 #include "platform/scene/CallbackList.h"
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 /// The application flow: loading a stage again and opening its briefing.
 class StageFlow {
@@ -21,14 +18,6 @@ class StageFlow {
   virtual void LoadGame(int _world, int _stage, bool _cameFromMap) = 0;
   /// Opens the briefing of the stage about to be played (note the order: stage, then world).
   virtual void ShowRequirementsPopup(int _stage, int _world) = 0;
-
-  static void Register(StageFlow* _flow, const Trackable& _life);
-  static void Unregister(const StageFlow* _flow);
-  static StageFlow* Registered();
-
- private:
-  static inline StageFlow* s_Flow = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 /// The paged tutorial shown before a tutorial stage's briefing.
@@ -43,14 +32,6 @@ class StageTutorial {
   virtual void Show() = 0;
   /// Raised when the tutorial has faded out after its last page.
   virtual CallbackList<>& TutorialEndList() = 0;
-
-  static void Register(StageTutorial* _tutorial, const Trackable& _life);
-  static void Unregister(const StageTutorial* _tutorial);
-  static StageTutorial* Registered();
-
- private:
-  static inline StageTutorial* s_Tutorial = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

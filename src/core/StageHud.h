@@ -4,11 +4,9 @@
 // core, so the core owns these small interfaces and the display registers its implementations
 // (the HUD manager and the time bar). With nothing registered the core runs without a display.
 
-#include <memory>
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 /// The counters and requirement rows of the display.
 class StageHud {
@@ -27,17 +25,6 @@ class StageHud {
   virtual void UpdateFaithPointsTxt(int _faithPoints) = 0;
   /// Shows _value on requirement row _row (which shows it complete at or above its target).
   virtual void UpdateRequirementTxt(int _row, int _value) = 0;
-
-  /// Registers the display of the scene; it is forgotten once _life is destroyed.
-  static void Register(StageHud* _hud, const Trackable& _life);
-  /// Forgets _hud if it is the registered one.
-  static void Unregister(const StageHud* _hud);
-  /// The registered display, or nullptr.
-  static StageHud* Registered();
-
- private:
-  static inline StageHud* s_Hud = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 /// The time bar: the remaining time drains from full to empty past the silver and bronze marks.
@@ -55,14 +42,6 @@ class StageTimeBar {
   virtual void ClearSilverMedal() = 0;
   /// Hides the bar.
   virtual void GameOver() = 0;
-
-  static void Register(StageTimeBar* _bar, const Trackable& _life);
-  static void Unregister(const StageTimeBar* _bar);
-  static StageTimeBar* Registered();
-
- private:
-  static inline StageTimeBar* s_Bar = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

@@ -4,12 +4,8 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/Seams.h"
 #include "core/StageControl.h"
-#include "core/StagePlague.h"
-#include "core/StageSeer.h"
-#include "core/StageHud.h"
-#include "core/StageMachines.h"
-#include "core/StageScenery.h"
 #include "platform/base/Log.h"
 #include "vocabulary/TickManager.h"
 
@@ -34,7 +30,7 @@ void StageManager::SetupStageData(const StageData& _data) {
   // Fresh working copies, here and in the fear servant, which books its blood against its own
   // copy until a sacrifice pushes it into these; the authored records are never modified. A
   // target of 0 is complete at once.
-  StageServant* fear = StageServant::Registered(StageServant::kFear);
+  StageServant* fear = Seam<StageServant>::Get(ServantIds::kFear);
   std::vector<StageData::Requirement>* fearCopy = fear != nullptr ? fear->RequirementCopy() : nullptr;
   m_StageRequirements.assign(_data.m_Requirements.size(), StageData::Requirement{});
   if (fearCopy != nullptr) fearCopy->assign(_data.m_Requirements.size(), StageData::Requirement{});
@@ -58,11 +54,11 @@ void StageManager::SetupStageData(const StageData& _data) {
 void StageManager::StartGame() {
   // The plague first: its tick handler (darkness, false prophet) then runs before the rules'.
   if (m_StageData.m_Plague != PlagueType::MAX) {
-    if (StagePlague* plague = StagePlague::Registered()) plague->StartPlague(m_StageData.m_Plague);
+    if (StagePlague* plague = Seam<StagePlague>::Get()) plague->StartPlague(m_StageData.m_Plague);
   }
   // Then the volcano and the time bar's medal marks (counted from the full bar) and full progress.
   ReleaseVolcano(true);
-  if (StageTimeBar* bar = StageTimeBar::Registered()) {
+  if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) {
     bar->Initialize(1.0f - m_SilverLapse, 1.0f - m_BronzeLapse);
     bar->SetProgress(1.0f);
   }
@@ -75,17 +71,18 @@ void StageManager::Stop() {
   TickManager::OnTick.Remove(Bind<&StageManager::OnTick>(this));
   // Every behaviour is hidden, whichever plague ran; then the volcano is held and the time bar
   // closes.
-  if (StagePlague* plague = StagePlague::Registered()) plague->HidePlagues();
+  if (StagePlague* plague = Seam<StagePlague>::Get()) plague->HidePlagues();
   ReleaseVolcano(false);
-  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->GameOver();
+  if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) bar->GameOver();
 }
 
 void StageManager::ReleaseVolcano(bool _release) {
-  if (m_VolcanoCtrl != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) m_VolcanoCtrl->ReleaseVolcano(_release);
+  StageVolcano* volcano = Seam<StageVolcano>::Get();
+  if (volcano != nullptr && m_StageData.m_WorldID == m_VolcanoWorldID) volcano->ReleaseVolcano(_release);
 }
 
 void StageManager::StrikeLightning() {
-  if (StageLightning* lightning = StageLightning::Instance()) lightning->GenerateBolts(-1);
+  if (StageLightning* lightning = Seam<StageLightning>::Get()) lightning->GenerateBolts(-1);
 }
 
 void StageManager::InitEvaluateRequirements() {
@@ -102,7 +99,7 @@ void StageManager::OnTick() {
   ++m_CurStageTicks;
   if (m_CurStageTicks < m_StageData.m_StageTicks) {
     m_CurTimeLapse = m_TimeFactor * static_cast<float>(m_CurStageTicks);
-    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(1.0f - m_CurTimeLapse);
+    if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) bar->SetProgress(1.0f - m_CurTimeLapse);
     EvaluateMedals();
     return;
   }
@@ -110,7 +107,7 @@ void StageManager::OnTick() {
   // the defeat sounds.
   game->EndGame(EndType::TimeOut);
   StrikeLightning();
-  if (StageTimeBar* bar = StageTimeBar::Registered()) bar->SetProgress(0.0f);
+  if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) bar->SetProgress(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlaySFX(SFXID::DEFEAT, 1.0f);
     audio->PlaySFX(SFXID::BRONZE_MEDAL_LOST, 1.0f);
@@ -120,12 +117,12 @@ void StageManager::OnTick() {
 void StageManager::EvaluateMedals() {
   if (m_Region == StageRegion::GoldMedal && m_CurTimeLapse >= m_SilverLapse) {
     // The time bar clears its gold mark; the lightning follows the change, then the sound.
-    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearGoldMedal();
+    if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) bar->ClearGoldMedal();
     m_Region = StageRegion::SilverMedal;
     StrikeLightning();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::GOLD_MEDAL_LOST, 1.0f);
   } else if (m_Region == StageRegion::SilverMedal && m_CurTimeLapse >= m_BronzeLapse) {
-    if (StageTimeBar* bar = StageTimeBar::Registered()) bar->ClearSilverMedal();
+    if (StageTimeBar* bar = Seam<StageTimeBar>::Get()) bar->ClearSilverMedal();
     m_Region = StageRegion::BronzeMedal;
     if (AudioManager* audio = AudioManager::Instance()) {
       audio->PlaySFX(SFXID::SILVER_MEDAL_LOST, 1.0f);
@@ -143,7 +140,7 @@ bool StageManager::EvaluateRequirement(RequirementType _type, int _value) {
   // A money requirement's row shows the raw amount, which may exceed the target (the row then
   // reads complete). Blood rows count up soul by soul as the fear servant's souls land.
   if (found && _type == RequirementType::Money) {
-    if (StageHud* hud = StageHud::Registered()) hud->UpdateRequirementTxt(index, _value);
+    if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateRequirementTxt(index, _value);
   }
   return found;
 }
@@ -206,7 +203,7 @@ RequirementType StageManager::GetRequirementType(int _idx) const {
 int StageManager::GetTerminatorID() {
   // Only the terminator plague slips robots into a search; its wave count picks the screen.
   if (m_StageData.m_Plague != PlagueType::Terminator) return -1;
-  StageTerminatorWave* wave = StageTerminatorWave::Registered();
+  StageTerminatorWave* wave = Seam<StageTerminatorWave>::Get();
   return wave != nullptr ? wave->GetTerminatorID(m_StageData.m_TerminatorFrequency) : -1;
 }
 
@@ -220,7 +217,7 @@ bool StageManager::PenaltyPetrified(MinionType /*_type*/) const {
 
 void StageManager::BecameUnTargetable(int _minionIdx) {
   // Only a running darkness hunts; after HidePlagues no plague runs.
-  StagePlague* plague = StagePlague::Registered();
+  StagePlague* plague = Seam<StagePlague>::Get();
   if (plague != nullptr && plague->RunningPlague() == PlagueType::Darkness) plague->HideIfTarget(_minionIdx);
 }
 

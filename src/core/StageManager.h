@@ -17,7 +17,6 @@
 
 namespace df {
 
-class StageVolcano;
 
 class StageManager : public Component {
  public:
@@ -39,8 +38,6 @@ class StageManager : public Component {
   /// 1 / m_StageTicks.
   float m_TimeFactor = 0.0f;
 
-  /// The volcano of the backdrop; may be unset.
-  StageVolcano* m_VolcanoCtrl = nullptr;
   /// The world whose stages make the volcano erupt (0-based): the world that shows it.
   int32_t m_VolcanoWorldID = 0;
 

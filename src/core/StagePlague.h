@@ -3,13 +3,10 @@
 // core, so the core owns this small interface and the controller registers itself as its
 // implementation. With nothing registered a stage runs as if it had no plague behaviour.
 
-#include <memory>
-
+#include "platform/scene/Seam.h"
 #include "vocabulary/GameTypes.h"
 
 namespace df {
-
-class Trackable;
 
 class StagePlague {
  public:
@@ -23,17 +20,6 @@ class StagePlague {
   virtual PlagueType RunningPlague() const = 0;
   /// A minion in slot _untargetableIdx was picked up or finished paying: the darkness lets go of it.
   virtual void HideIfTarget(int _untargetableIdx) = 0;
-
-  /// Registers the plague controller of the scene; it is forgotten once _life is destroyed.
-  static void Register(StagePlague* _plague, const Trackable& _life);
-  /// Forgets _plague if it is the registered one.
-  static void Unregister(const StagePlague* _plague);
-  /// The registered controller, or nullptr.
-  static StagePlague* Registered();
-
- private:
-  static inline StagePlague* s_Plague = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

@@ -2,11 +2,11 @@
 // The stage's scenery as the stage core drives it: the stage camera, the god, the world
 // backdrop, the volcano, the win effect and the sky's lightning. They are built above the core
 // (the front end and the stage effects), so the game manager and the stage rules reach them
-// through these bases, which the scenery components derive from.
+// through these bases, which the scenery components derive from and register in their Seam.
 
 #include "platform/scene/CallbackList.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/SingletonAsComponent.h"
+#include "platform/scene/Seam.h"
 
 namespace df {
 
@@ -27,24 +27,12 @@ class StageCamera : public Component {
 /// The god that presides over a stage: its look, its lightning and its appearance at a loss.
 class StageGod : public Component {
  public:
-  /// The registered god, or nullptr.
-  static StageGod* Instance() { return s_Instance.Get(); }
-
   /// Sets the god's look for the stage (and resets clouds, eye and animations).
   virtual void SetupMonster(int _id) = 0;
   /// The stage starts: the god's lightning strikes.
   virtual void OnStart() = 0;
   /// The stage is lost: the god appears; its end opens the defeat results.
   virtual void PlayDefeat() = 0;
-
- protected:
-  static void Register(StageGod* _god) { s_Instance.Set(_god); }
-  static void Unregister(const StageGod* _god) {
-    if (s_Instance.Get() == _god) s_Instance.Set(nullptr);
-  }
-
- private:
-  static inline InstanceRef<StageGod> s_Instance;
 };
 
 /// The world backdrop: one set of layers per world.
@@ -73,20 +61,8 @@ class StageWinEffect : public Component {
 /// The lightning bolts across the sky (stage start, medal losses, time-out).
 class StageLightning : public Component {
  public:
-  /// The registered lightning, or nullptr.
-  static StageLightning* Instance() { return s_Instance.Get(); }
-
   /// Fires _amount bolts (−1: all of them) and flashes the sky.
   virtual void GenerateBolts(int _amount) = 0;
-
- protected:
-  static void Register(StageLightning* _fx) { s_Instance.Set(_fx); }
-  static void Unregister(const StageLightning* _fx) {
-    if (s_Instance.Get() == _fx) s_Instance.Set(nullptr);
-  }
-
- private:
-  static inline InstanceRef<StageLightning> s_Instance;
 };
 
 }  // namespace df

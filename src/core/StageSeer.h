@@ -5,11 +5,9 @@
 // their implementations. With nothing registered the stage runs without a seer machine, and no
 // search round ever carries a robot.
 
-#include <memory>
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 class StageSeer {
  public:
@@ -27,17 +25,6 @@ class StageSeer {
   virtual void DestroyServant() = 0;
   /// The audience's free slots changed: the search screens show or hide their full-altar sign.
   virtual void CheckSearchScreenRestriction() = 0;
-
-  /// Registers the seer machine of the scene; it is forgotten once _life is destroyed.
-  static void Register(StageSeer* _seer, const Trackable& _life);
-  /// Forgets _seer if it is the registered one.
-  static void Unregister(const StageSeer* _seer);
-  /// The registered seer machine, or nullptr.
-  static StageSeer* Registered();
-
- private:
-  static inline StageSeer* s_Seer = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 /// The terminator plague's side of a search round: once per round the seer machine asks which of
@@ -49,14 +36,6 @@ class StageTerminatorWave {
   /// Counts one search round; answers the screen 0..3 that carries a robot in it, or -1.
   /// _frequency: one round in this many carries one.
   virtual int GetTerminatorID(int _frequency) = 0;
-
-  static void Register(StageTerminatorWave* _wave, const Trackable& _life);
-  static void Unregister(const StageTerminatorWave* _wave);
-  static StageTerminatorWave* Registered();
-
- private:
-  static inline StageTerminatorWave* s_Wave = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

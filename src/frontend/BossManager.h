@@ -20,7 +20,7 @@ class BossManager : public StageGod {
   /// The god's shout at its appearance.
   ParticleEmitter* GodShout = nullptr;
 
-  static BossManager* Instance() { return static_cast<BossManager*>(StageGod::Instance()); }
+  static BossManager* Instance() { return static_cast<BossManager*>(Seam<StageGod>::Get()); }
 
   /// The god's look: m_GodID and the appearance's pictures (which also resets it).
   void SetupMonster(int _id) override;
@@ -30,8 +30,8 @@ class BossManager : public StageGod {
   void PlayDefeat() override;
 
  protected:
-  void Awake() override { Register(this); }
-  void OnDestroy() override { Unregister(this); }
+  void Awake() override { Seam<StageGod>::Register(this, *this); }
+  void OnDestroy() override { Seam<StageGod>::Unregister(this); }
 };
 
 }  // namespace df

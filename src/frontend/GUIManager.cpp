@@ -18,8 +18,8 @@ namespace df {
 
 void GUIManager::Awake() {
   s_Instance.Set(this);
-  StageHud::Register(this, *this);
-  ServantHud::Register(this, *this);
+  Seam<StageHud>::Register(this, *this);
+  Seam<ServantHud>::Register(this, *this);
 }
 
 void GUIManager::Start() {
@@ -32,8 +32,8 @@ void GUIManager::Start() {
 
 void GUIManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StageHud::Unregister(this);
-  ServantHud::Unregister(this);
+  Seam<StageHud>::Unregister(this);
+  Seam<ServantHud>::Unregister(this);
 }
 
 void GUIManager::PauseBtnClicked() {
@@ -46,13 +46,13 @@ int GUIManager::RequirementCount() const {
 }
 
 int GUIManager::FortuneLevel() const {
-  if (DropTarget::Servant(DropTarget::kFortune) != nullptr) return DropTarget::LevelOf(DropTarget::kFortune);
+  if (Seam<DropTarget>::Get(ServantIds::kFortune) != nullptr) return DropTarget::LevelOf(ServantIds::kFortune);
   const StageManager* rules = StageManager::Instance();
   return rules != nullptr ? rules->m_StageData.m_ServantFortuneLvl : 0;
 }
 
 int GUIManager::FaithLevel() const {
-  if (DropTarget::Servant(DropTarget::kFaith) != nullptr) return DropTarget::LevelOf(DropTarget::kFaith);
+  if (Seam<DropTarget>::Get(ServantIds::kFaith) != nullptr) return DropTarget::LevelOf(ServantIds::kFaith);
   const StageManager* rules = StageManager::Instance();
   return rules != nullptr ? rules->m_StageData.m_ServantFaithLvl : 0;
 }

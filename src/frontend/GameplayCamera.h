@@ -54,8 +54,10 @@ class GameplayCamera : public StageCamera {
   void GoTo(bool _top) override;
 
  protected:
+  void Awake() override { Seam<StageCamera>::Register(this, *this); }
   void Start() override;
   void Update() override;
+  void OnDestroy() override { Seam<StageCamera>::Unregister(this); }
 
  private:
   Node* Moved();

@@ -31,12 +31,12 @@ constexpr const char* kFirstRunKey = "FirstRun";
 
 void GlobalManager::Awake() {
   s_Instance.Set(this);
-  StageFlow::Register(this, *this);
+  Seam<StageFlow>::Register(this, *this);
 }
 
 void GlobalManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StageFlow::Unregister(this);
+  Seam<StageFlow>::Unregister(this);
 }
 
 void GlobalManager::Start() {
@@ -169,7 +169,7 @@ void GlobalManager::ShowNavigation(bool _firstCall) {
   }
   if (GameManager* game = GameManager::Instance()) game->OnGamePaused.Remove(Bind<&GlobalManager::HandleGamePaused>(this));
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(MusicID::MENU, false, false, false, 0);
-  if (StageHud* hud = StageHud::Registered()) {
+  if (StageHud* hud = Seam<StageHud>::Get()) {
     hud->ShowGameplayUI(false);
     hud->ShowRequirements(false);
   }

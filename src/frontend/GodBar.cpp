@@ -16,9 +16,9 @@ void MedalPoint::PlaceAt(float _x) const {
   if (m_FrontAnim != nullptr) m_FrontAnim->GetNode()->SetAnchoredPosition({_x, 0.0f});
 }
 
-void GodBar::Awake() { StageTimeBar::Register(this, *this); }
+void GodBar::Awake() { Seam<StageTimeBar>::Register(this, *this); }
 
-void GodBar::OnDestroy() { StageTimeBar::Unregister(this); }
+void GodBar::OnDestroy() { Seam<StageTimeBar>::Unregister(this); }
 
 void GodBar::Start() {
   // Hidden until a stage starts; a stage started before the bar's first frame keeps it shown.

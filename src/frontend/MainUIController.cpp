@@ -48,6 +48,8 @@ std::string TextOf(std::string_view _key, int _index) {
 
 }  // namespace
 
+void MainUIController::Awake() { Seam<NavigationMap>::Register(this, *this); }
+
 void MainUIController::Start() {
   m_SeenScreenVersion = Screen::SizeVersion();
   AdaptForLongScreens();

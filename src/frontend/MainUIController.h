@@ -17,6 +17,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/CallbackList.h"
+#include "navigation/NavigationMap.h"
 #include "platform/scene/SingletonAsComponent.h"
 
 namespace df {
@@ -37,7 +38,7 @@ class Text;
 class TranslateOnStart;
 class UIPopup;
 
-class MainUIController : public SingletonAsComponent<MainUIController> {
+class MainUIController : public SingletonAsComponent<MainUIController>, public NavigationMap {
  public:
   // --- authored references ---------------------------------------------------------------------
   std::vector<StageButton*> m_StageButtons;
@@ -109,7 +110,13 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   void SetupLockStatus();
   int GetGoldMedalCount() const { return m_GoldMedalCount; }
   /// The player holds at least the gold medals world _world needs.
-  bool IsWorldUnlocked(int _world) const;
+  bool IsWorldUnlocked(int _world) const override;
+  bool IsLongScreen() const override { return m_IsLongScreen; }
+  float AdaptRatio() const override { return m_CurAdaptRatio; }
+  CanvasGroup* WorldInputGroup(int _world) const override {
+    return _world >= 0 && static_cast<size_t>(_world) < m_InvCanvasGrp.size() ? m_InvCanvasGrp[static_cast<size_t>(_world)]
+                                                                              : nullptr;
+  }
   /// Shows or hides a canvas group: alpha 1/0, interactable, blocks input.
   static void EnableCnvGroup(CanvasGroup* _group, bool _enable);
   /// The screen is narrower than 9:16.
@@ -140,6 +147,8 @@ class MainUIController : public SingletonAsComponent<MainUIController> {
   bool CloseRequirementsPopup();
 
  protected:
+  /// Registers the map in Seam<NavigationMap>.
+  void Awake() override;
   void Start() override;
   void Update() override;
 

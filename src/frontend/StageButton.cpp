@@ -98,4 +98,8 @@ void StageButton::OnClick() {
   if (m_Pulse != nullptr) m_Pulse->EmmitPulse(1);
 }
 
+void UIButton_Stage::Interact() {
+  if (StageButton* stage = GetNode()->Get<StageButton>()) stage->OnClick();
+}
+
 }  // namespace df

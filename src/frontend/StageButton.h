@@ -3,6 +3,7 @@
 // next stage of its world (the pulsing marker over it) or still locked. Its navigation button's
 // click calls OnClick, which asks the map to start the stage.
 
+#include "navigation/UINavigation.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "vocabulary/GameTypes.h"
@@ -49,6 +50,12 @@ class StageButton : public Component {
   /// Where the marker goes over this button.
   Vector2 MarkerPosition() const;
   void SetInteractable(bool _interactable);
+};
+
+/// The navigation button of a stage: presses the stage button on the same node.
+class UIButton_Stage : public UIButton {
+ public:
+  void Interact() override;
 };
 
 }  // namespace df

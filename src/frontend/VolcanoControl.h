@@ -28,6 +28,10 @@ class VolcanoControl : public StageVolcano {
   void ShowMountain(bool _show);
   /// Stops and clears the eruption, then hides the mountain.
   void Hide();
+
+ protected:
+  void Awake() override { Seam<StageVolcano>::Register(this, *this); }
+  void OnDestroy() override { Seam<StageVolcano>::Unregister(this); }
 };
 
 }  // namespace df

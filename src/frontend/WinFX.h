@@ -23,6 +23,10 @@ class WinFX : public StageWinEffect {
   void OnWin() override;
   /// Every emitter stops and is cleared.
   void OnLoadStage() override;
+
+ protected:
+  void Awake() override { Seam<StageWinEffect>::Register(this, *this); }
+  void OnDestroy() override { Seam<StageWinEffect>::Unregister(this); }
 };
 
 }  // namespace df

@@ -17,6 +17,10 @@ class WorldControl : public StageBackdrop {
 
   /// Shows backdrop _world and hides every other one.
   void SetupWorld(int _world) override;
+
+ protected:
+  void Awake() override { Seam<StageBackdrop>::Register(this, *this); }
+  void OnDestroy() override { Seam<StageBackdrop>::Unregister(this); }
 };
 
 }  // namespace df

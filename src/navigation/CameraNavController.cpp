@@ -1,6 +1,6 @@
 #include "navigation/CameraNavController.h"
 
-#include "frontend/MainUIController.h"
+#include "navigation/NavigationMap.h"
 #include "navigation/ScrollBarEx.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -42,8 +42,8 @@ void CameraNavController::SetupCameraPositions() {
   const float w = 2.0f * aspect * kBaseOrthoSize;
   float k = 1.0f;
   if (m_ModifyCameraSpacing) {
-    const MainUIController* map = MainUIController::Instance();
-    if (map != nullptr && map->m_IsLongScreen) k = 1.0f + map->m_CurAdaptRatio;
+    const NavigationMap* map = Seam<NavigationMap>::Get();
+    if (map != nullptr && map->IsLongScreen()) k = 1.0f + map->AdaptRatio();
   }
   const size_t n = m_ScreenCameras.size();
   m_ScreenCameraLeftPos.assign(n, 0.0f);
@@ -66,7 +66,7 @@ void CameraNavController::SetupCameraPositions() {
 
 void CameraNavController::Place(float _value, bool _switch) {
   Gather();
-  MainUIController* map = _switch ? MainUIController::Instance() : nullptr;
+  const NavigationMap* map = _switch ? Seam<NavigationMap>::Get() : nullptr;
   for (size_t i = 0; i < m_ScreenCameras.size(); ++i) {
     const float t = (static_cast<float>(m_Steps) * _value + 1.0f - static_cast<float>(i)) * 0.5f;
     m_CurCamValue[i] = t;
@@ -79,9 +79,9 @@ void CameraNavController::Place(float _value, bool _switch) {
     const bool inView = t > 0.05f && t < 0.95f;
     // A hidden map keeps its cameras off, whatever the bar does.
     m_ScreenCameras[i]->SetEnabled(inView && m_Shown);
-    if (map != nullptr && i < map->m_InvCanvasGrp.size() && map->m_InvCanvasGrp[i] != nullptr) {
-      map->m_InvCanvasGrp[i]->m_Interactable = inView;
-      map->m_InvCanvasGrp[i]->m_BlocksRaycasts = inView;
+    if (CanvasGroup* input = map != nullptr ? map->WorldInputGroup(static_cast<int>(i)) : nullptr) {
+      input->m_Interactable = inView;
+      input->m_BlocksRaycasts = inView;
     }
   }
 }

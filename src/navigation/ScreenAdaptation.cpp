@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/MainUIController.h"
+#include "navigation/NavigationMap.h"
 #include "navigation/UINavigation.h"
 #include "platform/base/FloatText.h"
 #include "platform/base/Log.h"
@@ -80,9 +80,9 @@ Vector2 UIScale::SizeFor(float _f, float _r, bool _longScreen) const {
 
 void UIScale::Scale() {
   if (m_Transform == nullptr) return;
-  const MainUIController* map = MainUIController::IsAlive() ? MainUIController::Instance() : nullptr;
-  const float r = map != nullptr ? map->m_CurAdaptRatio : 0.0f;
-  const bool longScreen = map != nullptr && map->m_IsLongScreen;
+  const NavigationMap* map = Seam<NavigationMap>::Get();
+  const float r = map != nullptr ? map->AdaptRatio() : 0.0f;
+  const bool longScreen = map != nullptr && map->IsLongScreen();
   m_Transform->SetSize(SizeFor(ScreenRatio(), r, longScreen));
 }
 

@@ -1,7 +1,6 @@
 #include "navigation/UINavigation.h"
 
-#include "frontend/MainUIController.h"
-#include "frontend/StageButton.h"
+#include "navigation/NavigationMap.h"
 #include "navigation/ScrollBarEx.h"
 #include "navigation/SnapControlHorizontal.h"
 #include "navigation/SnapControlVertical.h"
@@ -24,12 +23,8 @@ void UIButtonRegister::Start() {
   if (m_RegisterTo != nullptr) m_RegisterTo->m_Button = GetNode()->Get<Button>();
 }
 
-void UIButton_Stage::Interact() {
-  if (StageButton* stage = GetNode()->Get<StageButton>()) stage->OnClick();
-}
-
 void UIButton_Example::Interact() {
-  MainUIController* map = MainUIController::Instance();
+  const NavigationMap* map = Seam<NavigationMap>::Get();
   if (map == nullptr || !map->IsWorldUnlocked(m_WorldID)) {
     Log::Info("World locked!");
     return;

@@ -49,12 +49,6 @@ class UIButtonRegister : public Component {
   void Start() override;
 };
 
-/// The button of a stage: presses the stage button (StageButton) on the same node.
-class UIButton_Stage : public UIButton {
- public:
-  void Interact() override;
-};
-
 /// A world button: moves the map to its world's tag when that world is open.
 class UIButton_Example : public UIButton {
  public:

@@ -7,12 +7,12 @@ namespace df {
 
 void PlagueControl::Awake() {
   s_Instance.Set(this);
-  StagePlague::Register(this, *this);
+  Seam<StagePlague>::Register(this, *this);
 }
 
 void PlagueControl::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StagePlague::Unregister(this);
+  Seam<StagePlague>::Unregister(this);
 }
 
 Plague* PlagueControl::GetPlague(PlagueType _type) const {

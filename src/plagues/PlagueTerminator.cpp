@@ -4,9 +4,9 @@
 
 namespace df {
 
-void PlagueTerminator::Awake() { StageTerminatorWave::Register(this, *this); }
+void PlagueTerminator::Awake() { Seam<StageTerminatorWave>::Register(this, *this); }
 
-void PlagueTerminator::OnDestroy() { StageTerminatorWave::Unregister(this); }
+void PlagueTerminator::OnDestroy() { Seam<StageTerminatorWave>::Unregister(this); }
 
 int PlagueTerminator::GetTerminatorID(int _frequency) {
   ++m_WaveCount;

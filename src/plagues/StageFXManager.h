@@ -33,7 +33,7 @@ class StageFXManager : public StageLightning {
   /// Unscaled time of the last strike.
   double m_LastFlashAt = -1.0;
 
-  static StageFXManager* Instance() { return static_cast<StageFXManager*>(StageLightning::Instance()); }
+  static StageFXManager* Instance() { return static_cast<StageFXManager*>(Seam<StageLightning>::Get()); }
 
   /// Fires the first _amount bolts (−1: all) and flashes the sky. 0, or an amount not below the
   /// number of bolts, is logged as unsupported; at most every bolt fires, and the sky flashes in
@@ -41,8 +41,8 @@ class StageFXManager : public StageLightning {
   void GenerateBolts(int _amount) override;
 
  protected:
-  void Awake() override { Register(this); }
-  void OnDestroy() override { Unregister(this); }
+  void Awake() override { Seam<StageLightning>::Register(this, *this); }
+  void OnDestroy() override { Seam<StageLightning>::Unregister(this); }
 };
 
 }  // namespace df

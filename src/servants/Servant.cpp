@@ -15,14 +15,14 @@
 namespace df {
 
 void Servant::Awake() {
-  DropTarget::Register(ServantID(), this, *this);
-  StageServant::Register(ServantID(), this, *this);
+  Seam<DropTarget>::Register(this, *this, ServantID());
+  Seam<StageServant>::Register(this, *this, ServantID());
 }
 
 void Servant::OnDestroy() {
   TickManager::OnTick.Remove(Bind<&Servant::OnTick>(this));
-  DropTarget::Unregister(ServantID(), this);
-  StageServant::Unregister(ServantID(), this);
+  Seam<DropTarget>::Unregister(this, ServantID());
+  Seam<StageServant>::Unregister(this, ServantID());
 }
 
 void Servant::BeginSetup(int _lvl) {

@@ -76,7 +76,7 @@ class Servant : public Component, public DropTarget, public StageServant {
   virtual void CooldownOver(uint8_t _sessionID);
 
  protected:
-  /// The id this machine registers under (StageServant::kFortune, StageServant::kFaith or StageServant::kFear).
+  /// The id this machine registers under (ServantIds::kFortune, ServantIds::kFaith or ServantIds::kFear).
   virtual int ServantID() const = 0;
 
   void Awake() override;

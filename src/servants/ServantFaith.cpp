@@ -74,7 +74,7 @@ void ServantFaith::OnClick(int _optionalID) {
   AudienceManager* audience = AudienceManager::Instance();
   if (!MinionIsCarried()) {
     if (!TryPurchase()) return;
-    if (ServantHud* hud = ServantHud::Registered()) hud->ShowFaithUI(true);
+    if (ServantHud* hud = Seam<ServantHud>::Get()) hud->ShowFaithUI(true);
     return;
   }
   if (m_Level < 1 || audience->RetrieveMinionID() == MinionType::Obstacle) {
@@ -135,9 +135,9 @@ void ServantFaith::PurchaseServant() {
 
 void ServantFaith::Upgrade() {
   ++m_Level;
-  if (ServantHud* hud = ServantHud::Registered()) hud->UpdateFaithRatio(m_Level);
+  if (ServantHud* hud = Seam<ServantHud>::Get()) hud->UpdateFaithRatio(m_Level);
   if (AudienceManager* audience = AudienceManager::Instance()) audience->UpdateFaithLevels(m_Level);
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFaith);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(ServantIds::kFaith);
 }
 
 void ServantFaith::DestroyServant() {

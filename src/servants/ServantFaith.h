@@ -70,7 +70,7 @@ class ServantFaith : public Servant {
   void PlayAnimation(AnimState _state);
 
  protected:
-  int ServantID() const override { return StageServant::kFaith; }
+  int ServantID() const override { return ServantIds::kFaith; }
 
  private:
   void SetupInteractableIcon(bool _enabled);

@@ -196,7 +196,7 @@ void ServantFear::SacrificeLoop(uint8_t _sessionID) {
   if (rules->ValidateVictory()) {
     // The sacrifice won the stage: the machine closes for good and the pool stays.
     m_OnUIVisibility.Raise(false, false);
-    if (ServantHud* hud = ServantHud::Registered()) hud->GlobalFullJazzyFx();
+    if (ServantHud* hud = Seam<ServantHud>::Get()) hud->GlobalFullJazzyFx();
     PlaySound(SFXID::FEAR_MACHINE_CLOSE);
     if (m_GuillotineAnim != nullptr) m_GuillotineAnim->Play(ClosedForGood);
     return;
@@ -268,7 +268,7 @@ void ServantFear::SmashGuillotine(int _index, bool _gore) {
 
 void ServantFear::FeedbackSoulCallback(int32_t _aux) {
   if (m_FeedbackEmmisionSessionID != CurrentSession() || _aux < 0) return;
-  ServantHud* hud = ServantHud::Registered();
+  ServantHud* hud = Seam<ServantHud>::Get();
   if (hud != nullptr && _aux < hud->RequirementUnitCount()) hud->RequirementUnitSoul(_aux, 1);
 }
 
@@ -299,7 +299,7 @@ void ServantFear::PurchaseServant() {
 
 void ServantFear::Upgrade() {
   ++m_Level;
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFear);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(ServantIds::kFear);
   m_OnFearCapacityChange.Raise(Capacity());
 }
 

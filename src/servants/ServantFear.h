@@ -138,7 +138,7 @@ class ServantFear : public Servant {
   int PoolCount() const { return static_cast<int>(m_SacrificePool.size()); }
 
  protected:
-  int ServantID() const override { return StageServant::kFear; }
+  int ServantID() const override { return ServantIds::kFear; }
   void OnDestroy() override;
 
  private:

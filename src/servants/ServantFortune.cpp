@@ -100,8 +100,8 @@ void ServantFortune::PurchaseServant() {
 
 void ServantFortune::Upgrade() {
   ++m_Level;
-  if (ServantHud* hud = ServantHud::Registered()) hud->UpdateFortuneRatio(m_Level);
-  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(StageServant::kFortune);
+  if (ServantHud* hud = Seam<ServantHud>::Get()) hud->UpdateFortuneRatio(m_Level);
+  if (StatuesManager* statues = StatuesManager::Instance()) statues->UpgradeStatue(ServantIds::kFortune);
 }
 
 void ServantFortune::DestroyServant() {

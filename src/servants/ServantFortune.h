@@ -54,7 +54,7 @@ class ServantFortune : public Servant {
   void DestroyServant() override;
 
  protected:
-  int ServantID() const override { return StageServant::kFortune; }
+  int ServantID() const override { return ServantIds::kFortune; }
 
  private:
   void SetupInteractableIcon(bool _enabled);

@@ -4,11 +4,9 @@
 // that count the souls of a sacrifice as they land. The display sits above the machines, so the
 // machines own this interface and the display registers itself as its implementation.
 
-#include <memory>
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 class ServantHud {
  public:
@@ -27,17 +25,6 @@ class ServantHud {
   /// A soul landed on requirement row _index (0 <= _index < RequirementUnitCount()): the row
   /// flashes (DoJazzyFX) and counts _value more (AddValue).
   virtual void RequirementUnitSoul(int _index, int _value) = 0;
-
-  /// Registers the display of the scene; it is forgotten once _life is destroyed.
-  static void Register(ServantHud* _hud, const Trackable& _life);
-  /// Forgets _hud if it is the registered one.
-  static void Unregister(const ServantHud* _hud);
-  /// The registered display, or nullptr.
-  static ServantHud* Registered();
-
- private:
-  static inline ServantHud* s_Hud = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

@@ -23,7 +23,7 @@ void LookSwitch::ChangeSprite(int _index) const {
 
 void StatuesManager::Awake() {
   s_Instance.Set(this);
-  StageStatues::Register(this, *this);
+  Seam<StageStatues>::Register(this, *this);
 }
 
 void StatuesManager::Start() {
@@ -37,7 +37,7 @@ void StatuesManager::Start() {
 
 void StatuesManager::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StageStatues::Unregister(this);
+  Seam<StageStatues>::Unregister(this);
 }
 
 bool StatuesManager::UpgradesBlocked() {
@@ -51,7 +51,7 @@ Statue* StatuesManager::GetStatue(int _index) const {
 }
 
 Servant* StatuesManager::FearServant() const {
-  const Statue* fear = GetStatue(StageServant::kFear);
+  const Statue* fear = GetStatue(ServantIds::kFear);
   return fear != nullptr ? fear->m_Servant : nullptr;
 }
 
@@ -142,17 +142,17 @@ void StatuesManager::OnMinionSelectionChange(bool _selected) {
 }
 
 int StatuesManager::GetFortuneBonus() const {
-  const Statue* statue = GetStatue(StageServant::kFortune);
+  const Statue* statue = GetStatue(ServantIds::kFortune);
   return statue != nullptr ? statue->GetTickBonus() : 0;
 }
 
 float StatuesManager::GetFearTickBonus() const {
-  const Statue* statue = GetStatue(StageServant::kFear);
+  const Statue* statue = GetStatue(ServantIds::kFear);
   return statue != nullptr ? static_cast<float>(statue->GetTickBonus()) : 0.0f;
 }
 
 float StatuesManager::GetFearValueBonus() const {
-  const Statue* statue = GetStatue(StageServant::kFear);
+  const Statue* statue = GetStatue(ServantIds::kFear);
   return statue != nullptr ? static_cast<float>(statue->GetValueBonus()) : 0.0f;
 }
 

@@ -51,12 +51,12 @@ bool CanAfford(int _cost) {
 
 void SeerContractor::Awake() {
   s_Instance.Set(this);
-  StageSeer::Register(this, *this);
+  Seam<StageSeer>::Register(this, *this);
 }
 
 void SeerContractor::OnDestroy() {
   TickManager::OnTick.Remove(Bind<&SeerContractor::OnTick>(this));
-  StageSeer::Unregister(this);
+  Seam<StageSeer>::Unregister(this);
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
 }
 

@@ -42,14 +42,14 @@ std::string GetTutorialText(const std::string& _key, int _index) {
 
 void TutorialController::Awake() {
   s_Instance.Set(this);
-  StageTutorial::Register(this, *this);
+  Seam<StageTutorial>::Register(this, *this);
 }
 
 void TutorialController::Start() { FindReferences(); }
 
 void TutorialController::OnDestroy() {
   if (s_Instance.Get() == this) s_Instance.Set(nullptr);
-  StageTutorial::Unregister(this);
+  Seam<StageTutorial>::Unregister(this);
 }
 
 void TutorialController::FindReferences() {

@@ -15,6 +15,15 @@
 
 namespace df {
 
+/// The three servant machines' ids, defined once: the drop zones' pointer argument, the
+/// machines' places in their seams (DropTarget, StageServant), the statues and the prices.
+struct ServantIds {
+  static constexpr int kFortune = 0;  ///< the fortune vault
+  static constexpr int kFaith = 1;    ///< the faith truck
+  static constexpr int kFear = 2;     ///< the fear guillotine
+  static constexpr int kCount = 3;
+};
+
 /// The kind of a minion in a slot.
 enum class MinionType : int32_t {
   Generic = 0,

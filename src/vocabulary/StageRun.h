@@ -3,16 +3,15 @@
 // player quits (it wraps 255 -> 0); anything that may finish after its stage has ended — servant
 // cooldowns, timers, soul landings — captures it and drops its effect when it no longer matches.
 //
-// The game manager holds the scene's number (its m_SessionID) and registers it here, so that the
-// presentation toolkit, which sits below the game manager, reads the current number through
-// StageRun::Current() without knowing the game manager.
+// The game manager holds the scene's number (its m_SessionID) and registers it in
+// Seam<const StageRun>, so that the presentation toolkit, which sits below the game manager,
+// reads the current number through StageRun::Current() without knowing the game manager.
 
 #include <cstdint>
-#include <memory>
+
+#include "platform/scene/Seam.h"
 
 namespace df {
-
-class Trackable;
 
 class StageRun {
  public:
@@ -32,17 +31,12 @@ class StageRun {
     return *this;
   }
 
-  /// The registered run's number; 0 while none is registered or its owner has been destroyed.
+  /// The number of the run registered in Seam<const StageRun>; 0 while none is registered or
+  /// its owner has been destroyed.
   static uint8_t Current();
-  /// Registers _run as the scene's run number for as long as _owner lives (nullptr: none). Called
-  /// by the game manager when it becomes the registered instance and when it goes.
-  static void Register(const StageRun* _run, const Trackable* _owner);
 
  private:
   uint8_t m_Value = 0;
-
-  static inline const StageRun* s_Current = nullptr;
-  static inline std::weak_ptr<const void> s_Life;
 };
 
 }  // namespace df

@@ -85,7 +85,7 @@ class SoundCue : public ScreenFixture, public ::testing::WithParamInterface<CueC
 };
 
 /// The time bar of the stage.
-GodBar* Bar() { return dynamic_cast<GodBar*>(StageTimeBar::Registered()); }
+GodBar* Bar() { return dynamic_cast<GodBar*>(Seam<StageTimeBar>::Get()); }
 
 void ShortStage(StageData& _data) {
   // The gold lapses after 4 ticks, the silver after 7, the stage after 10.

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLineResult r = ParseCommandLine({"--data-dir", "/tmp/d", "--lang", "fr", "--seed", "99", "--window",
                                                 "720x1280", "--headless", "--stage", "2.15", "--autoplay", "--hold-results",
-                                                "--screenshot", "shot.png", "--at", "2.5"});
+                                                "--screenshot", "shot.png", "--at", "2.5", "--bot-trace"});
   ASSERT_TRUE(r.Ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -23,6 +23,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.holdResults);
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_DOUBLE_EQ(o.screenshotAt, 2.5);
+  EXPECT_TRUE(o.botTrace);
+  EXPECT_EQ(o.quitAfterFrames, 0);
+  EXPECT_EQ(ParseCommandLine({"--quit-after-frames", "1"}).options.quitAfterFrames, 1);
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
 }
 
@@ -32,6 +35,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {"--window", "0x0"},  {"--stage", "5.1"},  {"--stage", "1.21"},  {"--stage", "1"},    {"--at", "soon"},      {"--at", "nan"},
       {"--data-dir"},       {"--screenshot", ""}, {"positional"},
       {"--hold-results"},   {"--hold-results", "--screenshot", "shot.png"},  // only the bot reaches results
+      {"--bot-trace"},                                                          // only the bot has gestures
+      {"--quit-after-frames", "0"}, {"--quit-after-frames", "-3"}, {"--quit-after-frames", "many"},
+      {"--quit-after-frames", "2", "--screenshot", "shot.png"},  // a screenshot's frames are its --at
   };
   for (const auto& args : bad) {
     const CommandLineResult r = ParseCommandLine(args);
@@ -73,7 +79,8 @@ TEST(CommandLine, AutoplayNamesItsPlayer) {
 
 TEST(CommandLine, RefusesAnOptionInPlaceOfAValue) {
   // Each option that takes a value, followed by another option: the value was forgotten.
-  for (const char* option : {"--data-dir", "--lang", "--seed", "--window", "--stage", "--screenshot", "--at"}) {
+  for (const char* option :
+       {"--data-dir", "--lang", "--seed", "--window", "--stage", "--screenshot", "--at", "--quit-after-frames"}) {
     for (const char* next : {"--headless", "--help", "-h", "--bogus", "--"}) {
       SCOPED_TRACE(std::string(option) + " " + next);
       const CommandLineResult r = ParseCommandLine({option, next, "--autoplay"});

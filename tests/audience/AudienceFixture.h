@@ -126,7 +126,7 @@ class AudienceFixture : public SceneTest {
     auto* servant = MakeNode("Servant" + std::to_string(_servantID))->AddComponent<FakeServant>();
     servant->m_Kind = _kind;
     servant->m_Level = _level;
-    DropTarget::Register(_servantID, servant, *servant);
+    Seam<DropTarget>::Register(servant, *servant, _servantID);
     return servant;
   }
 

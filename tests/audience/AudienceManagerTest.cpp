@@ -176,8 +176,8 @@ TEST_F(AudienceManagerTest, LooksArePaintedTheFirstTimeAMinionWearsThem) {
 
 TEST_F(AudienceManagerTest, QuitDisruptsPaymentsAndKeepsTheirState) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
-  DragTo(0, DropTarget::kFortune);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
+  DragTo(0, ServantIds::kFortune);
   audience->Disruptor(true);
   const int money = game->Money();
   app.RunFor(1.2);
@@ -189,8 +189,8 @@ TEST_F(AudienceManagerTest, QuitDisruptsPaymentsAndKeepsTheirState) {
 // Timers and countdowns that outlive their stage drop their effect in the next one.
 TEST_F(AudienceManagerTest, PaymentOfALeftStageNeverPaysIntoTheNext) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
-  DragTo(0, DropTarget::kFortune);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
+  DragTo(0, ServantIds::kFortune);
   const uint8_t session = game->m_SessionID;
   StageData next = Stage();
   next.m_InitialMoney = 40;
@@ -203,8 +203,8 @@ TEST_F(AudienceManagerTest, PaymentOfALeftStageNeverPaysIntoTheNext) {
 
 TEST_F(AudienceManagerTest, RobotCountdownOfALeftStageSparesTheNextMinion) {
   PlayAndArrive(Stage({MinionType::Terminator}));
-  AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
-  DragTo(0, DropTarget::kFear);
+  AddServant(ServantIds::kFear, FakeServant::Kind::Fear);
+  DragTo(0, ServantIds::kFear);
   ASSERT_EQ(Slot(0)->m_State, MinionState::Pray);
   // Retry at once: the same slot gets a new minion of the new stage.
   PlayAndArrive(Stage({MinionType::PremiumKing}));

@@ -66,7 +66,7 @@ TEST_F(DragNDrop, CursorFollowsTheFingerInAWindowOfAnotherSize) {
   } restore;
   Screen::SetSize(1080, 1920);
   PlayAndArrive(Stage({MinionType::Generic}));
-  const Vector2 to = At(Zone(DropTarget::kFear));
+  const Vector2 to = At(Zone(ServantIds::kFear));
   Hold(0, to);
   ASSERT_TRUE(drag->OnDrag());
   const Vector3 cursor = drag->m_MinionCursor->GetNode()->Position();
@@ -78,7 +78,7 @@ TEST_F(DragNDrop, CursorFollowsTheFingerInAWindowOfAnotherSize) {
 
 TEST_F(DragNDrop, DropOnAZoneWithoutAMachineIsRefused) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  for (int zone = 0; zone < DropTarget::kCount; ++zone) {
+  for (int zone = 0; zone < ServantIds::kCount; ++zone) {
     DragTo(0, zone);
     app.Step();
     EXPECT_FALSE(drag->OnDrag());
@@ -90,12 +90,12 @@ TEST_F(DragNDrop, DropOnAZoneWithoutAMachineIsRefused) {
 
 TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Obstacle}));
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
-  DragTo(1, DropTarget::kFortune);  // the vault refuses obstacles
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
+  DragTo(1, ServantIds::kFortune);  // the vault refuses obstacles
   EXPECT_EQ(vault->m_Drops, 1);
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
   EXPECT_EQ(Slot(1)->m_State, MinionState::Idle);
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
   EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
@@ -105,19 +105,19 @@ TEST_F(DragNDrop, AcceptedDropIsSilentARefusedOneEndsWithTheDragSound) {
 // moment; an accepted drop shows none.
 TEST_F(DragNDrop, ARefusedDropShowsItsMarkWithItsSound) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Obstacle}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   ASSERT_NE(drag->m_RefusedMark, nullptr);
   EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
-  DragTo(1, DropTarget::kFortune);  // the vault refuses obstacles
+  DragTo(1, ServantIds::kFortune);  // the vault refuses obstacles
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
   EXPECT_TRUE(drag->m_RefusedMark->IsEnabled());
   const Vector3 mark = drag->m_RefusedMark->GetNode()->Position();
-  const Vector2 zone = Screen::ScreenToCanvas(At(Zone(DropTarget::kFortune)));
+  const Vector2 zone = Screen::ScreenToCanvas(At(Zone(ServantIds::kFortune)));
   EXPECT_NEAR(mark.x, zone.x, 2.0f);
   EXPECT_NEAR(mark.y, zone.y, 2.0f);
   app.RunFor(drag->m_RefusedShowTime + 0.1);
   EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   app.Step();
   EXPECT_FALSE(drag->m_RefusedMark->IsEnabled());
 }
@@ -128,75 +128,75 @@ TEST_F(DragNDrop, DragDoesNotStartOnAMinionThatIsBusy) {
   Vector2 seen;
   ASSERT_TRUE(app.RunUntil([&] { return Raycaster::ScreenPointOf(Body(0), seen); }, 5.0));
   ASSERT_EQ(Slot(0)->m_State, MinionState::Moving);
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 0);
   ASSERT_TRUE(Arrive());
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 5;
-  AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 5;
+  AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(3);
   game->SetFaithPoints(50);
-  DragTo(0, DropTarget::kFortune);
-  DragTo(1, DropTarget::kFaith);
+  DragTo(0, ServantIds::kFortune);
+  DragTo(1, ServantIds::kFaith);
   ASSERT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
   ASSERT_EQ(Slot(1)->m_State, MinionState::Pray);
   const int loops = Loops("MINION_DRAG_LOOP");
-  DragTo(0, DropTarget::kFaith);
-  DragTo(1, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFaith);
+  DragTo(1, ServantIds::kFortune);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), loops);
   // Outside play nothing can be picked up.
   game->EndGame(EndType::Victory);
-  DragTo(2, DropTarget::kFortune);
+  DragTo(2, ServantIds::kFortune);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), loops);
 }
 
 TEST_F(DragNDrop, OverAMachineItsOutlineAndItsInfoShow) {
   PlayAndArrive(Stage({MinionType::PremiumMonk}));
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
-  FakeServant* fear = AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
-  AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
-  Hold(0, At(Zone(DropTarget::kFortune)));
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
+  FakeServant* fear = AddServant(ServantIds::kFear, FakeServant::Kind::Fear);
+  AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
+  Hold(0, At(Zone(ServantIds::kFortune)));
   EXPECT_EQ(vault->m_Enters, 1);
-  EXPECT_TRUE(Info(DropTarget::kFortune)->IsVisible());
-  EXPECT_EQ(InfoText(DropTarget::kFortune), "17");  // a monk pays 17 at faith level 0
-  EXPECT_FALSE(Info(DropTarget::kFear)->IsVisible());
+  EXPECT_TRUE(Info(ServantIds::kFortune)->IsVisible());
+  EXPECT_EQ(InfoText(ServantIds::kFortune), "17");  // a monk pays 17 at faith level 0
+  EXPECT_FALSE(Info(ServantIds::kFear)->IsVisible());
   // Over the guillotine: the blood and the kind's small picture.
-  const Vector2 fearAt = At(Zone(DropTarget::kFear));
+  const Vector2 fearAt = At(Zone(ServantIds::kFear));
   app.PointerMove(fearAt);
   EXPECT_EQ(vault->m_Exits, 1);
-  EXPECT_FALSE(Info(DropTarget::kFortune)->IsVisible());
+  EXPECT_FALSE(Info(ServantIds::kFortune)->IsVisible());
   EXPECT_EQ(fear->m_Enters, 1);
-  EXPECT_TRUE(Info(DropTarget::kFear)->IsVisible());
-  EXPECT_EQ(InfoText(DropTarget::kFear), "1");
-  EXPECT_EQ(Info(DropTarget::kFear)->m_Icon->m_Sprite, stage.pictures->m_MiniMinions[2]);
+  EXPECT_TRUE(Info(ServantIds::kFear)->IsVisible());
+  EXPECT_EQ(InfoText(ServantIds::kFear), "1");
+  EXPECT_EQ(Info(ServantIds::kFear)->m_Icon->m_Sprite, stage.pictures->m_MiniMinions[2]);
   // Over the truck: the negative of the prayer's cost.
-  app.PointerMove(At(Zone(DropTarget::kFaith)));
-  EXPECT_EQ(InfoText(DropTarget::kFaith), "-2");
-  EXPECT_TRUE(Info(DropTarget::kFaith)->IsVisible());
-  app.PointerUp(At(Zone(DropTarget::kFaith)));
-  EXPECT_FALSE(Info(DropTarget::kFaith)->IsVisible());
+  app.PointerMove(At(Zone(ServantIds::kFaith)));
+  EXPECT_EQ(InfoText(ServantIds::kFaith), "-2");
+  EXPECT_TRUE(Info(ServantIds::kFaith)->IsVisible());
+  app.PointerUp(At(Zone(ServantIds::kFaith)));
+  EXPECT_FALSE(Info(ServantIds::kFaith)->IsVisible());
 }
 
 TEST_F(DragNDrop, MachinesNotBoughtAndFullFaithShowNoInfo) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault, 0);
-  AddServant(DropTarget::kFaith, FakeServant::Kind::Truck, 1);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault, 0);
+  AddServant(ServantIds::kFaith, FakeServant::Kind::Truck, 1);
   Slot(0)->m_FaithLvl = 3;  // the generic's highest level
-  Hold(0, At(Zone(DropTarget::kFortune)));
+  Hold(0, At(Zone(ServantIds::kFortune)));
   EXPECT_FALSE(drag->m_FortuneInfoAvailable);
-  EXPECT_FALSE(Info(DropTarget::kFortune)->IsVisible());
-  app.PointerMove(At(Zone(DropTarget::kFaith)));
+  EXPECT_FALSE(Info(ServantIds::kFortune)->IsVisible());
+  app.PointerMove(At(Zone(ServantIds::kFaith)));
   EXPECT_FALSE(drag->m_FaithInfoAvailable);
-  EXPECT_FALSE(Info(DropTarget::kFaith)->IsVisible());
-  app.PointerUp(At(Zone(DropTarget::kFaith)));
+  EXPECT_FALSE(Info(ServantIds::kFaith)->IsVisible());
+  app.PointerUp(At(Zone(ServantIds::kFaith)));
 }
 
 TEST_F(DragNDrop, RobotHidesBehindTheFirstPicturesAndObstaclesShowTheirOwn) {
   PlayAndArrive(Stage({MinionType::Terminator, MinionType::Obstacle, MinionType::PremiumKing}));
-  AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
+  AddServant(ServantIds::kFear, FakeServant::Kind::Fear);
   const UISpriteContainer* pictures = stage.pictures;
   Hold(0, {270, 760});
   EXPECT_EQ(drag->m_MinionCursor->m_Sprite, pictures->m_Souls[0]);
-  EXPECT_EQ(Info(DropTarget::kFear)->m_Icon->m_Sprite, pictures->m_MiniMinions[0]);
+  EXPECT_EQ(Info(ServantIds::kFear)->m_Icon->m_Sprite, pictures->m_MiniMinions[0]);
   app.PointerUp({270, 760});
   app.Step();
   // A king, then an obstacle: the obstacle's info is set afresh, never the king's icon.
@@ -204,24 +204,24 @@ TEST_F(DragNDrop, RobotHidesBehindTheFirstPicturesAndObstaclesShowTheirOwn) {
   EXPECT_EQ(drag->m_MinionCursor->m_Sprite, pictures->m_Souls[8]);
   app.PointerUp({270, 760});
   app.Step();
-  Hold(1, At(Zone(DropTarget::kFear)));
+  Hold(1, At(Zone(ServantIds::kFear)));
   EXPECT_TRUE(drag->m_FearInfoAvailable);
-  EXPECT_EQ(Info(DropTarget::kFear)->m_Icon->m_Sprite, pictures->m_MiniMinions[10]);
-  EXPECT_EQ(InfoText(DropTarget::kFear), "1");
-  app.PointerUp(At(Zone(DropTarget::kFear)));
+  EXPECT_EQ(Info(ServantIds::kFear)->m_Icon->m_Sprite, pictures->m_MiniMinions[10]);
+  EXPECT_EQ(InfoText(ServantIds::kFear), "1");
+  app.PointerUp(At(Zone(ServantIds::kFear)));
 }
 
 TEST_F(DragNDrop, MinionThatDiesWhileCarriedEndsTheDrag) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   Hold(0, {270, 760});
   audience->KillAMinion(0);
   app.Step();
   EXPECT_FALSE(drag->OnDrag());
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
-  app.PointerMove(At(Zone(DropTarget::kFortune)));
-  app.PointerUp(At(Zone(DropTarget::kFortune)));
+  app.PointerMove(At(Zone(ServantIds::kFortune)));
+  app.PointerUp(At(Zone(ServantIds::kFortune)));
   EXPECT_EQ(vault->m_Drops, 0);  // the machine never hears of a minion that is gone
 }
 
@@ -237,7 +237,7 @@ TEST_F(DragNDrop, OnlyOneDragAtATimeAndIdsOutsideTheMachinesDoNothing) {
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   app.PointerUp({270, 760});
   // Without a drag the entry points leave the machines alone.
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   drag->PointerEnter(0);
   drag->EndDrag(0);
   EXPECT_EQ(vault->m_Enters, 0);
@@ -260,8 +260,8 @@ class TapToCarry : public DragNDrop {
 
 TEST_F(TapToCarry, TapAMinionThenAMachineDoesWhatADragDoes) {
   PlayAndArrive(Stage({MinionType::PremiumMonk, MinionType::Generic}));
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
-  FakeServant* fear = AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
+  FakeServant* fear = AddServant(ServantIds::kFear, FakeServant::Kind::Fear);
   Tap(Body(0));
   ASSERT_TRUE(drag->OnDrag());
   EXPECT_EQ(audience->MinionSelected(), 0);
@@ -269,23 +269,23 @@ TEST_F(TapToCarry, TapAMinionThenAMachineDoesWhatADragDoes) {
   EXPECT_EQ(drag->m_MinionCursor->m_Sprite, stage.pictures->m_Souls[2]);
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 1);
   // No finger hovers a machine: each machine that has info shows it at once.
-  EXPECT_TRUE(Info(DropTarget::kFortune)->IsVisible());
-  EXPECT_EQ(InfoText(DropTarget::kFortune), "17");
-  EXPECT_TRUE(Info(DropTarget::kFear)->IsVisible());
-  EXPECT_EQ(InfoText(DropTarget::kFear), "1");
+  EXPECT_TRUE(Info(ServantIds::kFortune)->IsVisible());
+  EXPECT_EQ(InfoText(ServantIds::kFortune), "17");
+  EXPECT_TRUE(Info(ServantIds::kFear)->IsVisible());
+  EXPECT_EQ(InfoText(ServantIds::kFear), "1");
   // Frames pass with no finger down: the carry waits.
   app.RunFor(1.0);
   EXPECT_TRUE(drag->OnDrag());
-  Tap(Zone(DropTarget::kFortune));
+  Tap(Zone(ServantIds::kFortune));
   EXPECT_EQ(vault->m_Drops, 1);
   EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
   EXPECT_FALSE(drag->OnDrag());
   EXPECT_FALSE(drag->m_MinionCursor->IsEnabled());
-  EXPECT_FALSE(Info(DropTarget::kFortune)->IsVisible());
+  EXPECT_FALSE(Info(ServantIds::kFortune)->IsVisible());
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 0);  // accepted: silent, as a drag
   // The second minion onto the guillotine.
   Tap(Body(1));
-  Tap(Zone(DropTarget::kFear));
+  Tap(Zone(ServantIds::kFear));
   EXPECT_EQ(fear->m_Drops, 1);
   EXPECT_EQ(Slot(1)->m_State, MinionState::Away);
   EXPECT_EQ(audience->MinionSelected(), -1);
@@ -293,7 +293,7 @@ TEST_F(TapToCarry, TapAMinionThenAMachineDoesWhatADragDoes) {
 
 TEST_F(TapToCarry, TapElsewhereOrOnAnotherMinionPutsItBack) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}));
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   const struct {
     const char* where;
     std::function<void()> tap;
@@ -318,7 +318,7 @@ TEST_F(TapToCarry, TapElsewhereOrOnAnotherMinionPutsItBack) {
   // A refusing machine sends it back too, as after a drag.
   vault->m_Level = 0;
   Tap(Body(0));
-  Tap(Zone(DropTarget::kFortune));
+  Tap(Zone(ServantIds::kFortune));
   EXPECT_EQ(vault->m_Drops, 1);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   EXPECT_FALSE(drag->OnDrag());
@@ -340,8 +340,8 @@ TEST_F(TapToCarry, StoneStillBreaksAndDragsStillWork) {
   Tap(Body(0));
   EXPECT_FALSE(drag->OnDrag());
   AccessibilityOptions::SetTapToCarry(true);
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
-  DragTo(0, DropTarget::kFortune);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
+  DragTo(0, ServantIds::kFortune);
   EXPECT_EQ(vault->m_Drops, 1);
   EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
 }

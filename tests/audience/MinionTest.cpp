@@ -71,12 +71,12 @@ TEST_P(Payment, PaysItsCoinsOverThePaymentTicksThenLeaves) {
   PlayAndArrive(Stage({MinionType::Generic}));
   Minion* m = Slot(0);
   m->m_BaseData.m_GoldPerLvl = {c.money, c.money};
-  FakeServant* vault = AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  FakeServant* vault = AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   vault->m_CollectTicks = c.ticks;
   const int before = game->Money();
   std::vector<int> paid;
   int last = game->Money();
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   if (c.ticks <= 0) {
     // No payment ticks: everything at once, and the minion leaves instead of standing in GiveMoney.
     paid.push_back(game->Money() - last);
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(MinionSlot, Payment,
 
 TEST_F(MinionSlot, PaymentTicksOneSecondApart) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 3;
   const int before = game->Money();
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   app.RunFor(0.9);
   EXPECT_EQ(game->Money(), before);
   app.RunFor(0.2);
@@ -121,11 +121,11 @@ TEST_F(MinionSlot, CollectingTwiceIsIgnored) {
 
 TEST_F(MinionSlot, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
   PlayAndArrive(Stage({MinionType::Generic}));
-  FakeServant* truck = AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
+  FakeServant* truck = AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(3);
   game->SetFaithPoints(12);
   Minion* m = Slot(0);
-  DragTo(0, DropTarget::kFaith);
+  DragTo(0, ServantIds::kFaith);
   EXPECT_EQ(m->m_State, MinionState::Pray);
   EXPECT_EQ(game->FaithPoints(), 10);  // the generic's first prayer costs 2
   EXPECT_EQ(m->m_VisualAnim->CurAnimID(), static_cast<int>(MinionAnimID::Pray));
@@ -147,10 +147,10 @@ TEST_F(MinionSlot, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
 
 TEST_F(MinionSlot, PrayerRefusedWhenFaithIsShortOrTheCapIsReached) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}));
-  AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
+  AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(1);
   game->SetFaithPoints(1);  // the generic's first prayer costs 2
-  DragTo(0, DropTarget::kFaith);
+  DragTo(0, ServantIds::kFaith);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   EXPECT_EQ(game->FaithPoints(), 1);
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
@@ -174,9 +174,9 @@ TEST_F(MinionSlot, FreePrayerRisesAtOnceAndTheMinionIsNotLeftKneeling) {
 
 TEST_F(MinionSlot, FearServantTakesTheMinionAtOnce) {
   PlayAndArrive(Stage({MinionType::PremiumMonk}));
-  FakeServant* fear = AddServant(DropTarget::kFear, FakeServant::Kind::Fear);
+  FakeServant* fear = AddServant(ServantIds::kFear, FakeServant::Kind::Fear);
   Slot(0)->m_FaithLvl = 2;
-  DragTo(0, DropTarget::kFear);
+  DragTo(0, ServantIds::kFear);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Away);
   EXPECT_EQ(fear->m_LastIndex, static_cast<int>(MinionType::PremiumMonk));
   EXPECT_EQ(fear->m_LastFear, 3);
@@ -190,7 +190,7 @@ TEST_F(MinionSlot, PetrifiedMinionNeedsExactlyTwentyTaps) {
   EXPECT_EQ(m->m_State, MinionState::Petrified);
   EXPECT_EQ(m->m_VisualAnim->CurAnimID(), static_cast<int>(MinionAnimID::Petrified));
   // A drag does not start on stone.
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   EXPECT_EQ(audience->MinionSelected(), -1);
   EXPECT_FALSE(drag->OnDrag());
   for (int i = 0; i < 19; ++i) ASSERT_TRUE(app.TapNode(Body(0)));
@@ -206,9 +206,9 @@ TEST_F(MinionSlot, PetrifiedMinionNeedsExactlyTwentyTaps) {
 
 TEST_F(MinionSlot, RobotSelfDestructsThreeTicksAfterItsDrop) {
   PlayAndArrive(Stage({MinionType::Terminator}));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault);
   game->SetMoney(30);
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   EXPECT_EQ(game->Money(), 0);  // the 50 fee never leaves less than nothing
   EXPECT_EQ(Slot(0)->m_State, MinionState::Pray);
   EXPECT_TRUE(audience->NotAvailable(0));
@@ -220,9 +220,9 @@ TEST_F(MinionSlot, RobotSelfDestructsThreeTicksAfterItsDrop) {
 
 TEST_F(MinionSlot, RobotOnTheTruckCostsFaith) {
   PlayAndArrive(Stage({MinionType::Terminator}));
-  AddServant(DropTarget::kFaith, FakeServant::Kind::Truck);
+  AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
   game->SetFaithPoints(12);
-  DragTo(0, DropTarget::kFaith);
+  DragTo(0, ServantIds::kFaith);
   EXPECT_EQ(game->FaithPoints(), 0);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Pray);
 }
@@ -233,9 +233,9 @@ TEST_F(MinionSlot, FlyCursedMinionDiesInTheMiddleOfALongPayment) {
   EXPECT_TRUE(m->m_Cursed);
   EXPECT_EQ(m->m_VisualAnim->CurAnimID(), static_cast<int>(MinionAnimID::ScaredOutline));
   m->m_BaseData.m_GoldPerLvl = {12, 12};
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 12;
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 12;
   const int before = game->Money();
-  DragTo(0, DropTarget::kFortune);
+  DragTo(0, ServantIds::kFortune);
   app.RunUntil([&] { return m->m_State == MinionState::Away; }, 20.0);
   const int paid = game->Money() - before;
   EXPECT_GT(paid, 0);
@@ -256,8 +256,8 @@ TEST_F(MinionSlot, CurseDarkensTheBodyTickByTick) {
 
 TEST_F(MinionSlot, VictoryMakesEveryMinionPrayAndEndsTheCurseWithoutDeath) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}, PlagueType::TheFlies));
-  AddServant(DropTarget::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 5;
-  DragTo(1, DropTarget::kFortune);
+  AddServant(ServantIds::kFortune, FakeServant::Kind::Vault)->m_CollectTicks = 5;
+  DragTo(1, ServantIds::kFortune);
   const int money = game->Money();
   game->EndGame(EndType::Victory);
   EXPECT_EQ(Slot(0)->m_VisualAnim->CurAnimID(), static_cast<int>(MinionAnimID::Pray));

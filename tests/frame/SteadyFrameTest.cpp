@@ -100,10 +100,10 @@ TEST_F(SteadyFrameTest, ABusyStageAsksTheHeapForNothing) {
   auto dragTo = [&](int _slot, int _servant) {
     return app.Drag(audience->GetMinion(_slot)->m_VisualAnim->GetNode(), stage.zones[static_cast<size_t>(_servant)]);
   };
-  ASSERT_TRUE(dragTo(0, StageServant::kFortune));
+  ASSERT_TRUE(dragTo(0, ServantIds::kFortune));
   ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 5; }, 20.0));
-  ASSERT_TRUE(dragTo(1, StageServant::kFaith));
-  ASSERT_TRUE(dragTo(2, StageServant::kFear));
+  ASSERT_TRUE(dragTo(1, ServantIds::kFaith));
+  ASSERT_TRUE(dragTo(2, ServantIds::kFear));
   auto searching = [&] { return stage.seer.seer->State() == SeerContractor::AnimState::Searching; };
   ASSERT_TRUE(app.RunUntil([&] { return stage.seer.seer->State() == SeerContractor::AnimState::Waiting; }, 30.0));
   for (int i = 0; i < 5 && !searching(); ++i) {

@@ -183,8 +183,8 @@ class HudIncomeTest : public HudTest, public ::testing::WithParamInterface<Incom
 
 TEST_P(HudIncomeTest, IncomeLabelsReadThePerTickRateOfTheLevel) {
   const IncomeCase c = GetParam();
-  MakeMachine(DropTarget::kFortune, c.level);
-  MakeMachine(DropTarget::kFaith, c.level);
+  MakeMachine(ServantIds::kFortune, c.level);
+  MakeMachine(ServantIds::kFaith, c.level);
   Play(MakeStage({{RequirementType::Money, 100}}));
   EXPECT_TRUE(hud.money->m_CoinStackTxt->IsEnabled());
   EXPECT_EQ(hud.money->m_CoinRatioTxt->IsEnabled(), c.shown);
@@ -203,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, HudIncomeTest,
                          [](const auto& _info) { return "Level" + std::to_string(_info.param.level); });
 
 TEST_F(HudTest, BuyingTheTruckBringsUpTheFaithCounter) {
-  MachineProbe* truck = MakeMachine(DropTarget::kFaith, 0);
+  MachineProbe* truck = MakeMachine(ServantIds::kFaith, 0);
   Play(MakeStage({{RequirementType::Money, 100}}));
   EXPECT_FALSE(hud.faith->m_CoinStackTxt->IsEnabled());
   // As the truck does when it is bought and upgraded, through the machines' view of the display.
-  ServantHud* display = ServantHud::Registered();
+  ServantHud* display = Seam<ServantHud>::Get();
   ASSERT_EQ(display, static_cast<ServantHud*>(gui));
   truck->m_Level = 1;
   display->UpdateFaithRatio(truck->m_Level);
@@ -248,7 +248,7 @@ TEST_F(HudTest, CoinRatioFormats) {
 // --- shown and hidden through the stage ----------------------------------------------------------
 
 TEST_F(HudTest, DisplayHidesAtSetUpAndComesUpWithTheStart) {
-  MakeMachine(DropTarget::kFaith, 1);
+  MakeMachine(ServantIds::kFaith, 1);
   core.game->SetupStageData(MakeStage({{RequirementType::Money, 10}, {RequirementType::BloodGeneric, 2}}));
   EXPECT_FALSE(hud.money->m_CoinStackTxt->IsEnabled());
   EXPECT_FALSE(hud.faith->m_CoinStackTxt->IsEnabled());
@@ -398,7 +398,7 @@ class HudSoundTest : public HudTest {
 TEST_F(HudSoundTest, ARowFlashRingsTheSoulCollectedSound) {
   Play(MakeStage({{RequirementType::BloodGeneric, 3}, {RequirementType::BloodKing, 2}}));
   log().Clear();
-  ServantHud* display = ServantHud::Registered();
+  ServantHud* display = Seam<ServantHud>::Get();
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(display->RequirementUnitCount(), 5);
   display->RequirementUnitSoul(1, 1);  // a soul lands on the second row

@@ -82,7 +82,7 @@ class HudTest : public HudArtHolder, public SceneTest {
   MachineProbe* MakeMachine(int _id, int _level) {
     auto* machine = Make<MachineProbe>("Machine" + std::to_string(_id));
     machine->m_Level = _level;
-    DropTarget::Register(_id, machine, *machine);
+    Seam<DropTarget>::Register(machine, *machine, _id);
     return machine;
   }
 

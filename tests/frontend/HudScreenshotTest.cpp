@@ -39,8 +39,8 @@ class HudScreenshotTest : public HudTest {
 };
 
 TEST_F(HudScreenshotTest, FiveRequirementsAndTheCountersKeepToTheTopOfTheScreen) {
-  MakeMachine(DropTarget::kFortune, 2);
-  MakeMachine(DropTarget::kFaith, 1);
+  MakeMachine(ServantIds::kFortune, 2);
+  MakeMachine(ServantIds::kFaith, 1);
   StageData data = MakeStage({{RequirementType::Money, 400},
                               {RequirementType::BloodGeneric, 6},
                               {RequirementType::BloodSoldier, 3},

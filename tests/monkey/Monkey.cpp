@@ -16,7 +16,7 @@
 #include "content/data/JsonRecord.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
-#include "content/scene/StageOutcome.h"
+#include "run/StageOutcome.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "platform/backends/InputTape.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "content/data/ReplayFile.h"
+#include "run/ReplayFile.h"
 
 namespace df::monkey {
 

@@ -21,11 +21,11 @@ class MachineStub : public Component, public DropTarget {
  public:
   explicit MachineStub(int _servantID) : m_ServantID(_servantID) {}
   int m_ServantID;
-  void Awake() override { DropTarget::Register(m_ServantID, this, *this); }
+  void Awake() override { Seam<DropTarget>::Register(this, *this, m_ServantID); }
   void OnClick(int) override {
     AudienceManager* audience = AudienceManager::Instance();
     bool terminator = false;
-    if (m_ServantID == DropTarget::kFortune) {
+    if (m_ServantID == ServantIds::kFortune) {
       audience->CollectFromMinion(3, terminator);
     } else {
       audience->SetMinionToPray(terminator);
@@ -92,7 +92,7 @@ TEST_F(PlagueStageTest, ARobotDroppedOnAMachineCostsItsFeeTicksAndExplodes) {
     int money;
     int faith;
   };
-  for (const Case c : {Case{DropTarget::kFortune, 150, 60}, Case{DropTarget::kFaith, 200, 40}}) {
+  for (const Case c : {Case{ServantIds::kFortune, 150, 60}, Case{ServantIds::kFaith, 200, 40}}) {
     SCOPED_TRACE(c.servant);
     Node* machineNode = MakeNode("Machine" + std::to_string(c.servant));
     machineNode->AddComponent<MachineStub>(c.servant);

@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineReplay.h"
-#include "content/data/ReplayFile.h"
+#include "run/ReplayFile.h"
 #include "support/TempFolder.h"
 
 namespace df::test {

@@ -11,8 +11,8 @@
 
 #include "audience/AudienceManager.h"
 #include "audience/Minion.h"
-#include "content/data/ReplayFile.h"
-#include "content/scene/StageOutcome.h"
+#include "run/ReplayFile.h"
+#include "run/StageOutcome.h"
 #include "content/scene/StageScene.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"

@@ -44,7 +44,7 @@ class SceneryFixture : public StageFixture {
     StageCore core;
     core.game = game;
     core.rules = rules;
-    ConnectScenery(scenery, core, def);
+    ConnectScenery(core, def);
     app.Step();  // the scenery's first frame
   }
 

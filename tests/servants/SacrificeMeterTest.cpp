@@ -27,7 +27,7 @@ TEST_F(SacrificeMeterTest, ARobotInAnEmptyMachineFadesTheMeterInWithBrokenSlots)
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 0, 1, 0), {MinionType::Terminator});
   SacrificeMeter* meter = machines.meter;
   EXPECT_EQ(meter->m_CanvasGroup->m_Alpha, 0.0f);  // hidden at once at the set-up
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   EXPECT_TRUE(meter->m_IsVisible);
   app.RunFor(0.34);
   EXPECT_EQ(meter->m_CanvasGroup->m_Alpha, 1.0f);
@@ -39,7 +39,7 @@ TEST_F(SacrificeMeterTest, TheBrokenGuillotineHidesTheMeter) {
   StageData data = Stage({{RequirementType::BloodGeneric, 5}}, 0, 0, 1, 0);
   data.m_StageTicks = 2;
   PlayWith(data, {MinionType::Generic});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   app.RunFor(0.4);
   RunToTick(2);  // time-out: the machines break down
   ASSERT_TRUE(game->IsGameOver());

@@ -13,7 +13,7 @@ TEST_F(ServantFaithTest, BuyingShowsTheFaithCounterAndOpensTheFirstFaithLevel) {
   PlayWith(Stage({{RequirementType::Money, 1000}}, 0, 0, 0, 60));
   EXPECT_EQ(audience->m_MaxFaithLevel, 0);
   for (Image* part : faith->m_TruckParts) EXPECT_FALSE(part->IsEnabled());
-  ASSERT_TRUE(Press(Zone(StageServant::kFaith)));
+  ASSERT_TRUE(Press(Zone(ServantIds::kFaith)));
   EXPECT_EQ(game->Money(), 0);
   EXPECT_EQ(faith->Level(), 1);
   EXPECT_EQ(hud->faithShown, std::vector<bool>{true});
@@ -36,11 +36,11 @@ TEST_F(ServantFaithTest, APrayerPaidExactlyRaisesTheLevelAndTheShowPlaysOncePerC
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 2, 0, 0, 10), {MinionType::Generic, MinionType::Generic});
   game->m_FaithPerTick = {0, 0, 0, 0};
   Recorder<int32_t> beam(faith->m_FaithBeam->m_AnimEndCallback);
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
   EXPECT_TRUE(drag->m_SuccessfulDrop);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Pray);
   EXPECT_EQ(game->FaithPoints(), 5);
-  ASSERT_TRUE(DragTo(1, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFaith));
   EXPECT_EQ(game->FaithPoints(), 0);  // the second prayer costs exactly what was left
 
   app.RunFor(2.2);  // both prayers end within one cooldown
@@ -58,14 +58,14 @@ TEST_F(ServantFaithTest, APrayerPaidExactlyRaisesTheLevelAndTheShowPlaysOncePerC
 TEST_F(ServantFaithTest, TooFewFaithPointsShowTheWarningOnceAndSendTheMinionBack) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 1, 0, 0, 4), {MinionType::Generic});
   game->m_FaithPerTick = {0, 0, 0, 0};
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
   const double first = Time::Now();
   EXPECT_TRUE(drag->m_SuccessfulDrop);  // refused, but taken: no drag-end sound
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   EXPECT_EQ(game->FaithPoints(), 4);
   EXPECT_EQ(faith->m_NotEnoughFaithGroup->m_Alpha, 1.0f);
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
   // The warning runs 2.5 s from the first refusal; the later ones do not restart it.
   app.RunUntil([&] { return faith->m_NotEnoughFaithGroup->m_Alpha == 0.0f; }, 5.0);
   EXPECT_NEAR(Time::Now() - first, 2.5, 0.05);
@@ -75,7 +75,7 @@ TEST_F(ServantFaithTest, ARobotCostsFaithPointsNeverBelowZero) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 1, 0, 0, 12), {MinionType::Terminator});
   game->m_FaithPerTick = {0, 0, 0, 0};
   Recorder<> robots(faith->OnTerminatorActivated);
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
   EXPECT_EQ(game->FaithPoints(), 0);
   EXPECT_EQ(robots.Count(), 1);
   EXPECT_TRUE(faith->m_EMP_FX->IsPlaying());
@@ -85,7 +85,7 @@ TEST_F(ServantFaithTest, ARobotCostsFaithPointsNeverBelowZero) {
 TEST_F(ServantFaithTest, AMinionAtTheStagesCapCannotBeDropped) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 1, 0, 0, 100), {MinionType::Generic});
   Slot(0)->m_FaithLvl = 1;  // the cap of a level-1 truck
-  ASSERT_TRUE(app.Drag(SlotNode(0), Zone(StageServant::kFaith)));
+  ASSERT_TRUE(app.Drag(SlotNode(0), Zone(ServantIds::kFaith)));
   EXPECT_FALSE(drag->m_SuccessfulDrop);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   EXPECT_EQ(game->FaithPoints(), 100);

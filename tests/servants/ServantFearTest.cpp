@@ -30,7 +30,7 @@ TEST_F(ServantFearTest, ThePoolFillsToCapacityAndBooksBloodOnTheKindsRequirement
   Load(Stage({kFarMoney, {RequirementType::BloodGeneric, 5}}, 0, 0, 1, 0),
        {{MinionType::Generic, 0}, {MinionType::Generic, 1}, {MinionType::Generic, 2}, {MinionType::Generic, 0}});
   Recorder<bool, bool> shown(fear->OnUIVisibility());
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(DragTo(i, StageServant::kFear));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(DragTo(i, ServantIds::kFear));
   EXPECT_EQ(ServantsFixture::Slot(0)->m_State, MinionState::Away);
   // Capacity 3 at level 1; 1 + 2 + 3 fills the copy's 5 and the overshoot is lost.
   EXPECT_EQ(fear->m_SacrificePool, (std::vector<Entry>{{RequirementType::BloodGeneric, 1, 1, 0},
@@ -41,7 +41,7 @@ TEST_F(ServantFearTest, ThePoolFillsToCapacityAndBooksBloodOnTheKindsRequirement
   EXPECT_EQ(rules->m_StageRequirements[1].CurValue(), 0);  // the stage hears of it at the sacrifice
   EXPECT_EQ(shown.Calls(), (std::vector<std::tuple<bool, bool>>{{true, false}}));  // the first entry only
 
-  ASSERT_TRUE(DragTo(3, StageServant::kFear));  // full: the zone is shut
+  ASSERT_TRUE(DragTo(3, ServantIds::kFear));  // full: the zone is shut
   EXPECT_EQ(fear->PoolCount(), 3);
   EXPECT_EQ(ServantsFixture::Slot(3)->m_State, MinionState::Idle);
 
@@ -53,7 +53,7 @@ TEST_F(ServantFearTest, ThePoolFillsToCapacityAndBooksBloodOnTheKindsRequirement
 TEST_F(ServantFearTest, BloodNoRequirementTakesIsWaste) {
   Load(Stage({kFarMoney, {RequirementType::BloodGeneric, 1}}, 0, 0, 2, 0),
        {{MinionType::PremiumMonk, 1}, {MinionType::Obstacle, 0}, {MinionType::Generic, 0}, {MinionType::Generic, 2}});
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(DragTo(i, StageServant::kFear));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(DragTo(i, ServantIds::kFear));
   EXPECT_EQ(fear->m_SacrificePool,
             (std::vector<Entry>{{RequirementType::BooldMonk, -1, 0, 2},     // the stage asks no monk blood
                                {RequirementType::MAX, -1, 0, 1},           // a false worshipper is all waste
@@ -65,9 +65,9 @@ TEST_F(ServantFearTest, ARobotBreaksEveryFreeSlot) {
   Load(Stage({kFarMoney}, 0, 0, 2, 0), {{MinionType::Generic, 0}, {MinionType::Generic, 0}, {MinionType::Terminator, 0}});
   Recorder<int> broken(fear->OnSlotBroken());
   Recorder<> robots(fear->OnTerminatorActivated);
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
-  ASSERT_TRUE(DragTo(1, StageServant::kFear));
-  ASSERT_TRUE(DragTo(2, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(2, ServantIds::kFear));
   // Capacity 5 at level 2: entries 2, 3 and 4 become trash.
   EXPECT_EQ(broken.Values(), (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(robots.Count(), 1);
@@ -81,8 +81,8 @@ TEST_F(ServantFearTest, ASacrificeStrikesTopDownFliesSoulsAndReopensAfterTheClos
   hud->rows = 2;
   Load(Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0),
        {{MinionType::Generic, 1}, {MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
-  ASSERT_TRUE(DragTo(1, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFear));
   Recorder<bool> trigger(fear->OnSacrificeTrigger);
   Recorder<RequirementType> sacrificed(fear->OnMinionSacrificed);
   SacrificeMeter* meter = machines.meter;
@@ -110,7 +110,7 @@ TEST_F(ServantFearTest, ASacrificeStrikesTopDownFliesSoulsAndReopensAfterTheClos
   // A drop while the machine is closed sends the minion back.
   audience->SpawnMinion(MinionType::Generic);
   WalkIn();
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   EXPECT_EQ(ServantsFixture::Slot(0)->m_State, MinionState::Idle);
   EXPECT_EQ(fear->PoolCount(), 2);
   // Closed for the fear statue's 6 seconds at level 1, then open and empty.
@@ -124,7 +124,7 @@ TEST_F(ServantFearTest, ASacrificeStrikesTopDownFliesSoulsAndReopensAfterTheClos
 
 TEST_F(ServantFearTest, TheSacrificeThatCompletesTheStageWinsItAndClosesTheMachine) {
   Load(Stage({{RequirementType::BloodGeneric, 2}}, 0, 0, 1, 0), {{MinionType::Generic, 1}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_TRUE(PressMeter());
   EXPECT_TRUE(game->IsGameOver());
   EXPECT_EQ(hud->jazzy, 1);
@@ -138,7 +138,7 @@ TEST_F(ServantFearTest, ASacrificeAfterTheStageEndedCountsNothing) {
   StageData data = Stage({{RequirementType::BloodGeneric, 2}}, 0, 0, 1, 0);
   data.m_StageTicks = 3;
   Load(data, {{MinionType::Generic, 1}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   RunToTick(3);
   ASSERT_TRUE(game->IsGameOver());
   fear->OnClick(1);
@@ -148,7 +148,7 @@ TEST_F(ServantFearTest, ASacrificeAfterTheStageEndedCountsNothing) {
 
   // A stage won by its money: a sacrifice pressed afterwards must not clear it a second time.
   Load(Stage({{RequirementType::Money, 20}, {RequirementType::BloodGeneric, 2}}, 0, 0, 1, 0), {{MinionType::Generic, 1}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_TRUE(PressMeter());  // the blood is in, the money is not
   app.RunUntil([&] { return fear->m_Interactable; }, 8.0);
   game->AddMoney(20);
@@ -161,7 +161,7 @@ TEST_F(ServantFearTest, ASacrificeAfterTheStageEndedCountsNothing) {
 TEST_F(ServantFearTest, SoulsOfALeftStageLandOnNoRow) {
   hud->rows = 2;
   Load(Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0), {{MinionType::Generic, 2}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_TRUE(PressMeter());
   // The strikes begin; the player leaves for the next stage while the souls are in the air.
   app.RunUntil([&] { return machines.meter->m_Faces[0]->CurAnimID() == SacrificeMeter::Skull; }, 3.0);
@@ -179,14 +179,14 @@ TEST_F(ServantFearTest, SoulsOfALeftStageLandOnNoRow) {
 TEST_F(ServantFearTest, TheBladesOfALeftStageDoNotFallOnTheNext) {
   const StageData data = Stage({kFarMoney, {RequirementType::BloodGeneric, 9}}, 0, 0, 1, 0);
   Load(data, {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
-  ASSERT_TRUE(DragTo(1, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFear));
   app.RunFor(0.4);
   ASSERT_TRUE(PressMeter());
   // The first strike falls (on the empty top slot of three), then the stage is set up again.
   ASSERT_TRUE(app.RunUntil([&] { return fear->m_GuillotineAnim->CurAnimID() == ServantFear::StrikeEmpty; }, 2.0));
   Load(data, {{MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_EQ(fear->PoolCount(), 1);
   SacrificeMeter* meter = machines.meter;
   bool struck = false;
@@ -205,7 +205,7 @@ TEST_F(ServantFearTest, TheBladesOfALeftStageDoNotFallOnTheNext) {
 
 TEST_F(ServantFearTest, CarryingAMinionLocksTheMetersTrigger) {
   Load(Stage({kFarMoney}, 0, 0, 1, 0), {{MinionType::Generic, 0}, {MinionType::Generic, 0}});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   Button* trigger = machines.meter->m_Buttons[0];
   EXPECT_TRUE(trigger->m_Interactable);
   Vector2 from;

@@ -17,13 +17,13 @@ TEST_F(ServantFortuneTest, BuyingNeedsThePriceAndShowsTheVault) {
   EXPECT_EQ(tag->m_Images[0]->m_Sprite, tag->m_InactiveBG);
   EXPECT_FALSE(fortune->m_Vault->IsEnabled());
 
-  ASSERT_TRUE(Press(Zone(StageServant::kFortune)));
+  ASSERT_TRUE(Press(Zone(ServantIds::kFortune)));
   EXPECT_EQ(fortune->Level(), 0);
   EXPECT_EQ(game->Money(), 39);
 
   game->AddMoney(1);  // exactly the price
   EXPECT_EQ(tag->m_Images[0]->m_Sprite, tag->m_ActiveBG);
-  ASSERT_TRUE(Press(Zone(StageServant::kFortune)));
+  ASSERT_TRUE(Press(Zone(ServantIds::kFortune)));
   EXPECT_EQ(game->Money(), 0);
   EXPECT_EQ(fortune->Level(), 1);
   EXPECT_FALSE(tag->IsShown());
@@ -48,7 +48,7 @@ TEST_F(ServantFortuneTest, ADroppedMinionPaysOverTheStatuesTicksAndLeaves) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 1, 0, 0, 0), {MinionType::Generic});
   game->m_FortunePerTick = {0, 0, 0, 0};  // only the minion's coins count here
   Recorder<int32_t> money(game->OnMoneyChange);
-  ASSERT_TRUE(DragTo(0, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFortune));
   EXPECT_TRUE(drag->m_SuccessfulDrop);
   EXPECT_EQ(Slot(0)->m_State, MinionState::GiveMoney);
   EXPECT_EQ(audience->MinionSelected(), -1);
@@ -62,13 +62,13 @@ TEST_F(ServantFortuneTest, ADroppedMinionPaysOverTheStatuesTicksAndLeaves) {
 TEST_F(ServantFortuneTest, AVaultNotBoughtOrAFalseWorshipperLeavesTheMinionIdle) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 0, 0, 0), {MinionType::Generic});
   game->m_FortunePerTick = {0, 0, 0, 0};
-  ASSERT_TRUE(DragTo(0, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFortune));
   EXPECT_FALSE(drag->m_SuccessfulDrop);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
   EXPECT_EQ(game->Money(), 0);
 
   PlayWith(Stage({{RequirementType::Money, 100000}}, 1, 0, 0, 0), {MinionType::Obstacle});
-  ASSERT_TRUE(app.Drag(SlotNode(0), Zone(StageServant::kFortune), 10));
+  ASSERT_TRUE(app.Drag(SlotNode(0), Zone(ServantIds::kFortune), 10));
   // Picking a false worshipper up changes nothing on the vault: its zone stays shut.
   EXPECT_FALSE(drag->m_SuccessfulDrop);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
@@ -78,7 +78,7 @@ TEST_F(ServantFortuneTest, ARobotCostsTheFeeAndSetsOffTheEmp) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 1, 0, 0, 30), {MinionType::Terminator});
   game->m_FortunePerTick = {0, 0, 0, 0};
   Recorder<> robots(fortune->OnTerminatorActivated);
-  ASSERT_TRUE(DragTo(0, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFortune));
   EXPECT_EQ(game->Money(), 0);
   EXPECT_EQ(robots.Count(), 1);
   EXPECT_TRUE(fortune->m_EMP_FX->IsPlaying());

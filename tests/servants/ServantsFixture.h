@@ -57,8 +57,8 @@ class HudProbe : public Component, public ServantHud {
   int rows = 0;
 
  protected:
-  void Awake() override { ServantHud::Register(this, *this); }
-  void OnDestroy() override { ServantHud::Unregister(this); }
+  void Awake() override { Seam<ServantHud>::Register(this, *this); }
+  void OnDestroy() override { Seam<ServantHud>::Unregister(this); }
 };
 
 class ServantsFixture : public StageFixture {

@@ -69,7 +69,7 @@ class StagePlayTest : public SceneTest {
     MinionData& plain = audience->m_MinionsData[static_cast<size_t>(MinionType::Generic)];
     plain.m_PrayTime = {5, 10, 20};
     plain.m_GoldPerLvl = {3, 6, 12, 24};
-    stage.servants.statues->GetStatue(StageServant::kFortune)->m_StatueData.m_Costs = {40, 120, 300};
+    stage.servants.statues->GetStatue(ServantIds::kFortune)->m_StatueData.m_Costs = {40, 120, 300};
   }
 
   void Open(int _world, int _stage) {
@@ -96,8 +96,8 @@ class StagePlayTest : public SceneTest {
 
 TEST_F(StagePlayTest, Stage1_1IsWonThroughDragsAndCountsItsClear) {
   Open(0, 0);
-  ASSERT_TRUE(DragTo(0, StageServant::kFortune));
-  ASSERT_TRUE(DragTo(1, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFortune));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFortune));
   EXPECT_EQ(Sounds("MINION_DROP_FORTUNE"), 2);
   ASSERT_TRUE(app.RunUntil([&] { return game->IsGameOver(); }, 200.0));
   EXPECT_EQ(rules->m_StageRequirements[0].CurValue(), 100);
@@ -138,7 +138,7 @@ TEST_F(StagePlayTest, ARobotDroppedOnTheTruckSelfDestructsForItsFee) {
   ASSERT_GE(robot, 0);
   ASSERT_TRUE(app.RunUntil([&] { return Slot(robot)->m_State == MinionState::Idle; }, 10.0));
   game->SetFaithPoints(12);
-  ASSERT_TRUE(DragTo(robot, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(robot, ServantIds::kFaith));
   EXPECT_EQ(game->FaithPoints(), 0);  // the fee, never below 0
   EXPECT_EQ(Sounds("ROBOT_EMP"), 1);
   // It counts down to its explosion and frees its slot; no prayer came of it.
@@ -154,21 +154,21 @@ TEST_P(Stage4_3, GoldNeedsEveryMachineAndAStatueUpgrade) {
   Open(0, 5);
   ServantsScene& machines = stage.servants;
   if (upgrade) {
-    ASSERT_TRUE(app.TapNode(machines.statueButtons[StageServant::kFortune]));  // 120: the vault yields 3 a tick
+    ASSERT_TRUE(app.TapNode(machines.statueButtons[ServantIds::kFortune]));  // 120: the vault yields 3 a tick
     EXPECT_EQ(machines.fortune->Level(), 2);
   }
   // The fourth worshipper goes to the vault at once; three pray once each, one by one as the
   // truck's faith points come in, then go to the guillotine.
-  ASSERT_TRUE(DragTo(3, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(3, ServantIds::kFortune));
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 5; }, 30.0));
-    ASSERT_TRUE(DragTo(i, StageServant::kFaith));
+    ASSERT_TRUE(DragTo(i, ServantIds::kFaith));
     ASSERT_EQ(Slot(i)->m_State, MinionState::Pray);
   }
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(app.RunUntil([&] { return Slot(i)->m_State == MinionState::Idle; }, 10.0));
     ASSERT_EQ(Slot(i)->m_FaithLvl, 1);
-    ASSERT_TRUE(DragTo(i, StageServant::kFear));
+    ASSERT_TRUE(DragTo(i, ServantIds::kFear));
   }
   EXPECT_EQ(machines.fear->PoolCount(), 3);
   ASSERT_TRUE(app.TapNode(machines.meterButtons[0]));
@@ -199,16 +199,16 @@ TEST_F(StagePlayTest, Stage4_3IsWonToGoldWithTapsOnly) {
     if (!stage.drag->OnDrag()) return false;
     return app.TapNode(stage.zones[static_cast<size_t>(_servant)]);
   };
-  ASSERT_TRUE(app.TapNode(machines.statueButtons[StageServant::kFortune]));
-  ASSERT_TRUE(carry(3, StageServant::kFortune));
+  ASSERT_TRUE(app.TapNode(machines.statueButtons[ServantIds::kFortune]));
+  ASSERT_TRUE(carry(3, ServantIds::kFortune));
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 5; }, 30.0));
-    ASSERT_TRUE(carry(i, StageServant::kFaith));
+    ASSERT_TRUE(carry(i, ServantIds::kFaith));
     ASSERT_EQ(Slot(i)->m_State, MinionState::Pray);
   }
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(app.RunUntil([&] { return Slot(i)->m_State == MinionState::Idle; }, 10.0));
-    ASSERT_TRUE(carry(i, StageServant::kFear));
+    ASSERT_TRUE(carry(i, ServantIds::kFear));
   }
   EXPECT_EQ(machines.fear->PoolCount(), 3);
   ASSERT_TRUE(app.TapNode(machines.meterButtons[0]));
@@ -243,12 +243,12 @@ TEST_F(StageScreenshotTest, EveryMachineShowsItsWork) {
   std::shared_ptr<Texture> before = Shoot("start");
   ASSERT_TRUE(before);
   ASSERT_TRUE(app.RunUntil([&] { return game->FaithPoints() >= 10; }, 30.0));
-  ASSERT_TRUE(DragTo(0, StageServant::kFaith));
-  ASSERT_TRUE(DragTo(1, StageServant::kFaith));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFaith));
+  ASSERT_TRUE(DragTo(1, ServantIds::kFaith));
   ASSERT_TRUE(app.RunUntil([&] { return Slot(0)->m_State == MinionState::Idle; }, 10.0));
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
-  ASSERT_TRUE(DragTo(2, StageServant::kFear));
-  ASSERT_TRUE(DragTo(3, StageServant::kFortune));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(2, ServantIds::kFear));
+  ASSERT_TRUE(DragTo(3, ServantIds::kFortune));
   app.RunFor(0.5);
   std::shared_ptr<Texture> working = Shoot("working");
   ASSERT_TRUE(working);

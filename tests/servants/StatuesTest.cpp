@@ -70,7 +70,7 @@ TEST_F(StatuesTest, TheStatuesBonusesFollowTheirLevels) {
 
 TEST_F(StatuesTest, UpgradingTheGuillotineWidensThePoolAtOnce) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 0, 1, 140), {MinionType::Generic});
-  ASSERT_TRUE(DragTo(0, StageServant::kFear));
+  ASSERT_TRUE(DragTo(0, ServantIds::kFear));
   ASSERT_TRUE(PressStatue(2));
   EXPECT_EQ(fear->Capacity(), 5);
   EXPECT_EQ(machines.meter->m_Size, 5);
@@ -116,7 +116,7 @@ TEST_F(StatuesTest, AStageThatBlocksUpgradesShowsNoPriceAndBuyingFlashes) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(PriceShown(i)) << "statue " << i;
   ASSERT_TRUE(PressStatue(0));
   EXPECT_EQ(fortune->Level(), 1);
-  ASSERT_TRUE(Press(Zone(StageServant::kFear)));  // buying is still allowed
+  ASSERT_TRUE(Press(Zone(ServantIds::kFear)));  // buying is still allowed
   EXPECT_EQ(fear->Level(), 1);
   EXPECT_FALSE(PriceShown(2));
   EXPECT_FALSE(statues->GetStatue(2)->m_BrightAnim[0]->m_AnimationDone);

@@ -221,7 +221,7 @@ class FixedWave : public Trackable, public StageTerminatorWave {
 
 TEST_F(SeerFixture, TheTerminatorPlagueSlipsARobotIntoOneScreenOncePerRound) {
   FixedWave wave;
-  StageTerminatorWave::Register(&wave, wave);
+  Seam<StageTerminatorWave>::Register(&wave, wave);
   StageData data = MakeStage();
   data.m_InitFreeMinions = true;
   data.m_Plague = PlagueType::Terminator;
@@ -250,7 +250,7 @@ TEST_F(SeerFixture, TheTerminatorPlagueSlipsARobotIntoOneScreenOncePerRound) {
   Play(data);
   EXPECT_EQ(wave.frequencies.size(), 1u);
   EXPECT_FALSE(Screen(2)->m_IsTerminator);
-  StageTerminatorWave::Unregister(&wave);
+  Seam<StageTerminatorWave>::Unregister(&wave);
 }
 
 }  // namespace

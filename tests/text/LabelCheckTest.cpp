@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/demo/DemoScene.h"
+#include "examples/DemoScene.h"
 #include "content/scene/StageCoreBuilder.h"
 #include "content/scene/LanguageBuilder.h"
 #include "platform/ui/Canvas.h"

@@ -17,7 +17,7 @@ TEST_F(StageRunTest, CurrentIsTheRegisteredNumberWhileItsOwnerLives) {
   EXPECT_EQ(StageRun::Current(), 0);
   auto* owner = Make<RunOwner>("GameManager");
   run = 254;
-  StageRun::Register(&run, owner);
+  Seam<const StageRun>::Register(&run, *owner);
   EXPECT_EQ(StageRun::Current(), 254);
   ++run;
   EXPECT_EQ(StageRun::Current(), 255);
@@ -28,7 +28,7 @@ TEST_F(StageRunTest, CurrentIsTheRegisteredNumberWhileItsOwnerLives) {
   Scene::Destroy(owner->GetNode());
   app.Step();
   EXPECT_EQ(StageRun::Current(), 0);  // a destroyed owner's number is never read
-  StageRun::Register(nullptr, nullptr);
+  Seam<const StageRun>::Unregister(&run);
   EXPECT_EQ(StageRun::Current(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "content/data/StageTableLoader.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "vocabulary/Constants.h"
@@ -130,6 +131,38 @@ bool StageTableLoader::Load(const std::filesystem::path& _file, std::vector<Stag
 
 bool StageTableLoader::Load(const std::filesystem::path& _file, StageControl& _into) {
   return Load(_file, _into.m_StageWorlds);
+}
+
+std::string StageTableLoader::DescribeStage(const StageData& _s) {
+  std::string reqs;
+  for (const StageData::Requirement& r : _s.m_Requirements) {
+    if (!reqs.empty()) reqs += ", ";
+    reqs += std::string(EnumName(r.m_ReqType)) + " " + std::to_string(r.m_Value);
+  }
+  std::string switches;
+  const auto flag = [&](bool _on, const char* _name) {
+    if (!_on) return;
+    if (!switches.empty()) switches += " ";
+    switches += _name;
+  };
+  flag(_s.m_BlockCharacterSelection, "no-selection");
+  flag(_s.m_BlockStatueUpgrade, "no-statues");
+  flag(_s.m_InitFreeMinions, "free-round");
+  flag(_s.m_CantPurchaseMinions, "no-buying");
+  flag(_s.m_InstaSpawn, "insta-spawn");
+  flag(_s.m_EnableSearchBoost, "boost");
+  flag(_s.m_SoulStay, "soul-stay");
+  if (switches.empty()) switches = "-";
+  std::string plague = _s.m_Plague == PlagueType::MAX ? "-" : std::string(EnumName(_s.m_Plague));
+  if (_s.m_Plague == PlagueType::Terminator) plague += " 1/" + std::to_string(_s.m_TerminatorFrequency);
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "%d.%-2d god %d  machines %d/%d/%d  money %4d  ticks %3d gold<%3d silver<%3d  %-22s %-40s %s  tutorial %s",
+                _s.m_WorldID + 1, _s.m_ID + 1, _s.m_GodID, _s.m_ServantFortuneLvl, _s.m_ServantFaithLvl,
+                _s.m_ServantFearLvl, _s.m_InitialMoney, _s.m_StageTicks, _s.m_SilverTick, _s.m_BronzeTick,
+                plague.c_str(), reqs.c_str(), switches.c_str(),
+                _s.m_TutoIndex < 0 ? "-" : std::to_string(_s.m_TutoIndex).c_str());
+  return line;
 }
 
 }  // namespace df

@@ -34,6 +34,14 @@ class StageTableLoader {
   /// Reads a parsed table.
   static bool Read(const Json& _root, const std::string& _name, std::vector<StageWorld>& _worlds,
                    ContentErrors& _errors);
+
+  /// The header line of the stage list (--list-stages), naming the columns of DescribeStage.
+  static constexpr const char* kListHeader =
+      "stage god machines(vault/truck/guillotine) money ticks(limit, gold before, silver before) plague requirements "
+      "switches tutorial";
+  /// One line of the stage list: the stage's god, machines, money, ticks, plague, requirements,
+  /// switches and tutorial as a person reads them.
+  static std::string DescribeStage(const StageData& _stage);
 };
 
 }  // namespace df

@@ -83,7 +83,7 @@ DragNDropManager* BuildDragInput(Node* _parent, Node* _cursorLayer, ArtLibrary& 
 std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropManager& _drag, const DropZonesDef& _def) {
   static constexpr const char* kNames[3] = {"FortuneVaultZone", "FaithTruckZone", "FearGuillotineZone"};
   std::array<Node*, 3> zones{};
-  for (int id = 0; id < DropTarget::kCount; ++id) {
+  for (int id = 0; id < ServantIds::kCount; ++id) {
     Node* zone =
         MakeElement(_canvas, {.name = kNames[id], .centre = _def.centres[static_cast<size_t>(id)], .size = _def.size});
     // The whole area where the machine will stand takes the pointer; it draws nothing itself. The

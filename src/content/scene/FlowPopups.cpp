@@ -7,7 +7,6 @@
 #include "content/art/Palette.h"
 #include "content/art/PlagueIconArt.h"
 #include "content/scene/AnimTable.h"
-#include "content/scene/FlowWidgets.h"
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
 #include "core/GameManager.h"
@@ -42,25 +41,38 @@ constexpr Vector2 kRowSize{150.0f, 50.0f};
 constexpr float kUnit = 90.0f;
 
 UIRequirementUnit* BriefingRow(Node* _parent, ArtLibrary& _art, int _index, Vector2 _pos) {
-  Node* node = flow::Element(_parent, "Requirement" + std::to_string(_index), _pos, kRowSize, kTop);
+  Node* node = MakeElement(
+      _parent, {.name = "Requirement" + std::to_string(_index), .centre = _pos, .size = kRowSize, .anchor = kTop});
   auto* row = node->AddComponent<UIRequirementUnit>();
   row->m_CompleteColor = Color::White();
-  row->m_Background = flow::Picture(flow::Element(node, "Panel", {0, 0}, kRowSize), RequirementRowPanel(_art, kRowSize));
-  Node* icon = flow::Element(node, "Icon", {-kRowSize.x * 0.5f + 22.0f, 1.0f}, {48, 48});
+  row->m_Background =
+      AddImage(MakeElement(node, {.name = "Panel", .centre = {0, 0}, .size = kRowSize, .anchor = kMiddle}),
+               {.sprite = RequirementRowPanel(_art, kRowSize)});
+  Node* icon = MakeElement(
+      node, {.name = "Icon", .centre = {-kRowSize.x * 0.5f + 22.0f, 1.0f}, .size = {48, 48}, .anchor = kMiddle});
   icon->SetLocalScale({0.74f, 0.74f, 1.0f});
-  row->m_Icon = flow::Picture(icon, RequirementIcon(_art, 0));
-  row->m_Text = flow::Label(flow::Element(node, "Amount", {16.0f, 0.0f}, {kRowSize.x - 44.0f, 28.0f}), 22, Color::White());
+  row->m_Icon = AddImage(icon, {.sprite = RequirementIcon(_art, 0)});
+  row->m_Text = AddText(
+      MakeElement(node,
+                  {.name = "Amount", .centre = {16.0f, 0.0f}, .size = {kRowSize.x - 44.0f, 28.0f}, .anchor = kMiddle}),
+      {.fontSize = 22, .color = Color::White()});
   return row;
 }
 
 UIDataUnit* StartingUnit(Node* _group, const std::string& _name, const Sprite* _icon, bool _withNumber) {
-  Node* node = flow::Element(_group, _name, {0, 0}, {kUnit, kUnit}, {0.0f, 0.5f});
+  Node* node = MakeElement(_group, {.name = _name, .centre = {0, 0}, .size = {kUnit, kUnit}, .anchor = {0.0f, 0.5f}});
   auto* layout = node->AddComponent<LayoutElement>();
   layout->m_PreferredWidth = kUnit;
   layout->m_PreferredHeight = kUnit;
   auto* unit = node->AddComponent<UIDataUnit>();
-  unit->m_Icon = flow::Picture(flow::Element(node, "Icon", {0.0f, _withNumber ? 12.0f : 0.0f}, {56, 56}), _icon);
-  if (_withNumber) unit->m_Text = flow::Label(flow::Element(node, "Amount", {0.0f, -30.0f}, {kUnit, 26.0f}), 20, palette::kGold);
+  unit->m_Icon = AddImage(
+      MakeElement(node,
+                  {.name = "Icon", .centre = {0.0f, _withNumber ? 12.0f : 0.0f}, .size = {56, 56}, .anchor = kMiddle}),
+      {.sprite = _icon});
+  if (_withNumber)
+    unit->m_Text = AddText(
+        MakeElement(node, {.name = "Amount", .centre = {0.0f, -30.0f}, .size = {kUnit, 26.0f}, .anchor = kMiddle}),
+        {.fontSize = 20, .color = palette::kGold});
   return unit;
 }
 
@@ -68,7 +80,7 @@ UIDataUnit* StartingUnit(Node* _group, const std::string& _name, const Sprite* _
 /// element. Ray players get _resets reset animations first (ray i resets with i, plays i + 1).
 ImageAnim* Decoration(Node* _parent, const std::string& _name, Vector2 _pos, Vector2 _size, const Sprite* _sprite,
                       std::vector<SAnimGoal> _celebrate, int _resets = 1, float _rotation = 0.0f) {
-  Node* node = flow::Element(_parent, _name, _pos, _size);
+  Node* node = MakeElement(_parent, {.name = _name, .centre = _pos, .size = _size, .anchor = kMiddle});
   node->SetLocalRotation({0, 0, _rotation});
   std::vector<AnimDef> anims;
   for (int i = 0; i < _resets; ++i) {
@@ -92,10 +104,13 @@ std::vector<SAnimGoal> Spin(const Sprite* _s, float _seconds, float _alpha) {
 
 /// The title banner with its localised text laid over it.
 Image* Header(Node* _parent, ArtLibrary& _art, bool _victory, Vector2 _pos) {
-  Node* node = flow::Element(_parent, _victory ? "HeaderVic" : "HeaderDef", _pos, {420, 110}, kTop);
-  Image* image = flow::Picture(node, flowart::Banner(_art, _victory));
-  flow::Translated(flow::Element(node, "Title", {0.0f, 10.0f}, {320, 60}), Txt(_victory ? TextKey::ResultsVictory : TextKey::ResultsDefeat),
-             40, _victory ? palette::kInk : palette::kParchment);
+  Node* node = MakeElement(
+      _parent, {.name = _victory ? "HeaderVic" : "HeaderDef", .centre = _pos, .size = {420, 110}, .anchor = kTop});
+  Image* image = AddImage(node, {.sprite = flowart::Banner(_art, _victory)});
+  AddText(MakeElement(node, {.name = "Title", .centre = {0.0f, 10.0f}, .size = {320, 60}, .anchor = kMiddle}),
+          {.fontSize = 40,
+           .color = _victory ? palette::kInk : palette::kParchment,
+           .translate = Txt(_victory ? TextKey::ResultsVictory : TextKey::ResultsDefeat)});
   return image;
 }
 
@@ -149,21 +164,31 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_PPAnim = parts.animation;
   ui->m_IPHXFullSize = {kBriefingPlague.x, kBriefingPlague.y + 40.0f};
 
-  ui->m_WorldName = flow::Label(flow::Element(panel, "WorldName", {0, -52}, {400, 44}, kTop), 32, palette::kGold);
-  ui->m_StageNumber = flow::Label(flow::Element(panel, "StageNumber", {0, -92}, {300, 32}, kTop), 24);
-  Node* reqs = flow::Element(panel, "Requirements", {0, -224}, {440, 200}, kTop);
-  flow::Translated(flow::Element(reqs, "Caption", {0, -16}, {400, 30}, kTop), Txt(TextKey::BriefingRequirements), 22, palette::kLilac);
+  ui->m_WorldName =
+      AddText(MakeElement(panel, {.name = "WorldName", .centre = {0, -52}, .size = {400, 44}, .anchor = kTop}),
+              {.fontSize = 32, .color = palette::kGold});
+  ui->m_StageNumber =
+      AddText(MakeElement(panel, {.name = "StageNumber", .centre = {0, -92}, .size = {300, 32}, .anchor = kTop}),
+              {.fontSize = 24});
+  Node* reqs = MakeElement(panel, {.name = "Requirements", .centre = {0, -224}, .size = {440, 200}, .anchor = kTop});
+  AddText(MakeElement(reqs, {.name = "Caption", .centre = {0, -16}, .size = {400, 30}, .anchor = kTop}),
+          {.fontSize = 22, .color = palette::kLilac, .translate = Txt(TextKey::BriefingRequirements)});
   for (int i = 0; i < 6; ++i) {
     ui->m_RequirementsDataUnits.push_back(
         BriefingRow(reqs, _art, i, {i % 2 == 0 ? -82.0f : 82.0f, -62.0f - static_cast<float>(i / 2) * 56.0f}));
   }
   // The plague section, between the requirements and the starting conditions.
-  Node* plague = flow::Element(panel, "Plague", {0, -400}, {440, 170}, kTop);
-  ui->m_PlagueHeaderCnvGroup = flow::Group(plague, false);
-  ui->m_PlagueIcon = flow::Picture(flow::Element(plague, "Icon", {-160, 10}, {88, 88}), PlagueBadge(_art, 0));
-  ui->m_PlagueHeader = flow::Label(flow::Element(plague, "Name", {50, 56}, {320, 36}), 26, palette::kRune);
-  ui->m_PlagueDesc = flow::Label(flow::Element(plague, "Desc", {50, -18}, {320, 110}), 18, palette::kParchment, TextAnchor::UpperCenter,
-                           FontStyle::Normal);
+  Node* plague = MakeElement(panel, {.name = "Plague", .centre = {0, -400}, .size = {440, 170}, .anchor = kTop});
+  ui->m_PlagueHeaderCnvGroup = AddGroup(plague, false);
+  ui->m_PlagueIcon =
+      AddImage(MakeElement(plague, {.name = "Icon", .centre = {-160, 10}, .size = {88, 88}, .anchor = kMiddle}),
+               {.sprite = PlagueBadge(_art, 0)});
+  ui->m_PlagueHeader =
+      AddText(MakeElement(plague, {.name = "Name", .centre = {50, 56}, .size = {320, 36}, .anchor = kMiddle}),
+              {.fontSize = 26, .color = palette::kRune});
+  ui->m_PlagueDesc = AddText(
+      MakeElement(plague, {.name = "Desc", .centre = {50, -18}, .size = {320, 110}, .anchor = kMiddle}),
+      {.fontSize = 18, .color = palette::kParchment, .align = TextAnchor::UpperCenter, .style = FontStyle::Normal});
   auto* toggle = reqs->AddComponent<ToggleGOPosition>();
   toggle->m_TargetGO = reqs;
   toggle->m_PosOff = {0, -224};
@@ -171,9 +196,10 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_Toggles.push_back(toggle);
 
   // Bottom: the starting conditions, the clock, the buttons.
-  flow::Translated(flow::Element(panel, "StartingCaption", {0, 292}, {400, 28}, kBottom), Txt(TextKey::BriefingStartingConditions), 20,
-             palette::kLilac);
-  Node* group = flow::Element(panel, "StartingConditions", {0, 236}, {kUnit, kUnit}, kBottom);
+  AddText(MakeElement(panel, {.name = "StartingCaption", .centre = {0, 292}, .size = {400, 28}, .anchor = kBottom}),
+          {.fontSize = 20, .color = palette::kLilac, .translate = Txt(TextKey::BriefingStartingConditions)});
+  Node* group =
+      MakeElement(panel, {.name = "StartingConditions", .centre = {0, 236}, .size = {kUnit, kUnit}, .anchor = kBottom});
   auto* layout = group->AddComponent<HorizontalLayoutGroup>();
   layout->m_ChildAlignment = TextAnchor::MiddleCenter;
   ui->m_StartingConditionsGroup = group;
@@ -182,24 +208,51 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_Fortune_StartingConditions = StartingUnit(group, "Fortune", flowart::LevelBadge(_art, 0, 1), false);
   ui->m_Faith_StartingConditions = StartingUnit(group, "Faith", flowart::LevelBadge(_art, 1, 1), false);
   ui->m_Fear_StartingConditions = StartingUnit(group, "Fear", flowart::LevelBadge(_art, 2, 1), false);
-  ui->m_TimeLimit = flow::Label(flow::Element(panel, "TimeLimit", {0, 166}, {400, 30}, kBottom), 22, palette::kParchment);
-  flow::Picture(flow::Element(panel, "GoldTick", {-120, 128}, {30, 30}, kBottom), flowart::Medal(_art, 0))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
-  ui->m_GoldTime = flow::Label(flow::Element(panel, "GoldTime", {-70, 128}, {80, 26}, kBottom), 20, palette::kGold);
-  flow::Picture(flow::Element(panel, "SilverTick", {30, 128}, {30, 30}, kBottom), flowart::Medal(_art, 1))->GetNode()->SetLocalScale({0.34f, 0.34f, 1});
-  ui->m_SilverTime = flow::Label(flow::Element(panel, "SilverTime", {80, 128}, {80, 26}, kBottom), 20, Color::Hex(0xd8e0ec));
+  ui->m_TimeLimit =
+      AddText(MakeElement(panel, {.name = "TimeLimit", .centre = {0, 166}, .size = {400, 30}, .anchor = kBottom}),
+              {.fontSize = 22, .color = palette::kParchment});
+  AddImage(MakeElement(panel, {.name = "GoldTick", .centre = {-120, 128}, .size = {30, 30}, .anchor = kBottom}),
+           {.sprite = flowart::Medal(_art, 0)})
+      ->GetNode()
+      ->SetLocalScale({0.34f, 0.34f, 1});
+  ui->m_GoldTime =
+      AddText(MakeElement(panel, {.name = "GoldTime", .centre = {-70, 128}, .size = {80, 26}, .anchor = kBottom}),
+              {.fontSize = 20, .color = palette::kGold});
+  AddImage(MakeElement(panel, {.name = "SilverTick", .centre = {30, 128}, .size = {30, 30}, .anchor = kBottom}),
+           {.sprite = flowart::Medal(_art, 1)})
+      ->GetNode()
+      ->SetLocalScale({0.34f, 0.34f, 1});
+  ui->m_SilverTime =
+      AddText(MakeElement(panel, {.name = "SilverTime", .centre = {80, 128}, .size = {80, 26}, .anchor = kBottom}),
+              {.fontSize = 20, .color = Color::Hex(0xd8e0ec)});
   for (Node* tick : {panel->FindChild("GoldTick"), panel->FindChild("SilverTick")}) tick->SetSizeDelta({96, 96});
 
   BriefingParts out;
   out.popup = parts.popup;
   out.content = ui;
-  out.back = flow::LabelledButton(panel, _art, "BackBtn", {0, 0}, {180, 64}, Txt(TextKey::BriefingBack), 24, true);
+  out.back = MakeCaptionButton(panel, _art,
+                               {.name = "BackBtn",
+                                .centre = {0, 0},
+                                .size = {180, 64},
+                                .caption = Txt(TextKey::BriefingBack),
+                                .fontSize = 24,
+                                .danger = true});
   out.back->GetNode()->SetAnchors(kBottom, kBottom);
   out.back->GetNode()->SetAnchoredPosition({-105, 56});
-  out.start = flow::LabelledButton(panel, _art, "StartBtn", {0, 0}, {180, 64}, Txt(TextKey::BriefingStart), 24, false, true);
+  out.start = MakeCaptionButton(panel, _art,
+                                {.name = "StartBtn",
+                                 .centre = {0, 0},
+                                 .size = {180, 64},
+                                 .caption = Txt(TextKey::BriefingStart),
+                                 .fontSize = 24,
+                                 .danger = false,
+                                 .go = true});
   out.start->GetNode()->SetAnchors(kBottom, kBottom);
   out.start->GetNode()->SetAnchoredPosition({105, 56});
   ui->m_StartBtn = out.start;
-  ui->m_StartBtn_Icon = flow::Picture(flow::Element(out.start->GetNode(), "Icon", {-66, 2}, {32, 32}), _art.Mark(MarkKind::Play, 40));
+  ui->m_StartBtn_Icon = AddImage(
+      MakeElement(out.start->GetNode(), {.name = "Icon", .centre = {-66, 2}, .size = {32, 32}, .anchor = kMiddle}),
+      {.sprite = _art.Mark(MarkKind::Play, 40)});
   // The caption makes room for the play icon.
   Node* caption = out.start->GetNode()->FindChild("Caption");
   caption->SetAnchoredPosition({16, 2});
@@ -229,7 +282,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
 
   // --- victory ---
   Node* vic = parts.Panel(0);
-  Node* fancy = flow::Stretched(vic, "VictoryFanzy");
+  Node* fancy = MakeStretched(vic, "VictoryFanzy");
   ui->m_VictoryFanzyCanvasGroup = fancy->AddComponent<CanvasGroup>();
   ui->m_VictoryFanzyCanvasGroup->m_Alpha = 0.0f;
   ui->m_VictoryFanzyCanvasGroup->m_BlocksRaycasts = false;
@@ -252,27 +305,53 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_VictoryHeaderAnim = Decoration(ui->m_HeaderVic->GetNode(), "Shine", {0, 0}, {420, 110}, flowart::Banner(_art, true),
                                        Pulse(flowart::Banner(_art, true), 1.0f, 1.04f, 0.6f));
   ui->m_HeaderVic->GetNode()->FindChild("Title")->SetAsLastSibling();
-  ui->m_WorldNameVic = flow::Label(flow::Element(vic, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
-  ui->m_StageNumberVic = flow::Label(flow::Element(vic, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
+  ui->m_WorldNameVic =
+      AddText(MakeElement(vic, {.name = "WorldName", .centre = {0, -150}, .size = {400, 40}, .anchor = kTop}),
+              {.fontSize = 30, .color = palette::kGold});
+  ui->m_StageNumberVic =
+      AddText(MakeElement(vic, {.name = "StageNumber", .centre = {0, -188}, .size = {300, 30}, .anchor = kTop}),
+              {.fontSize = 22});
   ui->m_MedalIcon = Decoration(vic, "Medal", {0, 50}, {96, 96}, flowart::Medal(_art, 0), Pulse(nullptr, 1.3f, 1.45f, 0.5f));
-  ui->m_MedalName = flow::Label(flow::Element(vic, "MedalName", {0, -108}, {360, 36}), 28, palette::kParchment);
-  ui->m_TimeVic = flow::Label(flow::Element(vic, "Time", {0, 170}, {300, 30}, kBottom), 22, palette::kLilac);
+  ui->m_MedalName =
+      AddText(MakeElement(vic, {.name = "MedalName", .centre = {0, -108}, .size = {360, 36}, .anchor = kMiddle}),
+              {.fontSize = 28, .color = palette::kParchment});
+  ui->m_TimeVic = AddText(MakeElement(vic, {.name = "Time", .centre = {0, 170}, .size = {300, 30}, .anchor = kBottom}),
+                          {.fontSize = 22, .color = palette::kLilac});
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
                                               {.sprite = flowart::Ember(_art), .color = flowart::kMedalGlow[static_cast<size_t>(m)],
                                                .count = 24, .speedMin = 60, .speedMax = 160, .lifetime = 1.2f, .size = 12,
                                                .gravity = {0, -60}, .rate = 18}));
   }
-  Node* vicButtons = flow::Element(vic, "Buttons", {0, 70}, {10, 10}, kBottom);
-  out.mapVictory = flow::LabelledButton(vicButtons, _art, "WorldSelVic", {-90, -50}, {140, 60}, Txt(TextKey::ResultsMap), 20);
-  out.retryVictory = flow::LabelledButton(vicButtons, _art, "RetryVic", {0, -50}, {140, 60}, Txt(TextKey::ResultsRetry), 20);
-  out.next = flow::LabelledButton(vicButtons, _art, "NextLvl", {90, -50}, {140, 60}, Txt(TextKey::ResultsNext), 20, false, true);
+  Node* vicButtons = MakeElement(vic, {.name = "Buttons", .centre = {0, 70}, .size = {10, 10}, .anchor = kBottom});
+  out.mapVictory = MakeCaptionButton(vicButtons, _art,
+                                     {.name = "WorldSelVic",
+                                      .centre = {-90, -50},
+                                      .size = {140, 60},
+                                      .caption = Txt(TextKey::ResultsMap),
+                                      .fontSize = 20});
+  out.retryVictory = MakeCaptionButton(vicButtons, _art,
+                                       {.name = "RetryVic",
+                                        .centre = {0, -50},
+                                        .size = {140, 60},
+                                        .caption = Txt(TextKey::ResultsRetry),
+                                        .fontSize = 20});
+  out.next = MakeCaptionButton(vicButtons, _art,
+                               {.name = "NextLvl",
+                                .centre = {90, -50},
+                                .size = {140, 60},
+                                .caption = Txt(TextKey::ResultsNext),
+                                .fontSize = 20,
+                                .danger = false,
+                                .go = true});
   // The victory row sits on a wider spacing than the constructor's: these buttons carry words.
   ui->m_BtnPos3X = 150.0f;
   ui->m_BtnPos2X = 80.0f;
   ui->m_BtnPosY = 0.0f;
   out.next->GetNode()->SetAnchoredPosition({150, 0});
-  ui->m_NextLvlBtnIcon = flow::Picture(flow::Element(out.next->GetNode(), "Icon", {52, 2}, {22, 22}), _art.Mark(MarkKind::Play, 28));
+  ui->m_NextLvlBtnIcon = AddImage(
+      MakeElement(out.next->GetNode(), {.name = "Icon", .centre = {52, 2}, .size = {22, 22}, .anchor = kMiddle}),
+      {.sprite = _art.Mark(MarkKind::Play, 28)});
   Node* nextCaption = out.next->GetNode()->FindChild("Caption");
   nextCaption->SetAnchoredPosition({-12, 2});
   nextCaption->SetSizeDelta({94, 44});
@@ -282,7 +361,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
 
   // --- defeat ---
   Node* def = parts.Panel(1);
-  Node* grim = flow::Stretched(def, "DefeatFanzy");
+  Node* grim = MakeStretched(def, "DefeatFanzy");
   ui->m_DefeatFanzyCanvasGroup = grim->AddComponent<CanvasGroup>();
   ui->m_DefeatFanzyCanvasGroup->m_Alpha = 0.0f;
   ui->m_DefeatFanzyCanvasGroup->m_BlocksRaycasts = false;
@@ -293,13 +372,30 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_DefeatHeaderAnim = Decoration(ui->m_HeaderDef->GetNode(), "Shade", {0, 0}, {420, 110}, flowart::Banner(_art, false),
                                       Pulse(flowart::Banner(_art, false), 1.0f, 0.98f, 0.8f));
   ui->m_HeaderDef->GetNode()->FindChild("Title")->SetAsLastSibling();
-  ui->m_WorldNameDef = flow::Label(flow::Element(def, "WorldName", {0, -150}, {400, 40}, kTop), 30, palette::kGold);
-  ui->m_StageNumberDef = flow::Label(flow::Element(def, "StageNumber", {0, -188}, {300, 30}, kTop), 22);
-  ui->m_TimeDef = flow::Label(flow::Element(def, "Time", {0, 150}, {300, 30}, kBottom), 22, palette::kLilac);
-  out.mapDefeat = flow::LabelledButton(def, _art, "WorldSelDef", {-100, 0}, {170, 60}, Txt(TextKey::ResultsMap), 22);
+  ui->m_WorldNameDef =
+      AddText(MakeElement(def, {.name = "WorldName", .centre = {0, -150}, .size = {400, 40}, .anchor = kTop}),
+              {.fontSize = 30, .color = palette::kGold});
+  ui->m_StageNumberDef =
+      AddText(MakeElement(def, {.name = "StageNumber", .centre = {0, -188}, .size = {300, 30}, .anchor = kTop}),
+              {.fontSize = 22});
+  ui->m_TimeDef = AddText(MakeElement(def, {.name = "Time", .centre = {0, 150}, .size = {300, 30}, .anchor = kBottom}),
+                          {.fontSize = 22, .color = palette::kLilac});
+  out.mapDefeat = MakeCaptionButton(def, _art,
+                                    {.name = "WorldSelDef",
+                                     .centre = {-100, 0},
+                                     .size = {170, 60},
+                                     .caption = Txt(TextKey::ResultsMap),
+                                     .fontSize = 22});
   out.mapDefeat->GetNode()->SetAnchors(kBottom, kBottom);
   out.mapDefeat->GetNode()->SetAnchoredPosition({-100, 70});
-  out.retryDefeat = flow::LabelledButton(def, _art, "RetryDef", {100, 0}, {170, 60}, Txt(TextKey::ResultsRetry), 22, false, true);
+  out.retryDefeat = MakeCaptionButton(def, _art,
+                                      {.name = "RetryDef",
+                                       .centre = {100, 0},
+                                       .size = {170, 60},
+                                       .caption = Txt(TextKey::ResultsRetry),
+                                       .fontSize = 22,
+                                       .danger = false,
+                                       .go = true});
   out.retryDefeat->GetNode()->SetAnchors(kBottom, kBottom);
   out.retryDefeat->GetNode()->SetAnchoredPosition({100, 70});
   ui->m_WorldSelDefBtn = out.mapDefeat;

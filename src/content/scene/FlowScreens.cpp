@@ -3,15 +3,14 @@
 #include <string>
 
 #include "content/art/FlowArt.h"
+#include "content/art/Marks.h"
 #include "content/art/Palette.h"
 #include "content/scene/CoverParent.h"
-#include "content/scene/FlowWidgets.h"
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/FullScreenToggle.h"
 #include "frontend/GlobalManager.h"
-#include "content/art/Marks.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Node.h"
@@ -50,8 +49,8 @@ constexpr Vector2 kOptionsWindow{420.0f, 820.0f};
 constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
 
 UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
-  Node* node = flow::Stretched(_parent, _name);
-  flow::Group(node, _shown);
+  Node* node = MakeStretched(_parent, _name);
+  AddGroup(node, _shown);
   auto* control = node->AddComponent<UICanvasGroupControl>();
   control->m_FadeDuration = 0.5f;
   return control;
@@ -65,7 +64,9 @@ namespace {
 /// at _x, _size wide, and narrows the row's caption to the room right of it, so that a long
 /// caption never runs under the picture.
 Image* RowIcon(Node* _row, float _x, float _size) {
-  Image* icon = flow::Picture(flow::Element(_row, "Icon", {_x, 2}, {_size, _size}), nullptr);
+  Image* icon =
+      AddImage(MakeElement(_row, {.name = "Icon", .centre = {_x, 2}, .size = {_size, _size}, .anchor = kMiddle}),
+               {.sprite = nullptr});
   if (Node* caption = _row->Find("Caption")) {
     const float rowWidth = _row->SizeDelta().x;
     const float left = _x + _size * 0.5f + 6.0f;    // a gap after the picture
@@ -86,46 +87,68 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
 
   // --- the options button, its dimmer and popups (map mode) -------------------------------------
   // Under the map's header, at the left edge: clear of the world title and the stage path.
-  Node* optionsBtn = flow::Element(_canvas, "OptionsBtn", {44, -220}, {64, 64}, {0.0f, 1.0f});
-  flow::Picture(optionsBtn, flowart::ButtonPanel(_art, {64, 64}), true);
-  flow::Picture(flow::Element(optionsBtn, "Icon", {0, 2}, {34, 34}), _art.Mark(MarkKind::Note, 34));
+  Node* optionsBtn =
+      MakeElement(_canvas, {.name = "OptionsBtn", .centre = {44, -220}, .size = {64, 64}, .anchor = {0.0f, 1.0f}});
+  AddImage(optionsBtn, {.sprite = flowart::ButtonPanel(_art, {64, 64}), .raycast = true});
+  AddImage(MakeElement(optionsBtn, {.name = "Icon", .centre = {0, 2}, .size = {34, 34}, .anchor = kMiddle}),
+           {.sprite = _art.Mark(MarkKind::Note, 34)});
   out.optionsBtn = optionsBtn->AddComponent<Button>();
-  CanvasGroup* optionsBtnGroup = flow::Group(optionsBtn, false);
+  CanvasGroup* optionsBtnGroup = AddGroup(optionsBtn, false);
 
-  Node* dimmer = flow::Stretched(_canvas, "OptionsDimmer");
-  flow::Picture(dimmer, nullptr, true, Color::Black().WithAlpha(0.7f));
-  CanvasGroup* dimmerGroup = flow::Group(dimmer, false);
+  Node* dimmer = MakeStretched(_canvas, "OptionsDimmer");
+  AddImage(dimmer, {.sprite = nullptr, .color = Color::Black().WithAlpha(0.7f), .raycast = true});
+  CanvasGroup* dimmerGroup = AddGroup(dimmer, false);
 
-  Node* options = flow::Element(_canvas, "OptionsPopup", {0, 0}, kOptionsWindow);
+  Node* options =
+      MakeElement(_canvas, {.name = "OptionsPopup", .centre = {0, 0}, .size = kOptionsWindow, .anchor = kMiddle});
   out.options = options;
-  CanvasGroup* optionsGroup = flow::Group(options, false);
+  CanvasGroup* optionsGroup = AddGroup(options, false);
   // Stretched over the window: the compact layout's size is a margin around it, so the panel
   // holds every row whatever the margin.
-  Node* optionsBG = flow::Element(options, "Background", {0, 0}, kOptionsWindow);
+  Node* optionsBG =
+      MakeElement(options, {.name = "Background", .centre = {0, 0}, .size = kOptionsWindow, .anchor = kMiddle});
   optionsBG->SetAnchors({0, 0}, {1, 1});
   optionsBG->SetSizeDelta({0, 0});
-  flow::Picture(optionsBG, flowart::Panel(_art, kOptionsWindow));
-  flow::Translated(flow::Element(options, "Title", {0, 360}, {360, 50}), Txt(TextKey::OptionsTitle), 34, palette::kGold);
-  Node* buttons = flow::Element(options, "Buttons", {0, 0}, {kOptionsWindow.x, 720});
-  out.musicToggle = flow::LabelledButton(buttons, _art, "Music", {0, 140}, {300, 60}, Txt(TextKey::OptionsMusic), 22);
+  AddImage(optionsBG, {.sprite = flowart::Panel(_art, kOptionsWindow)});
+  AddText(MakeElement(options, {.name = "Title", .centre = {0, 360}, .size = {360, 50}, .anchor = kMiddle}),
+          {.fontSize = 34, .color = palette::kGold, .translate = Txt(TextKey::OptionsTitle)});
+  Node* buttons =
+      MakeElement(options, {.name = "Buttons", .centre = {0, 0}, .size = {kOptionsWindow.x, 720}, .anchor = kMiddle});
+  out.musicToggle = MakeCaptionButton(
+      buttons, _art,
+      {.name = "Music", .centre = {0, 140}, .size = {300, 60}, .caption = Txt(TextKey::OptionsMusic), .fontSize = 22});
   Image* musicIcon = RowIcon(out.musicToggle->GetNode(), -118, 36);
-  out.sfxToggle = flow::LabelledButton(buttons, _art, "Sound", {0, 70}, {300, 60}, Txt(TextKey::OptionsSound), 22);
+  out.sfxToggle = MakeCaptionButton(
+      buttons, _art,
+      {.name = "Sound", .centre = {0, 70}, .size = {300, 60}, .caption = Txt(TextKey::OptionsSound), .fontSize = 22});
   Image* sfxIcon = RowIcon(out.sfxToggle->GetNode(), -118, 36);
-  flow::Translated(flow::Element(buttons, "LanguageCaption", {0, 10}, {300, 30}), Txt(TextKey::OptionsLanguage), 20, palette::kLilac);
+  AddText(MakeElement(buttons, {.name = "LanguageCaption", .centre = {0, 10}, .size = {300, 30}, .anchor = kMiddle}),
+          {.fontSize = 20, .color = palette::kLilac, .translate = Txt(TextKey::OptionsLanguage)});
   for (int lang = 0; lang < 3; ++lang) {
-    out.languageBtns[lang] = flow::LabelledButton(buttons, _art, "Language" + std::to_string(lang),
-                                            {-125.0f + 125.0f * static_cast<float>(lang), -42}, {120, 54},
-                                            {TextKey::LanguageName, lang}, 18);
+    out.languageBtns[lang] = MakeCaptionButton(buttons, _art,
+                                               {.name = "Language" + std::to_string(lang),
+                                                .centre = {-125.0f + 125.0f * static_cast<float>(lang), -42},
+                                                .size = {120, 54},
+                                                .caption = {TextKey::LanguageName, lang},
+                                                .fontSize = 18});
   }
-  out.creditsBtn = flow::LabelledButton(buttons, _art, "Credits", {0, -120}, {240, 60}, Txt(TextKey::OptionsCredits), 22);
+  out.creditsBtn = MakeCaptionButton(buttons, _art,
+                                     {.name = "Credits",
+                                      .centre = {0, -120},
+                                      .size = {240, 60},
+                                      .caption = Txt(TextKey::OptionsCredits),
+                                      .fontSize = 22});
   // Full screen: a switch that follows the window (F11 switches it too); the window keeps the
   // choice in the FullScreen preference.
   {
     constexpr Vector2 size{340, 56};
-    Node* row = flow::Element(buttons, "FullScreen", {0, 210}, size);
-    flow::Picture(row, flowart::ButtonPanel(_art, size), true);
-    flow::Translated(flow::Element(row, "Caption", {0.0f, 2.0f}, {size.x - 24.0f, size.y - 16.0f}),
-                     Txt(TextKey::OptionsFullScreen), 20);
+    Node* row = MakeElement(buttons, {.name = "FullScreen", .centre = {0, 210}, .size = size, .anchor = kMiddle});
+    AddImage(row, {.sprite = flowart::ButtonPanel(_art, size), .raycast = true});
+    AddText(
+        MakeElement(
+            row,
+            {.name = "Caption", .centre = {0.0f, 2.0f}, .size = {size.x - 24.0f, size.y - 16.0f}, .anchor = kMiddle}),
+        {.fontSize = 20, .translate = Txt(TextKey::OptionsFullScreen)});
     out.fullScreenToggle = row->AddComponent<Toggle>();
     row->AddComponent<FullScreenToggle>()->m_Toggle = out.fullScreenToggle;
     auto* mark = row->AddComponent<SwitchMark>();
@@ -137,11 +160,25 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   }
   // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
   // the size in use.
-  out.tapToCarryToggle = flow::LabelledButton(buttons, _art, "TapToCarry", {0, -190}, {340, 56}, Txt(TextKey::OptionsTapToCarry), 20);
+  out.tapToCarryToggle = MakeCaptionButton(buttons, _art,
+                                           {.name = "TapToCarry",
+                                            .centre = {0, -190},
+                                            .size = {340, 56},
+                                            .caption = Txt(TextKey::OptionsTapToCarry),
+                                            .fontSize = 20});
   Image* tapIcon = RowIcon(out.tapToCarryToggle->GetNode(), -142, 30);
-  out.textSizeBtn = flow::LabelledButton(buttons, _art, "TextSize", {0, -252}, {340, 56}, {TextKey::OptionsTextSize, 0}, 20);
-  out.reduceFlashingToggle = flow::LabelledButton(buttons, _art, "ReduceFlashing", {0, -314}, {340, 56},
-                                                  Txt(TextKey::OptionsReduceFlashing), 18);
+  out.textSizeBtn = MakeCaptionButton(buttons, _art,
+                                      {.name = "TextSize",
+                                       .centre = {0, -252},
+                                       .size = {340, 56},
+                                       .caption = {TextKey::OptionsTextSize, 0},
+                                       .fontSize = 20});
+  out.reduceFlashingToggle = MakeCaptionButton(buttons, _art,
+                                               {.name = "ReduceFlashing",
+                                                .centre = {0, -314},
+                                                .size = {340, 56},
+                                                .caption = Txt(TextKey::OptionsReduceFlashing),
+                                                .fontSize = 18});
   Image* flashIcon = RowIcon(out.reduceFlashingToggle->GetNode(), -142, 30);
   {
     const Sprite* on = _art.Mark(MarkKind::Check, 30);
@@ -167,18 +204,41 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
       refresh();
     });
   }
-  out.optionsClose = flow::LabelledButton(options, _art, "Close", {0, -370}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+  out.optionsClose = MakeCaptionButton(options, _art,
+                                       {.name = "Close",
+                                        .centre = {0, -370},
+                                        .size = {180, 56},
+                                        .caption = Txt(TextKey::CreditsClose),
+                                        .fontSize = 22,
+                                        .danger = true});
 
-  Node* credits = flow::Element(_canvas, "CreditsPopup", {0, 0}, kCreditsWindow);
+  Node* credits =
+      MakeElement(_canvas, {.name = "CreditsPopup", .centre = {0, 0}, .size = kCreditsWindow, .anchor = kMiddle});
   out.credits = credits;
-  CanvasGroup* creditsGroup = flow::Group(credits, false);
-  flow::Picture(flow::Element(credits, "Background", {0, 0}, kCreditsWindow), flowart::Panel(_art, kCreditsWindow));
-  flow::Translated(flow::Element(credits, "Title", {0, 260}, {360, 50}), Txt(TextKey::CreditsTitle), 34, palette::kGold);
-  flow::Translated(flow::Element(credits, "Authors", {0, 150}, {420, 130}), Txt(TextKey::CreditsText), 22, palette::kParchment,
-             TextAnchor::MiddleCenter, FontStyle::Normal);
-  flow::Translated(flow::Element(credits, "Libraries", {0, -70}, {440, 250}), Txt(TextKey::CreditsLibraries), 18, palette::kLilac,
-             TextAnchor::MiddleCenter, FontStyle::Normal);
-  out.creditsClose = flow::LabelledButton(credits, _art, "Close", {0, -262}, {180, 56}, Txt(TextKey::CreditsClose), 22, true);
+  CanvasGroup* creditsGroup = AddGroup(credits, false);
+  AddImage(MakeElement(credits, {.name = "Background", .centre = {0, 0}, .size = kCreditsWindow, .anchor = kMiddle}),
+           {.sprite = flowart::Panel(_art, kCreditsWindow)});
+  AddText(MakeElement(credits, {.name = "Title", .centre = {0, 260}, .size = {360, 50}, .anchor = kMiddle}),
+          {.fontSize = 34, .color = palette::kGold, .translate = Txt(TextKey::CreditsTitle)});
+  AddText(MakeElement(credits, {.name = "Authors", .centre = {0, 150}, .size = {420, 130}, .anchor = kMiddle}),
+          {.fontSize = 22,
+           .color = palette::kParchment,
+           .align = TextAnchor::MiddleCenter,
+           .style = FontStyle::Normal,
+           .translate = Txt(TextKey::CreditsText)});
+  AddText(MakeElement(credits, {.name = "Libraries", .centre = {0, -70}, .size = {440, 250}, .anchor = kMiddle}),
+          {.fontSize = 18,
+           .color = palette::kLilac,
+           .align = TextAnchor::MiddleCenter,
+           .style = FontStyle::Normal,
+           .translate = Txt(TextKey::CreditsLibraries)});
+  out.creditsClose = MakeCaptionButton(credits, _art,
+                                       {.name = "Close",
+                                        .centre = {0, -262},
+                                        .size = {180, 56},
+                                        .caption = Txt(TextKey::CreditsClose),
+                                        .fontSize = 22,
+                                        .danger = true});
 
   if (_front != nullptr) {
     _front->m_OptionButton = optionsBtnGroup;
@@ -214,36 +274,59 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
                                         .frameColor = Color::White(),
                                         .exitByClick = false});
   out.exitPopup = exit.popup;
-  flow::Translated(flow::Element(exit.Panel(0), "Question", {0, 40}, {340, 60}), Txt(TextKey::ExitQuestion), 30);
-  out.exitNo = flow::LabelledButton(exit.Panel(0), _art, "No", {-85, -60}, {150, 60}, Txt(TextKey::ExitNo), 24);
-  out.exitYes = flow::LabelledButton(exit.Panel(0), _art, "Yes", {85, -60}, {150, 60}, Txt(TextKey::ExitYes), 24, true);
+  AddText(MakeElement(exit.Panel(0), {.name = "Question", .centre = {0, 40}, .size = {340, 60}, .anchor = kMiddle}),
+          {.fontSize = 30, .translate = Txt(TextKey::ExitQuestion)});
+  out.exitNo = MakeCaptionButton(
+      exit.Panel(0), _art,
+      {.name = "No", .centre = {-85, -60}, .size = {150, 60}, .caption = Txt(TextKey::ExitNo), .fontSize = 24});
+  out.exitYes = MakeCaptionButton(exit.Panel(0), _art,
+                                  {.name = "Yes",
+                                   .centre = {85, -60},
+                                   .size = {150, 60},
+                                   .caption = Txt(TextKey::ExitYes),
+                                   .fontSize = 24,
+                                   .danger = true});
   // The panels are stretched over the window: place the question and buttons from its centre.
   for (Node* n : {exit.Panel(0)->FindChild("Question"), out.exitNo->GetNode(), out.exitYes->GetNode()}) {
-    n->SetAnchors(flow::kCentre, flow::kCentre);
+    n->SetAnchors(kMiddle, kMiddle);
   }
 
   // --- intro and first-run screens (on top of everything) -----------------------------------------
   UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
   out.intro = intro->GetNode();
-  Node* introBackdrop = flow::Element(out.intro, "Backdrop", {0, 0}, {kW, kH});
-  flow::Picture(introBackdrop, flowart::IntroBackdrop(_art), true);
+  Node* introBackdrop =
+      MakeElement(out.intro, {.name = "Backdrop", .centre = {0, 0}, .size = {kW, kH}, .anchor = kMiddle});
+  AddImage(introBackdrop, {.sprite = flowart::IntroBackdrop(_art), .raycast = true});
   introBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
-  flow::Label(flow::Element(out.intro, "Title", {0, 330}, {480, 90}), 64, palette::kParchment)->m_Text = "Dark Flock";
-  flow::Translated(flow::Element(out.intro, "Tagline", {0, 262}, {440, 40}), Txt(TextKey::IntroTagline), 26, palette::kRune);
+  AddText(MakeElement(out.intro, {.name = "Title", .centre = {0, 330}, .size = {480, 90}, .anchor = kMiddle}),
+          {.fontSize = 64, .color = palette::kParchment})
+      ->m_Text = "Dark Flock";
+  AddText(MakeElement(out.intro, {.name = "Tagline", .centre = {0, 262}, .size = {440, 40}, .anchor = kMiddle}),
+          {.fontSize = 26, .color = palette::kRune, .translate = Txt(TextKey::IntroTagline)});
 
   UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
   out.firstRun = first->GetNode();
-  Node* firstBackdrop = flow::Element(out.firstRun, "Backdrop", {0, 0}, {kW, kH});
-  flow::Picture(firstBackdrop, flowart::IntroBackdrop(_art), true, Color::White().WithAlpha(0.9f));
+  Node* firstBackdrop =
+      MakeElement(out.firstRun, {.name = "Backdrop", .centre = {0, 0}, .size = {kW, kH}, .anchor = kMiddle});
+  AddImage(firstBackdrop,
+           {.sprite = flowart::IntroBackdrop(_art), .color = Color::White().WithAlpha(0.9f), .raycast = true});
   firstBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
                                       {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
                                        .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,
                                        .radius = 240, .rate = 14});
-  flow::Picture(flow::Element(out.firstRun, "Panel", {0, -40}, {440, 300}), flowart::Panel(_art, {440, 300}));
-  flow::Translated(flow::Element(out.firstRun, "Title", {0, 40}, {380, 110}), Txt(TextKey::FirstRunTitle), 32, palette::kGold);
-  out.firstGameBtn = flow::LabelledButton(out.firstRun, _art, "FirstGameBtn", {0, -100}, {260, 70}, Txt(TextKey::FirstRunStart), 26,
-                                    false, true);
+  AddImage(MakeElement(out.firstRun, {.name = "Panel", .centre = {0, -40}, .size = {440, 300}, .anchor = kMiddle}),
+           {.sprite = flowart::Panel(_art, {440, 300})});
+  AddText(MakeElement(out.firstRun, {.name = "Title", .centre = {0, 40}, .size = {380, 110}, .anchor = kMiddle}),
+          {.fontSize = 32, .color = palette::kGold, .translate = Txt(TextKey::FirstRunTitle)});
+  out.firstGameBtn = MakeCaptionButton(out.firstRun, _art,
+                                       {.name = "FirstGameBtn",
+                                        .centre = {0, -100},
+                                        .size = {260, 70},
+                                        .caption = Txt(TextKey::FirstRunStart),
+                                        .fontSize = 26,
+                                        .danger = false,
+                                        .go = true});
   if (_flow != nullptr) {
     _flow->m_IntroScreen = intro;
     _flow->m_FirstGameScreen = first;
@@ -260,25 +343,35 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
 TutorialController* BuildTutorialLayer(Node* _canvas, ArtLibrary& _art, std::vector<TutoData> _tutorials, int _images,
                                        int _texts) {
   (void)_art;
-  Node* layer = flow::Stretched(_canvas, "Tutorial");
-  Node* dim = flow::Stretched(layer, "Dimmer");
-  Image* shade = flow::Picture(dim, nullptr, false, Color::Black().WithAlpha(0.0f));
+  Node* layer = MakeStretched(_canvas, "Tutorial");
+  Node* dim = MakeStretched(layer, "Dimmer");
+  Image* shade = AddImage(dim, {.sprite = nullptr, .color = Color::Black().WithAlpha(0.0f)});
   shade->SetEnabled(false);
   dim->AddComponent<Button>();
   auto* dimmer = dim->AddComponent<Dimmer>();
   dimmer->m_Image = shade;
   dim->Get<Button>()->onClick.Add(Bind<&Dimmer::OnClick>(dimmer));
-  Node* content = flow::Stretched(layer, "Content");
+  Node* content = MakeStretched(layer, "Content");
   auto* group = content->AddComponent<CanvasGroup>();
   group->m_Alpha = 0.0f;
   group->m_BlocksRaycasts = false;  // the dimmer behind takes the taps
   group->m_Interactable = false;
   auto* fade = content->AddComponent<DimmerCanvasGroup>();
   fade->m_Target = group;
-  Node* images = flow::Stretched(content, "Images");
-  Node* texts = flow::Stretched(content, "Texts");
-  for (int i = 0; i < _images; ++i) flow::Picture(flow::Element(images, "Image" + std::to_string(i), {0, 0}, {100, 100}), nullptr)->SetEnabled(false);
-  for (int j = 0; j < _texts; ++j) flow::Label(flow::Element(texts, "Text" + std::to_string(j), {0, 0}, {100, 40}), 24)->GetNode()->SetActive(false);
+  Node* images = MakeStretched(content, "Images");
+  Node* texts = MakeStretched(content, "Texts");
+  for (int i = 0; i < _images; ++i)
+    AddImage(
+        MakeElement(images,
+                    {.name = "Image" + std::to_string(i), .centre = {0, 0}, .size = {100, 100}, .anchor = kMiddle}),
+        {.sprite = nullptr})
+        ->SetEnabled(false);
+  for (int j = 0; j < _texts; ++j)
+    AddText(MakeElement(texts,
+                        {.name = "Text" + std::to_string(j), .centre = {0, 0}, .size = {100, 40}, .anchor = kMiddle}),
+            {.fontSize = 24})
+        ->GetNode()
+        ->SetActive(false);
   for (int i = 0; i < _images; ++i) images->Child(i)->SetActive(false);
   auto* controller = layer->AddComponent<TutorialController>();
   controller->m_TutosData = std::move(_tutorials);

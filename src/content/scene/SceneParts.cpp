@@ -1,19 +1,68 @@
 #include "content/scene/SceneParts.h"
 
+#include "content/art/FlowArt.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "text/TranslateOnStart.h"
 
 namespace df {
 
 Node* MakeElement(Node* _parent, const ElementDef& _def) {
   Node* n = Scene::Current()->CreateNode(_def.name, _parent, true);
-  n->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  n->SetAnchors(_def.anchor, _def.anchor);
   n->SetPivot({0.5f, 0.5f});
   n->SetAnchoredPosition(_def.centre);
   n->SetSizeDelta(_def.size);
   return n;
+}
+
+Node* MakeStretched(Node* _parent, const std::string& _name) {
+  Node* n = Scene::Current()->CreateNode(_name, _parent, true);
+  n->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  n->SetSizeDelta({0.0f, 0.0f});
+  return n;
+}
+
+Image* AddImage(Node* _node, const ImageDef& _def) {
+  auto* image = _node->AddComponent<Image>();
+  image->m_Sprite = _def.sprite;
+  image->m_RaycastTarget = _def.raycast;
+  image->m_Color = _def.color;
+  return image;
+}
+
+Text* AddText(Node* _node, const TextDef& _def) {
+  auto* text = _node->AddComponent<Text>();
+  text->m_FontSize = _def.fontSize;
+  text->m_Color = _def.color;
+  text->m_Alignment = _def.align;
+  text->m_FontStyle = _def.style;
+  text->m_BestFit = true;
+  text->m_MinFontSize = 12;
+  if (_def.translate) _node->AddComponent<TranslateOnStart>(*_def.translate);
+  return text;
+}
+
+Button* MakeCaptionButton(Node* _parent, ArtLibrary& _art, const CaptionButtonDef& _def) {
+  Node* node = MakeElement(_parent, {.name = _def.name, .centre = _def.centre, .size = _def.size, .anchor = kMiddle});
+  AddImage(node, {.sprite = flowart::ButtonPanel(_art, _def.size, _def.danger, _def.go), .raycast = true});
+  auto* button = node->AddComponent<Button>();
+  AddText(MakeElement(node, {.name = "Caption", .centre = {0.0f, 2.0f}, .size = {_def.size.x - 24.0f, _def.size.y - 16.0f},
+                             .anchor = kMiddle}),
+          {.fontSize = _def.fontSize, .translate = _def.caption});
+  return button;
+}
+
+CanvasGroup* AddGroup(Node* _node, bool _shown) {
+  auto* group = _node->AddComponent<CanvasGroup>();
+  group->m_Alpha = _shown ? 1.0f : 0.0f;
+  group->m_Interactable = _shown;
+  group->m_BlocksRaycasts = _shown;
+  return group;
 }
 
 Image* MakePicture(Node* _parent, const PictureDef& _def) {

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers shared by the stage scene's builders: the component that owns the stage's
-// pictures, and one-line makers for the recurring shapes (an element, a picture, a label, a
-// particle burst), each described by a small definition with defaults:
+// The scene kit shared by every builder: the component that owns the stage's pictures, and
+// one-line makers for the recurring shapes (an element, a picture, a label, a button, a particle
+// burst), each described by a small definition with defaults:
 //
 //   MakePicture(panel, {.name = "Table", .centre = {240, 176}, .sprite = ContractorTablePanel(art)});
 
@@ -9,14 +9,18 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/Palette.h"
 #include "platform/base/AnimationCurve.h"
 #include "platform/base/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "platform/scene/Component.h"
+#include "text/TextKeys.h"
 
 namespace df {
 
+class Button;
+class CanvasGroup;
 class Image;
 class Node;
 class ParticleEmitter;
@@ -27,14 +31,58 @@ class StageArt : public Component {
   ArtLibrary m_Art;
 };
 
-/// A user-interface element: anchored at its parent's lower-left corner and centred at `centre`
-/// (in the parent's units).
+/// The anchor of an element centred on its parent's centre (ElementDef::anchor).
+inline constexpr Vector2 kMiddle{0.5f, 0.5f};
+
+/// A user-interface element of `size`, centred at `centre` from the `anchor` point of its parent
+/// (its lower-left corner unless set; kMiddle: its centre), in the parent's units.
 struct ElementDef {
   std::string name = "Element";
   Vector2 centre{0.0f, 0.0f};
   Vector2 size{0.0f, 0.0f};
+  Vector2 anchor{0.0f, 0.0f};
 };
 Node* MakeElement(Node* _parent, const ElementDef& _def);
+/// An element stretched over its parent.
+Node* MakeStretched(Node* _parent, const std::string& _name);
+
+/// A picture on an element already made; not a tap target unless `raycast`.
+struct ImageDef {
+  const Sprite* sprite = nullptr;
+  Color color = Color::White();
+  bool raycast = false;
+};
+Image* AddImage(Node* _node, const ImageDef& _def);
+
+/// A label on an element already made, its text fitted to the element (down to 12 points); with
+/// `translate`, the text of that reference in the selected language, following a change of
+/// language.
+struct TextDef {
+  int fontSize = 24;
+  Color color = palette::kParchment;
+  TextAnchor align = TextAnchor::MiddleCenter;
+  FontStyle style = FontStyle::Bold;
+  std::optional<TextRef> translate;
+};
+Text* AddText(Node* _node, const TextDef& _def);
+
+/// A pill button with a translated caption (the flow's screens and popups).
+struct CaptionButtonDef {
+  std::string name = "Button";
+  Vector2 centre{0.0f, 0.0f};
+  Vector2 size{0.0f, 0.0f};
+  TextRef caption;
+  int fontSize = 24;
+  /// The red panel of a button that loses something (quit, leave).
+  bool danger = false;
+  /// The bright panel of a button that goes on (start, next).
+  bool go = false;
+};
+/// The button at `centre` from the centre of _parent.
+Button* MakeCaptionButton(Node* _parent, ArtLibrary& _art, const CaptionButtonDef& _def);
+
+/// A canvas group on _node, shown or hidden (alpha, interactable and blocking input together).
+CanvasGroup* AddGroup(Node* _node, bool _shown);
 
 /// An element showing a picture; not a raycast target.
 struct PictureDef {

@@ -596,15 +596,9 @@ Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def) {
   return out;
 }
 
-void ConnectScenery(const Scenery& _scenery, const StageCore& _core, const SceneryDef& _def) {
-  if (_core.game != nullptr) {
-    _core.game->m_WinFX = _scenery.winFx;
-    _core.game->m_GameplayCamera = _scenery.camera;
-  }
-  if (_core.rules != nullptr) {
-    _core.rules->m_VolcanoCtrl = _scenery.volcano;
-    _core.rules->m_VolcanoWorldID = _def.volcanoWorld;
-  }
+void ConnectScenery(const StageCore& _core, const SceneryDef& _def) {
+  // The camera, the god, the backdrop, the volcano and the win effect register themselves.
+  if (_core.rules != nullptr) _core.rules->m_VolcanoWorldID = _def.volcanoWorld;
 }
 
 }  // namespace df

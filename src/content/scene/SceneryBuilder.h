@@ -81,8 +81,8 @@ inline constexpr SceneryGeometry kScenery{};
 /// outlive the scene).
 Scenery BuildScenery(Scene& _scene, ArtLibrary& _art, const SceneryDef& _def = {});
 
-/// Hands the scenery to the stage core: the win effect to the game manager, the volcano (and its
-/// world) to the stage rules, the stage camera to the game manager.
-void ConnectScenery(const Scenery& _scenery, const StageCore& _core, const SceneryDef& _def = {});
+/// Tells the stage rules which world's stages make the volcano erupt. The scenery's parts reach the
+/// stage core through their seams (core/Seams.h) by themselves.
+void ConnectScenery(const StageCore& _core, const SceneryDef& _def = {});
 
 }  // namespace df

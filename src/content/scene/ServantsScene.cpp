@@ -240,8 +240,8 @@ ServantFortune* BuildVault(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
                                      .lifetime = 0.9f, .size = 18.0f, .spread = 80.0f, .gravity = {0.0f, -360.0f}});
   vault->m_Timer = MakeMachineTimer(node, _art, {size.x - 24.0f, size.y - 24.0f});
   vault->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
-  vault->m_DragZoneBtn = MakeDropZone(node, vault, StageServant::kFortune);
-  _out.zones[StageServant::kFortune] = node;
+  vault->m_DragZoneBtn = MakeDropZone(node, vault, ServantIds::kFortune);
+  _out.zones[ServantIds::kFortune] = node;
   return vault;
 }
 
@@ -311,8 +311,8 @@ ServantFaith* BuildTruck(Node* _zone, ArtLibrary& _art, ServantsScene& _out) {
       kHidden);
   truck->m_Timer = MakeMachineTimer(node, _art, {size.x - 24.0f, size.y - 24.0f});
   truck->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
-  truck->m_DragZoneBtn = MakeDropZone(node, truck, StageServant::kFaith);
-  _out.zones[StageServant::kFaith] = node;
+  truck->m_DragZoneBtn = MakeDropZone(node, truck, ServantIds::kFaith);
+  _out.zones[ServantIds::kFaith] = node;
   return truck;
 }
 
@@ -368,7 +368,7 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
                                                    .speedMax = 260.0f, .lifetime = 0.4f, .size = 6.0f});
   fear->m_Timer = MakeMachineTimer(node, _art, {size.x - 18.0f, size.y - 24.0f});
   fear->m_PurchaseBtn = MakePriceTag(node, _art, {c.x, 30.0f});
-  fear->m_DragZoneBtn = MakeDropZone(node, fear, StageServant::kFear);
+  fear->m_DragZoneBtn = MakeDropZone(node, fear, ServantIds::kFear);
 
   // The souls: one flight per requirement row (ids 0..4) and one for the waste (id 5).
   Node* souls = MakeElement(_root, {.name = "FeedbackSoul", .centre = {0.0f, 0.0f}, .size = {0.0f, 0.0f}});
@@ -407,7 +407,7 @@ ServantFear* BuildGuillotine(Node* _root, Node* _zone, ArtLibrary& _art, const S
     feedback->m_Particles.push_back(particle);
   }
   fear->m_FeedbackSoul = feedback;
-  _out.zones[StageServant::kFear] = node;
+  _out.zones[ServantIds::kFear] = node;
   return fear;
 }
 

@@ -13,9 +13,7 @@
 
 namespace df {
 
-namespace {
-
-ParticleEmitter* MakeEmbers(Node* _parent) {
+ParticleEmitter* MakeStageEmbers(Node* _parent) {
   Node* node = _parent->AddChild("Embers");
   node->SetLocalPosition({0.0f, -420.0f, 0.0f});
   auto* embers = node->AddComponent<ParticleEmitter>();
@@ -37,12 +35,14 @@ ParticleEmitter* MakeEmbers(Node* _parent) {
   return embers;
 }
 
-}  // namespace
-
 std::optional<StageCore> BuildStageCore(Scene& _scene, const StageCoreDef& _def) {
   // The table first: broken content builds nothing.
   std::vector<StageWorld> worlds;
-  if (!StageTableLoader::Load(_def.stageTable, worlds)) return std::nullopt;
+  if (_def.stageWorlds != nullptr) {
+    worlds = *_def.stageWorlds;
+  } else if (!StageTableLoader::Load(_def.stageTable, worlds)) {
+    return std::nullopt;
+  }
   StageCore core;
   core.root = _scene.CreateNode("StageCore");
   core.table = core.root->AddChild("StageControl")->AddComponent<StageControl>();
@@ -54,7 +54,7 @@ std::optional<StageCore> BuildStageCore(Scene& _scene, const StageCoreDef& _def)
   Node* gameNode = core.root->AddChild("GameManager");
   core.game = gameNode->AddComponent<GameManager>();
   core.game->m_VictoryPopupDelay = _def.victoryPopupDelay;
-  core.embers = MakeEmbers(gameNode);
+  core.embers = MakeStageEmbers(gameNode);
   core.game->m_EmberParticles = core.embers;
   return core;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "content/data/ContentPaths.h"
 
@@ -15,6 +16,7 @@ class ParticleEmitter;
 class SaveDataManager;
 class Scene;
 class StageControl;
+struct StageWorld;
 class StageManager;
 class TickManager;
 
@@ -25,6 +27,9 @@ struct StageCoreDef {
   /// Seconds of scaled time per tick.
   float tickTime = 1.0f;
   std::filesystem::path stageTable = DataFile("stages.json");
+  /// The table already read (the program reads it once, before it builds the scene): used
+  /// instead of reading stageTable. Not owned; nullptr: stageTable is read.
+  const std::vector<StageWorld>* stageWorlds = nullptr;
 };
 
 /// The components the assembly made.
@@ -41,5 +46,8 @@ struct StageCore {
 /// Builds the stage core under a new root "StageCore" of _scene. A broken stage table is logged
 /// line by line, nothing is built and the answer is empty.
 std::optional<StageCore> BuildStageCore(Scene& _scene, const StageCoreDef& _def = {});
+
+/// The embers that rise while a stage is loaded, on a new child "Embers" of _parent, below it.
+ParticleEmitter* MakeStageEmbers(Node* _parent);
 
 }  // namespace df

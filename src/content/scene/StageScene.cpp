@@ -59,7 +59,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
 
   // The scenery: the stage camera, the backdrops behind everything, the god in the sky.
   stage.scenery = BuildScenery(_scene, art, _def.scenery);
-  ConnectScenery(stage.scenery, stage.core, _def.scenery);
+  ConnectScenery(stage.core, _def.scenery);
   stage.descent = _def.descent;
   if (!_def.descent) {
     stage.scenery.camera->m_StartAtTop = false;

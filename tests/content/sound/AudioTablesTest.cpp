@@ -10,7 +10,7 @@
 #include "audio/AudioSources.h"
 #include "content/sound/AudioTables.h"
 #include "content/sound/SoundBank.h"
-#include "content/sound/SoundDemo.h"
+#include "examples/SoundDemo.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backends/headless/HeadlessApp.h"

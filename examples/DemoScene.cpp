@@ -1,4 +1,4 @@
-#include "content/demo/DemoScene.h"
+#include "examples/DemoScene.h"
 
 #include <array>
 #include <cmath>
@@ -7,9 +7,10 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/Palette.h"
-#include "content/demo/ToolkitShowcase.h"
+#include "examples/ToolkitShowcase.h"
 #include "content/scene/SceneParts.h"
-#include "content/sound/SoundDemo.h"
+#include "content/scene/StageCoreBuilder.h"
+#include "examples/SoundDemo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
@@ -340,25 +341,9 @@ void BuildWorld(Node* _root, DemoDirector& _d) {
   sprite("Mountains", {kW * 0.5f, 200, 0}, art.Draw("DemoMountains", {kW, 400}, PaintMountains, 1.0f), 3);
 
   const Sprite* dot = art.Draw("DemoDot", {16, 16}, PaintDot);
-  Node* embersNode = scene.CreateNode("Embers", _root);
-  embersNode->SetLocalPosition({kW * 0.5f, 60, 0});
-  auto* embers = embersNode->AddComponent<ParticleEmitter>();
-  ApplyEmitterDef(embers, {.duration = 2.0f,
-                           .looping = true,
-                           .rate = 22.0f,
-                           .lifetimeMin = 3.0f,
-                           .lifetimeMax = 5.5f,
-                           .speedMin = 25.0f,
-                           .speedMax = 70.0f,
-                           .direction = 90.0f,
-                           .spread = 50.0f,
-                           .radius = 260.0f,
-                           .startSizeMin = 3.0f,
-                           .startSizeMax = 9.0f,
-                           .startColor = Color::Hex(0xffb45c),
-                           .gravity = Vector2{6.0f, 4.0f}});
-  embers->m_ColorOverLifeStart = Color(1, 1, 1, 0.9f);
-  embers->m_ColorOverLifeEnd = Color(1, 0.3f, 0.2f, 0.0f);
+  // The stage's own embers, drifting over the mountains.
+  ParticleEmitter* embers = MakeStageEmbers(_root);
+  embers->GetNode()->SetLocalPosition({kW * 0.5f, 60, 0});
   embers->m_Sprite = dot;
   embers->m_SortingOrder = 4;
   embers->m_MaxParticles = 200;

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "audio/AudioSources.h"
-#include "content/demo/DemoScene.h"
+#include "examples/DemoScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/ArtLibrary.h"
-#include "content/demo/ToolkitShowcase.h"
+#include "examples/ToolkitShowcase.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "content/scene/StageOutcome.h"
+#include "run/StageOutcome.h"
 
 #include <array>
 #include <cinttypes>
@@ -111,8 +111,8 @@ void HashAudience(StateHasher& _h) {
 
 /// The three machines' levels, through the drop targets they register.
 void HashMachines(StateHasher& _h) {
-  for (int id = 0; id < DropTarget::kCount; ++id) {
-    _h.Add(DropTarget::Servant(id) != nullptr);
+  for (int id = 0; id < ServantIds::kCount; ++id) {
+    _h.Add(Seam<DropTarget>::Get(id) != nullptr);
     _h.Add(static_cast<int32_t>(DropTarget::LevelOf(id)));
   }
 }
@@ -120,8 +120,8 @@ void HashMachines(StateHasher& _h) {
 /// The machines' own state: cooldowns and prices, the guillotine's requirement copy and its
 /// sacrifice pool, and the statues' levels.
 void HashServants(StateHasher& _h) {
-  for (int id = 0; id < StageServant::kCount; ++id) {
-    const auto* servant = dynamic_cast<const Servant*>(StageServant::Registered(id));
+  for (int id = 0; id < ServantIds::kCount; ++id) {
+    const auto* servant = dynamic_cast<const Servant*>(Seam<StageServant>::Get(id));
     _h.Add(servant != nullptr);
     if (servant == nullptr) continue;
     _h.Add(servant->m_OnCooldown);

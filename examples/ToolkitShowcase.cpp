@@ -1,4 +1,4 @@
-#include "content/demo/ToolkitShowcase.h"
+#include "examples/ToolkitShowcase.h"
 
 
 #include <string>

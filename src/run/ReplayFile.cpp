@@ -1,4 +1,4 @@
-#include "content/data/ReplayFile.h"
+#include "run/ReplayFile.h"
 
 #include <array>
 #include <charconv>

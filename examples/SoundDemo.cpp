@@ -1,4 +1,4 @@
-#include "content/sound/SoundDemo.h"
+#include "examples/SoundDemo.h"
 
 #include <iterator>
 #include <string>
