@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -369,12 +371,20 @@ void GameManager::SetFaithPoints(int32_t _value) {
   if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
+namespace {
+/// _held + _amount, held to the int32 range: a sum past it stays at its end instead of wrapping.
+int32_t SaturatedSum(int32_t _held, int _amount) {
+  const int64_t sum = static_cast<int64_t>(_held) + _amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
 void GameManager::AddMoney(int _amount) {
-  if (_amount != 0) SetMoney(Money() + _amount);
+  if (_amount != 0) SetMoney(SaturatedSum(Money(), _amount));
 }
 
 void GameManager::AddFaithPoints(int _amount) {
-  if (_amount != 0) SetFaithPoints(FaithPoints() + _amount);
+  if (_amount != 0) SetFaithPoints(SaturatedSum(FaithPoints(), _amount));
 }
 
 bool GameManager::TrySpendMoney(int _amount) {

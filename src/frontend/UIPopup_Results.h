@@ -80,6 +80,10 @@ class UIPopup_Results : public UIPopup {
   void AnimateVictoryGraphics(int _animIdx);
   /// Play (1) or reset (0) the defeat decoration.
   void AnimateDefeatGraphics(int _animIdx);
+
+ private:
+  /// The stage table holds no stage after this one in its world.
+  bool IsLastStageOfItsWorld() const;
 };
 
 }  // namespace df
