@@ -44,8 +44,10 @@ bool ReadStage(const JsonValue& _value, int _world, int _stage, StageData& _s) {
   check(r.Int("m_WorldID", _s.m_WorldID, _world, _world));
   check(r.Int("m_GodID", _s.m_GodID, 0));
   check(r.Int("m_ServantFortuneLvl", _s.m_ServantFortuneLvl, 0, Constants::MaxStatueLevel));
-  check(r.Int("m_ServantFaithLvl", _s.m_ServantFaithLvl, 0, Constants::MaxStatueLevel));
-  check(r.Int("m_ServantFearLvl", _s.m_ServantFearLvl, 0, Constants::MaxStatueLevel));
+  // The truck and the guillotine may be absent from a stage (−1: no machine and nothing for sale);
+  // the vault is always there, its level-0 income included.
+  check(r.Int("m_ServantFaithLvl", _s.m_ServantFaithLvl, -1, Constants::MaxStatueLevel));
+  check(r.Int("m_ServantFearLvl", _s.m_ServantFearLvl, -1, Constants::MaxStatueLevel));
   check(r.Int("m_InitialMoney", _s.m_InitialMoney, 0, StageTableLoader::kMaxStartingAmount));
   check(r.Int("m_InitialFaith", _s.m_InitialFaith, 0, StageTableLoader::kMaxStartingAmount));
   check(r.Int("m_StageTicks", _s.m_StageTicks, 1, StageTableLoader::kMaxStageTicks));
