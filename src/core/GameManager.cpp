@@ -1,8 +1,11 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/Haptics.h"
 #include "core/SaveDataManager.h"
 #include "core/Seams.h"
 #include "core/StageData.h"
@@ -214,6 +217,7 @@ void GameManager::WinProcess() {
   if (StageHud* hud = Seam<StageHud>::Get()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
+  Haptics::Play(HapticID::Win);
   if (StageWinEffect* winFx = Seam<StageWinEffect>::Get()) winFx->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   SeerGameOver();
@@ -374,12 +378,20 @@ void GameManager::SetFaithPoints(int32_t _value) {
   if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
+namespace {
+/// _held + _amount, held to the int32 range: a sum past it stays at its end instead of wrapping.
+int32_t SaturatedSum(int32_t _held, int _amount) {
+  const int64_t sum = static_cast<int64_t>(_held) + _amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
 void GameManager::AddMoney(int _amount) {
-  if (_amount != 0) SetMoney(Money() + _amount);
+  if (_amount != 0) SetMoney(SaturatedSum(Money(), _amount));
 }
 
 void GameManager::AddFaithPoints(int _amount) {
-  if (_amount != 0) SetFaithPoints(FaithPoints() + _amount);
+  if (_amount != 0) SetFaithPoints(SaturatedSum(FaithPoints(), _amount));
 }
 
 bool GameManager::TrySpendMoney(int _amount) {

@@ -22,8 +22,9 @@ void GameplayCamera::Update() {
   const float lift = std::max(0.0f, m_FrameCamera->m_OrthographicSize - m_GroundHalfHeight);
   const Vector3 bot = m_AuthoredBot + Vector3{0.0f, lift, 0.0f};
   if (bot == m_BotPosition) return;
-  // A camera resting at the ground follows its stop.
-  if (Moved()->LocalPosition() == m_BotPosition) Moved()->SetLocalPosition(bot);
+  // A camera resting at the ground follows its stop: one placed there, or one whose last glide
+  // ended there (a hair short of the stop; a glide under way aims at the new stop by itself).
+  if (m_AtGround || Moved()->LocalPosition() == m_BotPosition) Moved()->SetLocalPosition(Moved()->LocalPosition() + (bot - m_BotPosition));
   m_BotPosition = bot;
   if (m_ViewTopLayer != nullptr) m_ViewTopLayer->SetLocalPosition(m_AuthoredTopLayer + Vector3{0.0f, 2.0f * lift, 0.0f});
   if (m_ViewMiddleLayer != nullptr) m_ViewMiddleLayer->SetLocalPosition(m_AuthoredMiddleLayer + Vector3{0.0f, lift, 0.0f});
@@ -39,6 +40,7 @@ void GameplayCamera::TeleportToTop() { TeleportTo(true); }
 void GameplayCamera::TeleportTo(bool _top) {
   ++m_GlideKey;
   m_Gliding = false;
+  m_AtGround = !_top;
   Moved()->SetLocalPosition(_top ? m_TopPosition : m_BotPosition);
 }
 
@@ -47,6 +49,7 @@ void GameplayCamera::GoTo(bool _top) { StartGlide(_top, _top ? m_UpSpeed : m_Dow
 void GameplayCamera::GoDownShort() { StartGlide(false, m_ShortDownSpeed); }
 
 void GameplayCamera::StartGlide(bool _top, float _speed) {
+  m_AtGround = false;
   Moved()->SetLocalPosition(_top ? m_BotPosition : m_TopPosition);
   m_Gliding = true;
   m_GlidingUp = _top;
@@ -65,12 +68,13 @@ void GameplayCamera::SkipGlide() {
 }
 
 Routine GameplayCamera::Glide(bool _top, float _speed, uint8_t _key) {
-  const Vector3 from = _top ? m_BotPosition : m_TopPosition;
-  const Vector3 to = _top ? m_TopPosition : m_BotPosition;
   const AnimationCurve& curve = _top ? m_MovUpCurve : m_MovDownCurve;
   float t = 0.0f;
   while (true) {
-    // The glide never snaps to its end: the last position applied is the last t below 1.
+    // The glide never snaps to its end: the last position applied is the last t below 1. Its
+    // ends are read each frame: the ground stop moves when the screen changes shape.
+    const Vector3 from = _top ? m_BotPosition : m_TopPosition;
+    const Vector3 to = _top ? m_TopPosition : m_BotPosition;
     Moved()->SetLocalPosition(from + (to - from) * Clamp01(curve.Evaluate(t)));
     t += Time::DeltaTime() * _speed;
     co_await NextFrame{};
@@ -79,6 +83,7 @@ Routine GameplayCamera::Glide(bool _top, float _speed, uint8_t _key) {
     if (t >= 1.0f) break;
   }
   m_Gliding = false;
+  m_AtGround = !_top;
   if (_top) {
     OnSmoothTop.Raise();
   } else {

@@ -76,6 +76,8 @@ class GameplayCamera : public StageCamera {
   uint8_t m_GlideKey = 0;
   bool m_Gliding = false;
   bool m_GlidingUp = false;
+  /// The camera rests at the ground: its last glide ended there, or it jumped there.
+  bool m_AtGround = false;
   /// The ground stop as authored (taken on the first frame).
   Vector3 m_AuthoredBot;
   Vector3 m_AuthoredTopLayer, m_AuthoredMiddleLayer;

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/SaveDataManager.h"
+#include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
 #include "frontend/MainUIController.h"
@@ -108,7 +109,7 @@ void UIPopup_Results::Initialize() {
                                     : SFXID::VICTORY_BRONZE,
                    1.0f);
   }
-  const bool nextExists = m_StageID + 1 < Constants::MaxStagesPerWorld;
+  const bool nextExists = !IsLastStageOfItsWorld();
   if (m_NextLvlBtn != nullptr) {
     m_NextLvlBtn->m_Interactable = nextExists;
     if (Image* image = m_NextLvlBtn->Get<Image>()) image->SetEnabled(nextExists);
@@ -135,6 +136,12 @@ void UIPopup_Results::ShowBestTime(int _ticks) {
                                                  {StringFormatter::TimeFormat(best)}));
 }
 
+bool UIPopup_Results::IsLastStageOfItsWorld() const {
+  // The table may hold fewer than twenty stages in a world: its last one has no next stage.
+  if (const StageControl* table = StageControl::Instance()) return !table->HasStage(m_WorldID, m_StageID + 1);
+  return m_StageID + 1 >= Constants::MaxStagesPerWorld;
+}
+
 void UIPopup_Results::OnClick(int _btnID) {
   const GameManager* game = GameManager::Instance();
   Popup* window = game != nullptr ? game->m_ResultsPopup : nullptr;
@@ -145,7 +152,7 @@ void UIPopup_Results::OnClick(int _btnID) {
       if (flow != nullptr) flow->LoadGame(m_WorldID, m_StageID + 1, false);
       break;
     case 1:
-      if (m_StageID + 1 >= Constants::MaxStagesPerWorld) {
+      if (IsLastStageOfItsWorld()) {
         // The last stage of a world: the map opens on the next world (after the last, the first).
         static constexpr SnapTags kNextWorld[] = {SnapTags::World1, SnapTags::World2, SnapTags::World3, SnapTags::World0};
         if (UINavigation* nav = UINavigation::Instance(); nav != nullptr && m_WorldID >= 0 && m_WorldID < 4) {

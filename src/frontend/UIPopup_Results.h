@@ -90,6 +90,8 @@ class UIPopup_Results : public UIPopup {
  private:
   /// Keeps _ticks as the stage's best time when it beats the stored one, and shows the best.
   void ShowBestTime(int _ticks);
+  /// The stage table holds no stage after this one in its world.
+  bool IsLastStageOfItsWorld() const;
 };
 
 }  // namespace df

@@ -36,7 +36,7 @@ const std::vector<std::string_view>& TextSingleKeys() {
       BoostTitle, BoostHint, BoostHit, BoostMiss, BoostWon,
       ContractorTitle, ContractorSearchTime, ContractorDonations, ContractorPrayerCost, ContractorSummon, LevelHeader,
       OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing,
-      OptionsFullScreen, OptionsShowTutorials,
+      OptionsFullScreen, OptionsVibration, OptionsShowTutorials,
       CreditsTitle, CreditsText,
       CreditsClose, CreditsLibraries, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,

@@ -151,6 +151,8 @@ inline constexpr std::string_view OptionsTextSize = "OptionsTextSize";  ///< lis
 inline constexpr std::string_view OptionsReduceFlashing = "OptionsReduceFlashing";
 /// The window's full-screen switch (the desktop's F11).
 inline constexpr std::string_view OptionsFullScreen = "OptionsFullScreen";
+/// The phone's vibrations switch (shown where the device vibrates).
+inline constexpr std::string_view OptionsVibration = "OptionsVibration";
 inline constexpr std::string_view CreditsTitle = "CreditsTitle";
 inline constexpr std::string_view CreditsText = "CreditsText";
 inline constexpr std::string_view CreditsClose = "CreditsClose";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop window under a virtual X server: it opens on the map (a later run: the first run is
-# over), answers clicks (the options button, then the music toggle stores the player's choice),
+# over) with the game's emblem as its icon, answers clicks (the options button, then the music toggle stores the player's choice),
 # answers the toggle again at its place in the resized window, and closes with
 # exit code 0 when asked to by the window manager.
 # Skipped (77) where Xvfb or xdotool are missing.
@@ -30,6 +30,9 @@ if command -v xwd >/dev/null; then
 else
   sleep 3
 fi
+
+icon=$("$closer" --icon "$window") || { echo "the window has no icon"; exit 1; }
+[[ $icon == 64x64 ]] || { echo "the window's icon is $icon, not the 64x64 emblem"; exit 1; }
 
 # The map comes 2 s after the intro; the options button sits at the left edge under the map's
 # header, and the options popup shows the music toggle above its centre once its dimmer has faded in.

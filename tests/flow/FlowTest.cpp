@@ -2,6 +2,7 @@
 // play, results, next stage, retry, quitting, and the back key in every mode.
 
 #include "FlowFixture.h"
+#include "core/StageControl.h"
 
 #include <utility>
 
@@ -332,6 +333,12 @@ TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButt
   EXPECT_FALSE(game.results.next->m_Interactable);
   EXPECT_FLOAT_EQ(game.results.mapVictory->GetNode()->AnchoredPosition().x, -results.m_BtnPos2X);
   EXPECT_FLOAT_EQ(game.results.retryVictory->GetNode()->AnchoredPosition().x, results.m_BtnPos2X);
+  // A table whose first world ends at its fifth stage: that stage is the world's last.
+  StageControl::Instance()->m_StageWorlds[0].m_Stages.resize(5);
+  results.m_StageID = 4;
+  results.Initialize();
+  EXPECT_FALSE(game.results.next->m_Interactable);
+  EXPECT_FLOAT_EQ(game.results.mapVictory->GetNode()->AnchoredPosition().x, -results.m_BtnPos2X);
 }
 
 // Beside the time taken the victory shows the times up to which gold and silver are won, and the

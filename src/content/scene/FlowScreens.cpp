@@ -9,11 +9,13 @@
 #include "content/scene/PopupWindow.h"
 #include "content/scene/SceneParts.h"
 #include "frontend/FrontUIManager.h"
+#include "audio/Haptics.h"
 #include "frontend/FullScreenToggle.h"
 #include "frontend/GlobalManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Node.h"
+#include "platform/base/Device.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -158,6 +160,24 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
     mark->m_On = _art.Mark(MarkKind::Check, 30);
     mark->m_Off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
     mark->m_Image->m_Sprite = Screen::IsFullScreen() ? mark->m_On : mark->m_Off;
+  }
+  // Vibrations, on a device that has them: a switch above full screen, off also while the
+  // sound effects are muted.
+  if (Device::CanVibrate()) {
+    out.vibrationToggle = MakeCaptionButton(buttons, _art,
+                                            {.name = "Vibration",
+                                             .centre = {0, 275},
+                                             .size = {340, 56},
+                                             .caption = Txt(TextKey::OptionsVibration),
+                                             .fontSize = 20});
+    Image* icon = RowIcon(out.vibrationToggle->GetNode(), -142, 30);
+    const Sprite* on = _art.Mark(MarkKind::Check, 30);
+    const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    icon->m_Sprite = Haptics::Enabled() ? on : off;
+    out.vibrationToggle->onClick.Add([icon, on, off] {
+      Haptics::SetEnabled(!Haptics::Enabled());
+      icon->m_Sprite = Haptics::Enabled() ? on : off;
+    });
   }
   // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
   // the size in use.

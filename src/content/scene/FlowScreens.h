@@ -35,6 +35,8 @@ struct FlowScreens {
   Toggle* fullScreenToggle = nullptr;
   /// "Show the tutorials again": every tutorial's pages and in-stage pointer show again.
   Button* showTutorialsBtn = nullptr;
+  /// The vibrations switch (only where the device vibrates).
+  Button* vibrationToggle = nullptr;
   Button* optionsClose = nullptr;
   Button* creditsClose = nullptr;
   Popup* exitPopup = nullptr;
