@@ -24,7 +24,6 @@
 #include "presentation/ImageAnim.h"
 #include "presentation/Popup.h"
 #include "presentation/PopupAnimation.h"
-#include "presentation/ToggleGO.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -189,11 +188,20 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_PlagueDesc = AddText(
       MakeElement(plague, {.name = "Desc", .centre = {50, -18}, .size = {320, 110}, .anchor = kMiddle}),
       {.fontSize = 18, .color = palette::kParchment, .align = TextAnchor::UpperCenter, .style = FontStyle::Normal});
-  auto* toggle = reqs->AddComponent<ToggleGOPosition>();
-  toggle->m_TargetGO = reqs;
-  toggle->m_PosOff = {0, -224};
-  toggle->m_PosOn = {0, -220};
-  ui->m_Toggles.push_back(toggle);
+  // The window fits the requirement lines and the plague section it shows (the briefing places
+  // the rows and the section): under the last line the section, then the starting conditions.
+  ui->m_RowsParent = reqs;
+  ui->m_PlagueSection = plague;
+  ui->m_FirstRowY = -62.0f;
+  ui->m_RowPitch = 56.0f;
+  ui->m_RowSpreadX = 82.0f;
+  ui->m_PlagueBelowRows = 115.0f;
+  for (const bool withPlague : {false, true}) {
+    for (int lines = 1; lines <= 3; ++lines) {
+      const Vector2 size{kBriefingPlague.x, (withPlague ? 700.0f : 540.0f) + 56.0f * static_cast<float>(lines - 1)};
+      ui->m_Layouts.push_back({.lines = lines, .plague = withPlague, .size = size, .frame = flowart::Panel(_art, size)});
+    }
+  }
 
   // Bottom: the starting conditions, the clock, the buttons.
   AddText(MakeElement(panel, {.name = "StartingCaption", .centre = {0, 292}, .size = {400, 28}, .anchor = kBottom}),
