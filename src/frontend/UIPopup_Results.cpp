@@ -2,9 +2,12 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/SaveDataManager.h"
+#include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
 #include "frontend/MainUIController.h"
+#include "frontend/UIRequirementUnit.h"
 #include "navigation/UINavigation.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
@@ -76,6 +79,7 @@ void UIPopup_Results::Initialize() {
     ResultsLabel(m_WorldNameDef, world);
     ResultsLabel(m_StageNumberDef, stage);
     ResultsLabel(m_TimeDef, time);
+    ShowShortfalls();
     if (m_ContentRecT != nullptr && m_ContentPositions.size() > 1) m_ContentRecT->SetAnchoredPosition(m_ContentPositions[1]);
     AnimateDefeatGraphics(1);
     AnimateVictoryGraphics(0);
@@ -85,6 +89,11 @@ void UIPopup_Results::Initialize() {
   ResultsLabel(m_WorldNameVic, world);
   ResultsLabel(m_StageNumberVic, stage);
   ResultsLabel(m_TimeVic, time);
+  if (rules != nullptr) {
+    ResultsLabel(m_GoldTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_SilverTick));
+    ResultsLabel(m_SilverTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_BronzeTick));
+  }
+  ShowBestTime(rules != nullptr ? rules->m_CurStageTicks : 0);
   ResultsLabel(m_MedalName, ResultsText(TextKey::MedalName, m_MedalID));
   const UISpriteContainer* pictures = UISpriteContainer::Instance();
   if (m_MedalIcon != nullptr && m_MedalIcon->m_Renderer != nullptr && pictures != nullptr) {
@@ -102,7 +111,7 @@ void UIPopup_Results::Initialize() {
                                     : SFXID::VICTORY_BRONZE,
                    1.0f);
   }
-  const bool nextExists = m_StageID + 1 < Constants::MaxStagesPerWorld;
+  const bool nextExists = !IsLastStageOfItsWorld();
   if (m_NextLvlBtn != nullptr) {
     m_NextLvlBtn->m_Interactable = nextExists;
     if (Image* image = m_NextLvlBtn->Get<Image>()) image->SetEnabled(nextExists);
@@ -112,6 +121,55 @@ void UIPopup_Results::Initialize() {
   if (m_WorldSelVicBtn != nullptr) m_WorldSelVicBtn->GetNode()->SetAnchoredPosition({-x, m_BtnPosY});
   if (m_RetryStageVicBtn != nullptr) m_RetryStageVicBtn->GetNode()->SetAnchoredPosition({nextExists ? 0.0f : x, m_BtnPosY});
   if (MainUIController* map = MainUIController::Instance()) map->StageSucceded(m_WorldID, m_StageID, m_MedalID);
+}
+
+void UIPopup_Results::ShowBestTime(int _ticks) {
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (save == nullptr) return;
+  const int before = save->GetBestTime(m_WorldID, m_StageID);
+  const bool better = save->KeepBestTime(m_WorldID, m_StageID, _ticks);
+  // A first win is its own best; "new best" is a win that beats an earlier one.
+  const int best = better ? _ticks : before;
+  if (m_BestTimeVic == nullptr) return;
+  m_BestTimeVic->SetEnabled(best > 0);
+  if (best <= 0) return;
+  const bool record = better && before > 0;
+  m_BestTimeVic->SetText(StringFormatter::Format(ResultsText(record ? TextKey::ResultsNewBest : TextKey::ResultsBest, 0),
+                                                 {StringFormatter::TimeFormat(best)}));
+}
+
+void UIPopup_Results::ShowShortfalls() {
+  const StageManager* rules = StageManager::Instance();
+  size_t filled = 0;
+  if (rules != nullptr) {
+    for (const StageData::Requirement& req : rules->m_StageRequirements) {
+      if (req.m_Value < 1 || req.m_ReqType == RequirementType::MAX) continue;
+      if (filled >= m_DefeatRows.size()) break;
+      const size_t i = filled++;
+      if (UIRequirementUnit* row = m_DefeatRows[i]) {
+        row->SetRequirement(req.m_ReqType, req.m_Value);
+        row->SetValue(req.CurValue());
+      }
+      Text* shortfall = i < m_DefeatShortfalls.size() ? m_DefeatShortfalls[i] : nullptr;
+      if (shortfall == nullptr) continue;
+      const int missing = req.m_Value - req.CurValue();
+      shortfall->SetText(missing > 0 ? StringFormatter::Format(ResultsText(TextKey::ResultsShortBy, 0), {std::to_string(missing)})
+                                     : ResultsText(TextKey::ResultsMet, 0));
+      shortfall->m_Color = missing > 0 ? m_ShortColor : m_MetColor;
+    }
+  }
+  for (size_t i = 0; i < m_DefeatRows.size(); ++i) {
+    if (m_DefeatRows[i] != nullptr) m_DefeatRows[i]->Show(i < filled);
+  }
+  for (size_t i = 0; i < m_DefeatShortfalls.size(); ++i) {
+    if (m_DefeatShortfalls[i] != nullptr) m_DefeatShortfalls[i]->SetEnabled(i < filled);
+  }
+}
+
+bool UIPopup_Results::IsLastStageOfItsWorld() const {
+  // The table may hold fewer than twenty stages in a world: its last one has no next stage.
+  if (const StageControl* table = StageControl::Instance()) return !table->HasStage(m_WorldID, m_StageID + 1);
+  return m_StageID + 1 >= Constants::MaxStagesPerWorld;
 }
 
 void UIPopup_Results::OnClick(int _btnID) {
@@ -124,7 +182,7 @@ void UIPopup_Results::OnClick(int _btnID) {
       if (flow != nullptr) flow->LoadGame(m_WorldID, m_StageID + 1, false);
       break;
     case 1:
-      if (m_StageID + 1 >= Constants::MaxStagesPerWorld) {
+      if (IsLastStageOfItsWorld()) {
         // The last stage of a world: the map opens on the next world (after the last, the first).
         static constexpr SnapTags kNextWorld[] = {SnapTags::World1, SnapTags::World2, SnapTags::World3, SnapTags::World0};
         if (UINavigation* nav = UINavigation::Instance(); nav != nullptr && m_WorldID >= 0 && m_WorldID < 4) {

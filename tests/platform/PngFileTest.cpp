@@ -1,59 +1,68 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <vector>
+#include <functional>
 
-#include "platform/backends/sdl/PngFile.h"
 #include "platform/backends/sdl/SdlImage.h"
+#include "platform/base/Random.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Sprite.h"
 
 namespace df::test {
 namespace {
 
-// The screenshot's writer against an independent reader (SDL2_image's libpng): the file decodes
-// to the frame's colours, opaque, whatever its size, row pitch and alpha bytes.
-TEST(PngFile, DecodesToTheFramesPixelsOpaque) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("darkflock-png-" + std::to_string(::getpid()) + ".png");
-  const struct {
-    int width, height, pad;  ///< pad: bytes past each row's pixels
-  } cases[] = {{1, 1, 0}, {3, 5, 7}, {540, 960, 4}, {257, 33, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    const int pitch = c.width * 4 + c.pad;
-    std::vector<uint8_t> frame(static_cast<size_t>(pitch) * c.height);
-    uint32_t noise = 12345;
+struct PngCase {
+  const char* name;
+  int width, height;
+  std::function<Color(int, int)> pixel;
+};
+
+// Pictures of the kinds the tools write, and the ones that break a compressor: runs longer than
+// the longest match, repeats farther back than the window, bytes that do not repeat at all, and
+// sizes that end mid-row of a filter.
+const PngCase kCases[] = {
+    {"one pixel", 1, 1, [](int, int) { return Color::Bytes(200, 10, 30, 128); }},
+    {"flat colour", 300, 40, [](int, int) { return Color::Bytes(26, 13, 34, 255); }},
+    {"transparent", 17, 9, [](int, int) { return Color::Bytes(0, 0, 0, 0); }},
+    {"gradient", 129, 65, [](int x, int y) { return Color::Bytes(x * 2, y * 3, (x + y) & 255, 255 - x); }},
+    {"stripes far apart", 3000, 12, [](int x, int y) { return Color::Bytes((x / 700) * 60, y * 20, 7, 255); }},
+    {"noise", 61, 37, [](int, int) {
+       return Color::Bytes(Random::Range(0, 256), Random::Range(0, 256), Random::Range(0, 256), Random::Range(0, 256));
+     }},
+};
+
+TEST(PngFile, WhatIsWrittenReadsBackTheSame) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "darkflock-png-test";
+  std::filesystem::create_directories(dir);
+  Random::InitState(7);
+  for (const PngCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Texture picture(c.width, c.height);
     for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < pitch; ++x) {
-        noise = noise * 1103515245u + 12345u;
-        // Gradients in the left half, noise in the right, the padding and alpha bytes anything.
-        const bool left = x < c.width * 2;
-        frame[static_cast<size_t>(y) * pitch + x] = left ? static_cast<uint8_t>(x + y * 3) : static_cast<uint8_t>(noise >> 16);
-      }
+      for (int x = 0; x < c.width; ++x) picture.SetPixel(x, y, c.pixel(x, y));
     }
+    const std::filesystem::path file = dir / "picture.png";
     std::string error;
-    ASSERT_TRUE(WriteOpaquePng(file, frame.data(), c.width, c.height, pitch, error)) << error;
-    std::shared_ptr<Texture> read = LoadPng(file, error);
-    ASSERT_TRUE(read) << error;
+    ASSERT_TRUE(WritePng(picture, file, error)) << error;
+    const std::shared_ptr<Texture> read = LoadPng(file, error);
+    ASSERT_NE(read, nullptr) << error;
     ASSERT_EQ(read->Width(), c.width);
     ASSERT_EQ(read->Height(), c.height);
-    const std::vector<uint8_t>& px = read->Pixels();
-    int differ = 0;
-    for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < c.width; ++x) {
-        const uint8_t* want = &frame[static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4];
-        const uint8_t* got = &px[(static_cast<size_t>(y) * c.width + x) * 4];
-        differ += got[0] != want[0] || got[1] != want[1] || got[2] != want[2] || got[3] != 255 ? 1 : 0;
-      }
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(read->Pixels(), picture.Pixels());
   }
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(PngFile, RepeatsAreCompressedAndAFileThatCannotBeWrittenIsSaid) {
+  Texture flat(256, 256);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) flat.SetPixel(x, y, Color::Bytes(x, 40, 90, 255));
+  }
+  // 256 KiB of pixels whose rows repeat: a couple of KiB once filtered and folded.
+  EXPECT_LT(EncodePng(256, 256, flat.Pixels()).size(), 4000u);
   std::string error;
-  EXPECT_FALSE(WriteOpaquePng("/nonexistent-folder/shot.png", std::vector<uint8_t>(4).data(), 1, 1, 4, error));
-  EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+  EXPECT_FALSE(WritePng(flat, "/nonexistent-folder/icon.png", error));
+  EXPECT_NE(error.find("/nonexistent-folder/icon.png"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backends/sdl/PngFile.h"
+#include "platform/backends/sdl/ScreenshotPng.h"
 #include "platform/backends/sdl/SdlLibraries.h"
 #include "platform/backends/sdl/SdlTextLayout.h"
 #include "platform/base/Log.h"

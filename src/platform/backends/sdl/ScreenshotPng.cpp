@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/PngFile.h"
+#include "platform/backends/sdl/ScreenshotPng.h"
 
 #include <zlib.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// PngFile: an opaque frame written as a PNG file, quickly. The rows are written as 8-bit RGB
+// ScreenshotPng: an opaque frame written as a PNG file, quickly. The rows are written as 8-bit RGB
 // (the frame has no transparency) with the "up" filter — each row as its difference from the
 // row above, which turns a picture's flat and gradient areas into runs — and deflated at zlib's
 // fastest level: a tenth of the time of a general PNG writer's adaptive filters at its default
