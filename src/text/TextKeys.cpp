@@ -37,7 +37,7 @@ const std::vector<std::string_view>& TextSingleKeys() {
       OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing,
       OptionsFullScreen,
       CreditsTitle, CreditsText,
-      CreditsClose, CreditsLibraries, IntroTagline,
+      CreditsClose, CreditsLibraries, IntroTitle, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,
       TutorialContinue,
   };
