@@ -1,4 +1,5 @@
 #include "content/scene/MapBuilder.h"
+#include "content/scene/SceneParts.h"
 
 #include <string>
 
@@ -87,6 +88,7 @@ Text* AddLabel(Node* _node, int _size, Color _color) {
   text->m_FontStyle = FontStyle::Bold;
   text->m_BestFit = true;
   text->m_MinFontSize = 14;
+  GiveRoomToGrow(text);
   return text;
 }
 
