@@ -131,10 +131,10 @@ def main():
 
     def rows(name):
         r = []
-        r.append(("window, plain start, to the first present",
+        r.append(("window, plain start, from the process's start to the first present",
                   f"{fmt(med(f'{name}_win_ms'))} ms", f"blank SDL2 window {fmt(med('blank_ms'))} ms",
                   mmm(ratio(f"{name}_win_ms", "blank_ms")), "<= 1.2x", med(f"{name}_win_ms") <= 1.2 * med("blank_ms")))
-        r.append(("window, `--stage 1.7`, to the stage's first present",
+        r.append(("window, `--stage 1.7`, from the process's start to the stage's first present",
                   f"{fmt(med(f'{name}_winstage_ms'))} ms", f"{fmt(med('blank_ms'))} ms",
                   mmm(ratio(f"{name}_winstage_ms", "blank_ms")), "<= 1.5x",
                   med(f"{name}_winstage_ms") <= 1.5 * med("blank_ms")))

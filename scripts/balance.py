@@ -100,14 +100,21 @@ def main():
     ap.add_argument("--world", type=int, default=0, help="1 to 4: that world only")
     ap.add_argument("--data", default=os.path.join(ROOT, "docs", "balance.json"))
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--only", default="", help="W.S[,W.S...]: these stages only (their pars are updated in place)")
+    ap.add_argument("--write-pars", action="store_true",
+                    help="keep the expert's and the human's finishes in scripts/stage_pars.json, the clocks' source")
     a = ap.parse_args()
 
     worlds, minions = load_table()
     chosen = [a.world - 1] if a.world else list(range(len(worlds)))
     seeds = list(range(1, a.seeds + 1))
     jobs = []
+    only = set(x for x in a.only.split(",") if x)
+    picked = lambda w, s: not only or f"{w + 1}.{s + 1}" in only  # noqa: E731
     for w in chosen:
         for s, stage in enumerate(worlds[w]["m_Stages"]):
+            if not picked(w, s):
+                continue
             for seed in seeds:
                 for p in ("idle", "expert", "human"):
                     jobs.append((w, s, p, seed, None))
@@ -135,6 +142,8 @@ def main():
         prev_levels = None
         margins = []
         for s, stage in enumerate(worlds[w]["m_Stages"]):
+            if not picked(w, s):
+                continue
             name = f"{w + 1}.{s + 1}"
             limit, gold_t, silver_t = stage["m_StageTicks"], stage["m_SilverTick"], stage["m_BronzeTick"]
             idle = [results[(w, s, "idle", n, None)] for n in seeds]
@@ -225,7 +234,17 @@ def main():
     if share < 0.60:
         broken.append(f"all stages, human: gold on {share:.0%} of the stage-seed pairs (less than 60 %)")
 
-    if not a.quick:
+    if a.write_pars:
+        path = os.path.join(ROOT, "scripts", "stage_pars.json")
+        pars = {}
+        if only and os.path.exists(path):
+            with open(path) as f:
+                pars = json.load(f)
+        pars.update({st["stage"]: {"expert": st["expert"], "human": st["human"]} for st in data["stages"]})
+        with open(path, "w") as f:
+            json.dump(pars, f, indent=0, sort_keys=False)
+            f.write("\n")
+    if not a.quick and not only:
         os.makedirs(os.path.dirname(a.data), exist_ok=True)
         with open(a.data, "w") as f:
             json.dump(data, f, indent=1)

@@ -10,7 +10,8 @@
 #   another web build (e.g. an older checkout's build/web/page).
 # With the web toolchain installed (scripts/web_deps.sh) the browser's rows follow: the page is
 # built (scripts/web.sh --build-only) and its first frame timed in headless Chromium
-# (bench/browser_first_frame.mjs), its download measured as gzip makes it.
+# (bench/browser_first_frame.mjs), its download measured as gzip makes it; last, the page's frame
+# rate at a phone's density and its first frame on a 4G-like link (web_rows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-8}
@@ -41,7 +42,11 @@ sleep 1
 # The browser: the first frame of a fresh visit, and the download.
 browser_rows() {  # PAGE_DIR OUT_FILE
   node bench/browser_first_frame.mjs "$runs" "$1" >"$2"
-  for f in wasm data js; do echo "gzip_$f=$(gzip -6 -c "$1/darkflock.$f" | wc -c)" >>"$2"; done
+  # The program's files, named darkflock.HASH.EXT by a build that hashes them, darkflock.EXT before.
+  for f in wasm data js; do
+    file=$(ls "$1"/darkflock*."$f" | head -1)
+    echo "gzip_$f=$(gzip -6 -c "$file" | wc -c)" >>"$2"
+  done
 }
 if scripts/web_deps.sh --check >/dev/null 2>&1; then
   scripts/web.sh --build-only >"$work/web.log" 2>&1 || { cat "$work/web.log"; exit 1; }
@@ -64,3 +69,17 @@ print(f"\nThe picture pack's format, on the game's {f['pictures']} pictures (ben
       f"{f['raw_all_ms']} ms, a fifth of them in {f['raw_first_ms']} ms; as PNG files {f['png_mb']} MB "
       f"({f['png_zipped_mb']} MB gzipped), decoded in {f['png_all_ms']} ms and {f['png_first_ms']} ms.")
 PY
+
+# The browser build's figures (tests/web/web_bench.mjs): the page's frame rate at a phone's size
+# and density, with the drawing buffer's density capped as the page caps it and uncapped, and its
+# first frame on a 4G-like link, compressed and not. Skipped without the web toolchain.
+web_rows() {
+  if ! scripts/web_deps.sh --check; then
+    echo "(The page's frame rate and 4G rows need the web toolchain: scripts/web_deps.sh installs it.)"
+    return 0
+  fi
+  scripts/web.sh --build-only >/dev/null
+  echo
+  node tests/web/web_bench.mjs
+}
+web_rows

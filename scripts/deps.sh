@@ -6,18 +6,29 @@
 #                          Python with matplotlib (the layer check, the balance chart), and Xvfb, xdotool and X11 for the window test
 #   scripts/deps.sh fuzz   what building the game needs, and clang with its libFuzzer and
 #                          sanitizer runtimes and the LLVM symbolizer (scripts/fuzz.sh)
+#   scripts/deps.sh package
+#                          what building the game needs, and the packaging tools: the Debian
+#                          package's tools and checker (dpkg-dev, lintian), the desktop entry's and
+#                          the metainfo's validators, and debootstrap for the fresh-system check
+#                          (scripts/package.sh)
+#   scripts/deps.sh web    what the web page's build adds to the web toolchain: brotli, which
+#                          compresses its files beside the originals
 set -euo pipefail
 
 play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
       fonts-dejavu-core)
 tools=(libgtest-dev libbenchmark-dev python3 python3-matplotlib xvfb xauth xdotool x11-apps libx11-dev)
 fuzz=(clang libclang-rt-dev llvm)
+packaging=(dpkg-dev lintian desktop-file-utils appstream debootstrap)
+web=(brotli python3)
 
 case "${1:-test}" in
   play) packages=("${play[@]}"); purpose="building and playing" ;;
   test) packages=("${play[@]}" "${tools[@]}"); purpose="building, testing and benchmarking" ;;
   fuzz) packages=("${play[@]}" "${fuzz[@]}"); purpose="fuzzing" ;;
-  *) echo "Usage: scripts/deps.sh [play|test|fuzz]" >&2; exit 2 ;;
+  package) packages=("${play[@]}" "${packaging[@]}"); purpose="packaging" ;;
+  web) packages=("${web[@]}"); purpose="the web page" ;;
+  *) echo "Usage: scripts/deps.sh [play|test|fuzz|package|web]" >&2; exit 2 ;;
 esac
 
 missing=()

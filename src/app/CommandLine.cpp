@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/base/FloatText.h"
@@ -23,37 +24,67 @@ bool LooksLikeOption(const std::string& _s) { return _s.rfind("--", 0) == 0 || _
 
 }  // namespace
 
+const std::vector<OptionHelp>& OptionTable() {
+  static const std::vector<OptionHelp> table = {
+      {"--help", "", "show this text and exit"},
+      {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/darkflock, else ~/.local/share/darkflock)"},
+      {"--lang", "en|es|fr", "language of the texts (default: the system language)"},
+      {"--seed", "N", "seed of the random numbers (a replay with the same seed plays the same)"},
+      {"--window", "WxH", "size of the window (default: the size it last had, else 540x960)"},
+      {"--headless", "", "run without a window"},
+      {"--stage", "W.S", "go straight into stage S of world W (for example 1.4)"},
+      {"--autoplay", "[PLAYER]",
+       "let a bot play (headless with --stage: one line of how it ended): idle (passes the briefing, then does "
+       "nothing), expert (the default) or human (the expert at a person's pace, seeded by --seed)"},
+      {"--leave-alone", "WHAT", "with --autoplay: the player never uses vault, truck, guillotine or statues"},
+      {"--hold-results", "",
+       "with --autoplay: the bot stays on the first results it reaches; with --screenshot, --at then counts from the "
+       "moment they open"},
+      {"--bot-trace", "", "with --autoplay: write each gesture of the bot to the error stream"},
+      {"--quit-after-frames", "N", "end the run after N frames (in a window: N frames shown)"},
+      {"--list-stages", "", "print the stage table, one line a stage, and exit"},
+      {"--time-first-frame", "",
+       "in the window: print when the first frame asked for (with --stage, the stage's first) was shown, on the "
+       "system's monotonic clock, with the peak memory and the texture bytes held by then"},
+      {"--screenshot", "FILE", "write the frame at --at seconds to FILE as a PNG and exit"},
+      {"--at", "SECONDS", "scene time of the screenshot (default 1)"},
+      {"--record", "FILE", "write the seed, the options and every input of the run to FILE"},
+      {"--replay", "FILE", "play a recorded run back from FILE (in the window, or with --headless) and end on the recorded state"},
+  };
+  return table;
+}
+
 std::string Usage() {
-  return "Usage: darkflock [options]\n"
-         "\n"
-         "Dark Flock: gather worshippers and feed them to your machines.\n"
-         "\n"
-         "Options:\n"
-         "  --help                  show this text and exit\n"
-         "  --data-dir DIR          keep the saved progress in DIR (default: $XDG_DATA_HOME/darkflock,\n"
-         "                          else ~/.local/share/darkflock)\n"
-         "  --lang en|es|fr         language of the texts (default: the system language)\n"
-         "  --seed N                seed of the random numbers (a replay with the same seed plays the same)\n"
-         "  --window WxH            size of the window (default: the size it last had, else 540x960)\n"
-         "  --headless              run without a window\n"
-         "  --stage W.S             go straight into stage S of world W (for example 1.4)\n"
-         "  --autoplay [PLAYER]     let a bot play (headless with --stage: one line of how it ended): idle\n"
-         "                          (passes the briefing, then does nothing), expert (the default) or human\n"
-         "                          (the expert at a person's pace, seeded by --seed)\n"
-         "  --leave-alone WHAT      with --autoplay: the player never uses vault, truck, guillotine or statues\n"
-         "  --hold-results          with --autoplay: the bot stays on the first results it reaches; with\n"
-         "                          --screenshot, --at then counts from the moment they open\n"
-         "  --bot-trace             with --autoplay: write each gesture of the bot to the error stream\n"
-         "  --quit-after-frames N   end the run after N frames (in a window: N frames shown)\n"
-         "  --list-stages           print the stage table, one line a stage, and exit\n"
-         "  --time-first-frame      in the window: print when the first frame asked for (with --stage,\n"
-         "                          the stage's first) was shown, on the system's monotonic clock, with\n"
-         "                          the peak memory and the texture bytes held by then\n"
-         "  --screenshot FILE       write the frame at --at seconds to FILE as a PNG and exit\n"
-         "  --at SECONDS            scene time of the screenshot (default 1)\n"
-         "  --record FILE           write the seed, the options and every input of the run to FILE\n"
-         "  --replay FILE           play a recorded run back from FILE (in the window, or with --headless)\n"
-         "                          and end on the recorded state\n";
+  std::string out =
+      "Usage: darkflock [options]\n"
+      "\n"
+      "Dark Flock: gather worshippers and feed them to your machines.\n"
+      "\n"
+      "Options:\n";
+  // Each option in a column of its own, its text wrapped beside it.
+  constexpr size_t kTextColumn = 26, kWidth = 100;
+  for (const OptionHelp& option : OptionTable()) {
+    std::string head = std::string("  ") + option.name + (option.value[0] != '\0' ? std::string(" ") + option.value : "");
+    head.resize(std::max(head.size() + 2, kTextColumn), ' ');
+    std::string line = head;
+    bool empty = true;  // no word on the line yet
+    const std::string text = option.text;
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = std::min(text.find(' ', at), text.size());
+      const std::string word = text.substr(at, end - at);
+      at = end + 1;
+      if (!empty && line.size() + 1 + word.size() > kWidth) {
+        out += line + "\n";
+        line.assign(kTextColumn, ' ');
+        empty = true;
+      }
+      if (!empty) line += ' ';
+      line += word;
+      empty = false;
+    }
+    out += line + "\n";
+  }
+  return out;
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& _args) {

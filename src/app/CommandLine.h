@@ -43,6 +43,15 @@ struct CommandLineResult {
   bool Ok() const { return error.empty(); }
 };
 
+/// One option as --help and the manual page describe it (both are written from this table).
+struct OptionHelp {
+  const char* name;   ///< "--seed"
+  const char* value;  ///< what follows it ("N"), in brackets when it may be left out, empty for a switch
+  const char* text;   ///< what it does, in a sentence or two
+};
+
+/// Every option, in the order --help lists them.
+const std::vector<OptionHelp>& OptionTable();
 /// Reads the arguments after the program name.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& _args);
 /// The text of --help.

@@ -7,16 +7,20 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "app/CommandLineReplay.h"
 #include "bot/AutoPlayer.h"
+#include "content/art/EmblemArt.h"
 #include "content/scene/GameScene.h"
 #include "content/scene/LanguageBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
+#include "frontend/MainUIController.h"
 #include "platform/backends/InputTape.h"
 #include "platform/backends/headless/HeadlessApp.h"
 #include "platform/backends/sdl/SdlApp.h"
@@ -26,9 +30,33 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "presentation/Popup.h"
+#include "run/ReplayFile.h"
 #include "run/StageOutcome.h"
 #include "text/AccessibilityOptions.h"
 #include "text/LanguageManager.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, df_page_leaving, (const char* code), {
+  if (window.darkflock && window.darkflock.leaving) window.darkflock.leaving(UTF8ToString(code));
+});
+// clang-format on
+
+/// The language the game shows its texts in ("en", "es", "fr"), for the page's own words (the
+/// farewell, the prompt to turn the phone).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* darkflock_language() {
+  const df::LanguageManager* texts = df::LanguageManager::Instance();
+  if (texts == nullptr) return "";
+  static constexpr const char* kCodes[] = {"en", "es", "fr"};
+  const int lang = static_cast<int>(texts->SelectedLang);
+  return lang >= 0 && lang < 3 ? kCodes[lang] : "en";
+}
+#endif
 
 namespace df {
 
@@ -91,11 +119,31 @@ bool OpenAskedStage(GameScene& _game, const RunPlan& _plan) {
   return false;
 }
 
+/// The save's whole numbers by key, as a recording keeps them (the keys a replay file can hold;
+/// the game reads no text from the save).
+std::map<std::string, int32_t> SaveNumbers(const PrefStore& _store) {
+  std::map<std::string, int32_t> numbers;
+  for (const auto& [key, value] : _store.AllValues()) {
+    if (const int32_t* number = std::get_if<int32_t>(&value); number != nullptr && IsSaveKey(key)) numbers[key] = *number;
+  }
+  return numbers;
+}
+
+/// A replay plays on a save of its own unless --data-dir names one: the app's (a temporary
+/// folder headless, memory in a window, thrown away at the end), filled here, before the scene
+/// reads it, as the recorded run's save was when it started.
+void FillReplaySave(App& _app, const CommandLine& _line, const Replay* _replay) {
+  if (_replay == nullptr || !_line.dataDir.empty()) return;
+  for (const auto& [key, value] : _replay->save) _app.GetPrefs().SetInt(key, value);
+}
+
 /// The recording or the playback of one run: the frame tap the app goes through, and what is done
 /// with the run's end state.
 class RunTape {
  public:
-  RunTape(const CommandLine& _line, const Replay* _replay) : m_Line(_line), m_Replay(_replay) {}
+  /// Made before the scene: a recording keeps the save as the run starts on it.
+  RunTape(const CommandLine& _line, const Replay* _replay, const PrefStore& _save)
+      : m_Line(_line), m_Replay(_replay), m_Save(_line.record.empty() ? std::map<std::string, int32_t>{} : SaveNumbers(_save)) {}
 
   /// Sets the app's tap: the player of the replay (which quits a window at the tape's end), or
   /// the recorder of --record, or none.
@@ -120,8 +168,8 @@ class RunTape {
       std::printf("%s\n", AutoPlayer::Instance()->BookLine().c_str());
     }
     if (!m_Line.record.empty()) {
-      Replay replay{.seed = SeedOf(m_Line), .options = ReplayOptionsOf(m_Line), .tape = m_Recorder.Tape(),
-                    .hash = outcome.hash};
+      Replay replay{.seed = SeedOf(m_Line), .options = ReplayOptionsOf(m_Line), .save = m_Save,
+                    .tape = m_Recorder.Tape(), .hash = outcome.hash};
       std::string error;
       if (!SaveReplay(m_Line.record, replay, error)) {
         std::fprintf(stderr, "darkflock: %s\n", error.c_str());
@@ -146,6 +194,7 @@ class RunTape {
  private:
   const CommandLine& m_Line;
   const Replay* m_Replay;
+  std::map<std::string, int32_t> m_Save;
   InputRecorder m_Recorder;
   std::optional<InputPlayer> m_Player;
 };
@@ -228,15 +277,26 @@ bool RunFrames(HeadlessApp& _app, const RunPlan& _plan, const std::function<bool
   return _end();
 }
 
+/// A bot's stage run ends with its stage, before the results that store a won medal: a won medal
+/// is stored here as the results store it (kept only when better than the one stored).
+void StoreWonMedal() {
+  const GameManager* game = GameManager::Instance();
+  const StageManager* rules = StageManager::Instance();
+  MainUIController* map = MainUIController::Instance();
+  if (game == nullptr || rules == nullptr || map == nullptr || !game->IsGameOver()) return;
+  const StageOutcome outcome = ReadStageOutcome();
+  if (outcome.end == "won") map->StageSucceded(outcome.world, outcome.stage, static_cast<int>(rules->m_Region));
+}
+
 HeadlessConfig HeadlessConfigOf(const RunPlan& _plan, const CommandLine& _line) {
   HeadlessConfig config;
   config.captureLog = false;
   config.sound = false;  // no audio device, a picture is not heard: no sound is made
   config.step = _plan.step;
   config.seed = SeedOf(_line);
-  // A bot's run and a picture keep to a temporary folder unless one is given: they never touch
-  // the saved game.
-  const bool ownSave = _plan.backend == RunBackend::Headless && _plan.input != RunInput::Bot;
+  // A bot's run, a replay and a picture keep to a temporary folder unless one is given: they never
+  // touch the saved game.
+  const bool ownSave = _plan.backend == RunBackend::Headless && _plan.input == RunInput::Player;
   config.dataDir = ownSave ? DataDir(_line) : _line.dataDir;
   return config;
 }
@@ -244,9 +304,10 @@ HeadlessConfig HeadlessConfigOf(const RunPlan& _plan, const CommandLine& _line) 
 int RunHeadless(const RunPlan& _plan, const CommandLine& _line, const Replay* _replay,
                 const std::vector<StageWorld>& _stages) {
   HeadlessApp app(HeadlessConfigOf(_plan, _line));
+  FillReplaySave(app, _line, _replay);
+  RunTape tape(_line, _replay, app.GetPrefs());
   std::optional<GameScene> game = BuildScene(app.GetScene(), _plan, _line, _stages);
   if (!game) return 1;
-  RunTape tape(_line, _replay);
   tape.Attach(app, false);
   // A stage's briefing opens after the first frame, in a recorded run as in its replay.
   app.Step();
@@ -254,6 +315,7 @@ int RunHeadless(const RunPlan& _plan, const CommandLine& _line, const Replay* _r
   RunEnd end(_plan, *game, tape);
   const bool timed = _plan.until != RunUntil::TapeEnd && _plan.until != RunUntil::Closed;
   RunFrames(app, _plan, std::ref(end), timed ? std::optional<double>(_plan.seconds) : std::nullopt);
+  if (_plan.until == RunUntil::StageEnd) StoreWonMedal();
   const double seconds = Time::UnscaledNow();
   const int code = tape.Finish(app, _plan.world >= 0);
   if (_plan.world >= 0) return code;
@@ -286,7 +348,7 @@ int RunPicture(const RunPlan& _plan, const CommandLine& _line, const std::vector
   }
   if (_plan.until == RunUntil::Results) {
     // The bot plays on to the results and stays there; the time counts from their opening.
-    RunTape none(_line, nullptr);
+    RunTape none(_line, nullptr, app.GetPrefs());
     RunEnd end(_plan, *game, none);
     if (!RunFrames(app, _plan, std::ref(end), _plan.seconds)) {
       std::fprintf(stderr, "darkflock: cannot take the screenshot: the bot reached no results within %.0f s\n",
@@ -316,11 +378,17 @@ int RunPicture(const RunPlan& _plan, const CommandLine& _line, const std::vector
 int RunWindow(const RunPlan& _plan, const CommandLine& _line, const Replay* _replay,
               const std::vector<StageWorld>& _stages) {
   SdlAppConfig config;
-  config.app.dataDir = DataDir(_line);
+  // A replay's save is its own (in memory) unless --data-dir names one.
+  config.app.dataDir = _plan.input == RunInput::Tape ? _line.dataDir : DataDir(_line);
   config.app.seed = SeedOf(_line);
   config.width = _line.windowWidth;
   config.height = _line.windowHeight;
   config.rememberWindow = !_line.windowGiven;
+  // The emblem on the window (the page has its favicon instead).
+  ArtLibrary art;
+#ifndef __EMSCRIPTEN__
+  config.icon = emblemart::Emblem(art, 64)->texture.get();
+#endif
   std::string error;
   auto app = SdlApp::Create(config, error);
   if (!app) {
@@ -329,12 +397,19 @@ int RunWindow(const RunPlan& _plan, const CommandLine& _line, const Replay* _rep
     headless.headless = true;
     return RunHeadless(PlanRun(headless, _stages), headless, _replay, _stages);
   }
+  FillReplaySave(*app, _line, _replay);
+  RunTape tape(_line, _replay, app->GetPrefs());
   std::optional<GameScene> game = BuildScene(app->GetScene(), _plan, _line, _stages);
   if (!game) return 1;
   SdlApp* window = app.get();
-  // "Leave the game?" answered yes ends the program.
-  game->flow->OnExitGame.Add([window] { window->RequestQuit(); }, game->flow);
-  RunTape tape(_line, _replay);
+  // "Leave the game?" answered yes ends the program (in the browser the page says farewell, in
+  // the game's language).
+  game->flow->OnExitGame.Add([window] {
+#ifdef __EMSCRIPTEN__
+    df_page_leaving(darkflock_language());
+#endif
+    window->RequestQuit();
+  }, game->flow);
   // The tape's player closes the window at its end.
   tape.Attach(*app, _plan.until == RunUntil::TapeEnd);
   if (_plan.world >= 0) {

@@ -23,6 +23,7 @@
 #include "platform/backends/web/WebServices.h"
 #endif
 
+
 namespace {
 
 /// --list-stages: the table, one line a stage.

@@ -4,15 +4,16 @@
 #include "audience/DragInfoUnit.h"
 #include "audience/DropTarget.h"
 #include "audio/AudioManager.h"
+#include "audio/Haptics.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Node.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
-#include "text/AccessibilityOptions.h"
 #include "presentation/UISpriteContainer.h"
+#include "text/AccessibilityOptions.h"
 
 namespace df {
 
@@ -184,6 +185,7 @@ void DragNDropManager::EndDrag(int _servantID) {
   if (!m_SuccessfulDrop) {
     PlayDragEnd();
     ShowRefused();
+    Haptics::Play(HapticID::Refused);
   }
   m_OnDrag = false;
 }

@@ -169,6 +169,14 @@ void AutoPlayer::PlayStage() {
   // the action is the one that is right when it is over.
   if (!g && !aiming) {
     m_Reacting = false;
+    m_LastRepeat = nullptr;
+    return;
+  }
+  // The same stone again: a person keeps tapping (a tap and the finger's rest, about five taps a
+  // second) without a new reaction.
+  if (g && g->repeat != nullptr && g->repeat == m_LastRepeat) {
+    m_Reacting = false;
+    Commit(*g);
     return;
   }
   if (!m_Reacting) {
@@ -203,6 +211,7 @@ void AutoPlayer::Commit(const Gesture& _g) {
     m_LastGesture = "tap " + _g.what + " at " + std::to_string(static_cast<int>(to.x)) + "," +
                     std::to_string(static_cast<int>(to.y));
   }
+  m_LastRepeat = _g.repeat;
   m_Book.rounds += _g.round;
   m_Book.statues += _g.statue;
   if (m_Stage.core.rules != nullptr) m_Book.lastActionTick = m_Stage.core.rules->m_CurStageTicks;

@@ -119,6 +119,9 @@ class AutoPlayer : public Component {
     /// Spends money when it lands (a round, a statue): counted in the book.
     int round = 0;
     int statue = 0;
+    /// A tap that a person repeats at once on the same target (breaking stone): the reaction
+    /// comes before the first of them only.
+    const void* repeat = nullptr;
   };
 
   /// In play: the next gesture, or none. _aiming is set when the player is busy with the boost's
@@ -172,6 +175,8 @@ class AutoPlayer : public Component {
   float m_Reaction = 0.0f;
   bool m_WasInPlay = false;
   bool m_PopupWasOpen = false;
+  /// The target of the last repeated tap.
+  const void* m_LastRepeat = nullptr;
   /// The next boost tap of a human goes outside the zone.
   bool m_MissBoost = false;
   /// The slot being given a new kind through the contractor popup, and that kind.

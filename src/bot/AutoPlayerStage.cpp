@@ -95,6 +95,17 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Decide(bool& _aiming) {
 
   if (auto g = DecideBoost(_aiming)) return g;
 
+  // Under the flies the cursed worshippers at the altar come first: a soul waits on its screen,
+  // a cursed worshipper does not.
+  const bool flies = m_Stage.core.rules->m_StageData.m_Plague == PlagueType::TheFlies;
+  if (flies) {
+    for (int i = 0; i < audience.SlotCount(); ++i) {
+      const Minion* m = audience.GetMinion(i);
+      if (m == nullptr || m->State() != MinionState::Idle) continue;
+      if (auto g = DecideWorshipper(*m)) return g;
+    }
+  }
+
   // A found soul comes down to a free place on the altar.
   if (audience.SlotsAvailable() > 0) {
     for (SearchMonitor* screen : seer.screens) {
@@ -109,10 +120,15 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Decide(bool& _aiming) {
   for (int i = 0; i < audience.SlotCount(); ++i) {
     const Minion* m = audience.GetMinion(i);
     if (m != nullptr && m->State() == MinionState::Petrified && m->m_VisualAnim != nullptr) {
-      if (auto g = Tap(m->m_VisualAnim->GetNode(), "a stone worshipper")) return g;
+      if (auto g = Tap(m->m_VisualAnim->GetNode(), "a stone worshipper")) {
+        g->repeat = m;
+        return g;
+      }
     }
   }
   if (auto g = DecideMachines()) return g;
+  // An upgrade that pays back comes before the routine work, which never ends.
+  if (auto g = DecideStatues()) return g;
   for (int i = 0; i < audience.SlotCount(); ++i) {
     const Minion* m = audience.GetMinion(i);
     if (m == nullptr || m->State() != MinionState::Idle) continue;
@@ -139,8 +155,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Decide(bool& _aiming) {
     }
   }
   if (auto g = DecideKinds()) return g;
-  if (auto g = DecideRound()) return g;
-  return DecideStatues();
+  return DecideRound();
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::DecidePopup() {
@@ -227,6 +242,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::DecideMachines() {
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::DecideWorshipper(const Minion& _m) {
+  const int prayTicks = m_Stage.audience->PrayTicks();
   const GameManager& game = *m_Stage.core.game;
   const AudienceManager& audience = *m_Stage.audience;
   const ServantsScene& machines = m_Stage.servants;
@@ -248,13 +264,19 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::DecideWorshipper(const Minion& _m
     if (bladeOpen) return DropOn(_m, kBlade, "a false worshipper to the guillotine");
     return std::nullopt;
   }
-  const bool mayPray = truck && !_m.CantPray();
+  // Under the flies a worshipper must be gone before its curse ends: a prayer (two ticks) only
+  // when the payment or the blade still fits after it, with room for the player's own pace.
+  const int slack = m_Kind == PlayerKind::Human ? 2 : 1;
+  const int payTicks = machines.statues != nullptr ? std::max(1, machines.statues->GetFortuneBonus()) : 1;
+  const bool hurry = _m.m_Cursed;
+  const bool prayFits = !hurry || _m.m_ExpirationTicks > prayTicks + payTicks + slack;
+  const bool mayPray = truck && !_m.CantPray() && prayFits;
   const int faith = game.FaithPoints();
   const int faithRate = truck ? game.GetFaithPerTick(machines.faith->Level()) : 0;
   // A prayer the faith points cannot pay yet is waited for when they come within a few ticks and
   // the altar has room to wait.
   const bool prayNow = mayPray && faith >= _m.Faith();
-  const bool prayWait = mayPray && !prayNow && audience.SlotsAvailable() > 0 && _m.Faith() - faith <= 3 * faithRate;
+  const bool prayWait = mayPray && !prayNow && !hurry && audience.SlotsAvailable() > 0 && _m.Faith() - faith <= 3 * faithRate;
 
   const int missing = blade ? MissingBlood(fear, type) : 0;
   if (missing > 0) {
@@ -274,7 +296,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::DecideWorshipper(const Minion& _m
       const SeerContractor* seer = m_Stage.seer.seer;
       const bool noMore = seer == nullptr || m_Stage.core.rules->m_StageData.m_CantPurchaseMinions ||
                           game.Money() < seer->m_FuelRechargeCost;
-      if (prayWait || noMore) return std::nullopt;
+      if (prayWait || (noMore && !hurry)) return std::nullopt;
     }
     if (bladeOpen) return DropOn(_m, kBlade, "a worshipper to the guillotine");
     return std::nullopt;

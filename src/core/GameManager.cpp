@@ -1,8 +1,11 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/Haptics.h"
 #include "core/SaveDataManager.h"
 #include "core/Seams.h"
 #include "core/StageData.h"
@@ -71,14 +74,18 @@ void GameManager::SetupStageData(const StageData& _data) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
-void GameManager::SteadyGame() {
+void GameManager::SteadyGame(bool _short) {
   StageCamera* camera = GameplayCamera();
   if (camera == nullptr) {
     // Nothing to glide: the stage is reached at once, so the briefing still opens.
     SmoothFinished();
     return;
   }
-  camera->GoTo(false);
+  if (_short) {
+    camera->GoDownShort();
+  } else {
+    camera->GoTo(false);
+  }
   // remove first: a descent asked again before the camera arrived must not subscribe twice
   StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
   StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
@@ -95,11 +102,12 @@ void GameManager::ValidateTuto() {
   if (rules == nullptr) return;
   const StageData& data = rules->m_StageData;
   const int index = data.m_TutoIndex;
-  if (index == -1) {
+  StageTutorial* tutorial = index >= 0 ? Seam<StageTutorial>::Get() : nullptr;
+  // A tutorial read to its end before is not shown again: the briefing opens at once.
+  if (index == -1 || (tutorial != nullptr && tutorial->Seen(index))) {
     TutorialEnd();
     return;
   }
-  StageTutorial* tutorial = index >= 0 ? Seam<StageTutorial>::Get() : nullptr;
   if (tutorial != nullptr && tutorial->LoadTutorial(index)) {
     tutorial->Show();  // TutorialEnd opens the briefing
     return;
@@ -209,6 +217,7 @@ void GameManager::WinProcess() {
   if (StageHud* hud = Seam<StageHud>::Get()) hud->ShowGameplayUI(false);
   StatuesOff();
   m_IsGameOver = true;
+  Haptics::Play(HapticID::Win);
   if (StageWinEffect* winFx = Seam<StageWinEffect>::Get()) winFx->OnWin();
   if (m_EmberParticles != nullptr) m_EmberParticles->Stop(true);
   SeerGameOver();
@@ -369,12 +378,20 @@ void GameManager::SetFaithPoints(int32_t _value) {
   if (StageHud* hud = Seam<StageHud>::Get()) hud->UpdateFaithPointsTxt(m_FaithPoints);
 }
 
+namespace {
+/// _held + _amount, held to the int32 range: a sum past it stays at its end instead of wrapping.
+int32_t SaturatedSum(int32_t _held, int _amount) {
+  const int64_t sum = static_cast<int64_t>(_held) + _amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
 void GameManager::AddMoney(int _amount) {
-  if (_amount != 0) SetMoney(Money() + _amount);
+  if (_amount != 0) SetMoney(SaturatedSum(Money(), _amount));
 }
 
 void GameManager::AddFaithPoints(int _amount) {
-  if (_amount != 0) SetFaithPoints(FaithPoints() + _amount);
+  if (_amount != 0) SetFaithPoints(SaturatedSum(FaithPoints(), _amount));
 }
 
 bool GameManager::TrySpendMoney(int _amount) {

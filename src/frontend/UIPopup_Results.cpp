@@ -2,6 +2,8 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/SaveDataManager.h"
+#include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
 #include "frontend/MainUIController.h"
@@ -85,6 +87,11 @@ void UIPopup_Results::Initialize() {
   ResultsLabel(m_WorldNameVic, world);
   ResultsLabel(m_StageNumberVic, stage);
   ResultsLabel(m_TimeVic, time);
+  if (rules != nullptr) {
+    ResultsLabel(m_GoldTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_SilverTick));
+    ResultsLabel(m_SilverTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_BronzeTick));
+  }
+  ShowBestTime(rules != nullptr ? rules->m_CurStageTicks : 0);
   ResultsLabel(m_MedalName, ResultsText(TextKey::MedalName, m_MedalID));
   const UISpriteContainer* pictures = UISpriteContainer::Instance();
   if (m_MedalIcon != nullptr && m_MedalIcon->m_Renderer != nullptr && pictures != nullptr) {
@@ -102,7 +109,7 @@ void UIPopup_Results::Initialize() {
                                     : SFXID::VICTORY_BRONZE,
                    1.0f);
   }
-  const bool nextExists = m_StageID + 1 < Constants::MaxStagesPerWorld;
+  const bool nextExists = !IsLastStageOfItsWorld();
   if (m_NextLvlBtn != nullptr) {
     m_NextLvlBtn->m_Interactable = nextExists;
     if (Image* image = m_NextLvlBtn->Get<Image>()) image->SetEnabled(nextExists);
@@ -112,6 +119,27 @@ void UIPopup_Results::Initialize() {
   if (m_WorldSelVicBtn != nullptr) m_WorldSelVicBtn->GetNode()->SetAnchoredPosition({-x, m_BtnPosY});
   if (m_RetryStageVicBtn != nullptr) m_RetryStageVicBtn->GetNode()->SetAnchoredPosition({nextExists ? 0.0f : x, m_BtnPosY});
   if (MainUIController* map = MainUIController::Instance()) map->StageSucceded(m_WorldID, m_StageID, m_MedalID);
+}
+
+void UIPopup_Results::ShowBestTime(int _ticks) {
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (save == nullptr) return;
+  const int before = save->GetBestTime(m_WorldID, m_StageID);
+  const bool better = save->KeepBestTime(m_WorldID, m_StageID, _ticks);
+  // A first win is its own best; "new best" is a win that beats an earlier one.
+  const int best = better ? _ticks : before;
+  if (m_BestTimeVic == nullptr) return;
+  m_BestTimeVic->SetEnabled(best > 0);
+  if (best <= 0) return;
+  const bool record = better && before > 0;
+  m_BestTimeVic->SetText(StringFormatter::Format(ResultsText(record ? TextKey::ResultsNewBest : TextKey::ResultsBest, 0),
+                                                 {StringFormatter::TimeFormat(best)}));
+}
+
+bool UIPopup_Results::IsLastStageOfItsWorld() const {
+  // The table may hold fewer than twenty stages in a world: its last one has no next stage.
+  if (const StageControl* table = StageControl::Instance()) return !table->HasStage(m_WorldID, m_StageID + 1);
+  return m_StageID + 1 >= Constants::MaxStagesPerWorld;
 }
 
 void UIPopup_Results::OnClick(int _btnID) {
@@ -124,7 +152,7 @@ void UIPopup_Results::OnClick(int _btnID) {
       if (flow != nullptr) flow->LoadGame(m_WorldID, m_StageID + 1, false);
       break;
     case 1:
-      if (m_StageID + 1 >= Constants::MaxStagesPerWorld) {
+      if (IsLastStageOfItsWorld()) {
         // The last stage of a world: the map opens on the next world (after the last, the first).
         static constexpr SnapTags kNextWorld[] = {SnapTags::World1, SnapTags::World2, SnapTags::World3, SnapTags::World0};
         if (UINavigation* nav = UINavigation::Instance(); nav != nullptr && m_WorldID >= 0 && m_WorldID < 4) {

@@ -87,6 +87,7 @@ class ReplayReader {
   bool Magic(const std::vector<std::string_view>& _w);
   bool Record(const std::vector<std::string_view>& _w);
   bool HeaderRecord(const std::vector<std::string_view>& _w);
+  bool SaveRecord(const std::vector<std::string_view>& _w);
   bool Step(const std::vector<std::string_view>& _w);
   bool Event(const std::vector<std::string_view>& _w, TapeEvent::Type _type);
   bool WindowEvent(const std::vector<std::string_view>& _w);
@@ -141,6 +142,12 @@ ReplayParse ReplayReader::Read(std::string_view _bytes) {
     out.error = m_Error;
     return out;
   }
+  // Every file the game writes closes with the hash: a file that ends before it was cut short,
+  // whatever line it ends on.
+  if (m_Part != Part::Hash) {
+    out.error = "line " + std::to_string(m_Line) + ": the file ends here, without its closing 'hash' record (it was cut short)";
+    return out;
+  }
   out.replay = std::move(m_Replay);
   return out;
 }
@@ -165,6 +172,10 @@ bool ReplayReader::Magic(const std::vector<std::string_view>& _w) {
 bool ReplayReader::Record(const std::vector<std::string_view>& _w) {
   const std::string_view kind = _w[0];
   if (m_Part == Part::Hash) return Fail("nothing may follow the hash, not " + Quote(kind));
+  if (kind == "save") {
+    if (m_Part != Part::Header) return Fail("'save' must come before the steps and events");
+    return SaveRecord(_w);
+  }
   if (kind == "seed" || kind == "stage" || kind == "lang" || kind == "window" || kind == "autoplay" ||
       kind == "frames") {
     if (m_Part != Part::Header) return Fail(Quote(kind) + " must come before the steps and events");
@@ -194,6 +205,18 @@ bool ReplayReader::Record(const std::vector<std::string_view>& _w) {
     return WindowEvent(_w);
   }
   return Fail("unknown record " + Quote(kind));
+}
+
+bool ReplayReader::SaveRecord(const std::vector<std::string_view>& _w) {
+  if (_w.size() != 3) return Fail("'save' needs a key and a whole number");
+  if (!IsSaveKey(_w[1])) {
+    return Fail("a 'save' key must be 1 to " + std::to_string(Replay::kMaxSaveKey) +
+                " printable characters without a space, not " + Quote(_w[1]));
+  }
+  int32_t value = 0;
+  if (!Number(_w[2], value)) return Fail("the 'save' value of " + Quote(_w[1]) + " must be a 32-bit whole number, not " + Quote(_w[2]));
+  if (!m_Replay.save.emplace(std::string(_w[1]), value).second) return Fail("'save' gives " + Quote(_w[1]) + " twice");
+  return true;
 }
 
 bool ReplayReader::HeaderRecord(const std::vector<std::string_view>& _w) {
@@ -368,6 +391,14 @@ std::optional<Key> KeyFromName(std::string_view _name) {
   return std::nullopt;
 }
 
+bool IsSaveKey(std::string_view _key) {
+  if (_key.empty() || _key.size() > Replay::kMaxSaveKey) return false;
+  for (const char c : _key) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
 ReplayParse ParseReplay(std::string_view _bytes) { return ReplayReader().Read(_bytes); }
 
 std::string WriteReplay(const Replay& _replay) {
@@ -389,6 +420,9 @@ std::string WriteReplay(const Replay& _replay) {
   line("window %dx%d\n", o.windowWidth, o.windowHeight);
   line("autoplay %s\n", o.autoplay ? "yes" : "no");
   line("frames %" PRIu64 "\n", _replay.tape.frames);
+  for (const auto& [key, value] : _replay.save) {
+    if (IsSaveKey(key)) out += "save " + key + " " + std::to_string(value) + "\n";
+  }
   // Steps and events merged by frame; %.17g and %.9g give back the exact double and float.
   const InputTape& tape = _replay.tape;
   size_t s = 0;

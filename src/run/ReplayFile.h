@@ -9,6 +9,7 @@
 //   window 540x960                   the window's size in screen points
 //   autoplay no                      whether the bot played (its input is on the tape)
 //   frames 600                       frames taped
+//   save W0S0 0                      a whole number the save held when the run started, by key
 //   step 0 0.016666666666666666      from frame 0 on, each frame runs this many real seconds
 //   down 12 1 270.5 480.25           pointer 1 goes down at frame 12, in game-area units
 //   move 13 1 271 470                pointer moves
@@ -18,11 +19,11 @@
 //   wheel 40 -1                      the mouse wheel turns (notches, positive up)
 //   focus 50 off                     the window loses the focus or is minimised (on: back)
 //   resize 60 768x1024               the window takes a new size in screen pixels
-//   hash 0123456789abcdef            the state hash after the last frame (optional)
+//   hash 0123456789abcdef            the state hash after the last frame: the closing record
 //
-// The header records come first, once each, in any order (seed and frames are required, the
-// others default as shown); then the steps and events by non-decreasing frame, every frame
-// below `frames`; the hash last. A line starting with '#' is a comment. Keys: escape, space,
+// The header records come first, once each (`save` once a key), in any order (seed and frames
+// are required, the others default as shown; no `save`: the run started on a fresh save); then the steps and events by non-decreasing frame, every frame
+// below `frames`; the hash last, always: a file that ends before it was cut short and is refused. A line starting with '#' is a comment. Keys: escape, space,
 // return, left, right, up, down, m, n, p, s, other.
 //
 // ParseReplay takes the file's bytes and answers the record or one message naming the line and
@@ -30,6 +31,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +62,17 @@ struct Replay {
   /// Most frames a replay may tape: a week at 60 frames a second.
   static constexpr uint64_t kMaxFrames = 60ull * 60 * 60 * 24 * 7;
 
+  /// Longest key of a `save` record.
+  static constexpr size_t kMaxSaveKey = 256;
+
   uint64_t seed = 1;
   ReplayOptions options;
+  /// The save's whole numbers when the run started, by key (none: a fresh save). A replay starts
+  /// from them, on a save of its own.
+  std::map<std::string, int32_t> save;
   InputTape tape;
-  /// The state hash after the last frame; unset when the run did not record one.
+  /// The state hash after the last frame. A file read always has one (its closing record); one
+  /// without is written without it, and read back is refused as cut short.
   std::optional<uint64_t> hash;
   bool operator==(const Replay&) const = default;
 };
@@ -74,6 +83,10 @@ struct ReplayParse {
   std::string error;
   bool Ok() const { return replay.has_value(); }
 };
+
+/// A key a `save` record can hold: 1 to kMaxSaveKey printable characters without a space (every
+/// key the game keeps is one).
+bool IsSaveKey(std::string_view _key);
 
 /// Reads a replay from the file's bytes; on failure the error names the line and the field.
 ReplayParse ParseReplay(std::string_view _bytes);

@@ -1,6 +1,7 @@
 #include "servants/ServantFear.h"
 
 #include "audience/AudienceManager.h"
+#include "audio/Haptics.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
 #include "platform/render/Image.h"
@@ -233,6 +234,7 @@ Routine ServantFear::DelayBeforeSmashing(uint8_t _sessionID) {
   // A stage left meanwhile: its blade does not fall on the next stage's machine.
   if (CurrentSession() != _sessionID) co_return;
   if (m_GuillotineAnim != nullptr) m_GuillotineAnim->Play(BladeReleased);
+  Haptics::Play(HapticID::Chop);
   co_await WaitSeconds{0.15f};
   if (CurrentSession() != _sessionID) co_return;
   OnSacrificeTrigger.Raise(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/ManualPage.h"
 
 namespace df::test {
 namespace {
@@ -98,6 +99,37 @@ TEST(CommandLine, RefusesAnOptionInPlaceOfAValue) {
   EXPECT_EQ(folder.options.dataDir, "./--headless");
   EXPECT_FALSE(folder.options.headless);
   EXPECT_NE(ParseCommandLine({"--seed", "-1"}).error.find("--seed must be a whole number"), std::string::npos);
+}
+
+TEST(CommandLine, TheOptionTableIsWhatTheLineReadsAndWhatHelpAndTheManualPageList) {
+  const std::string usage = Usage();
+  const std::string manual = ManualPage("1.2", "2027-01-04");
+  ASSERT_FALSE(OptionTable().empty());
+  for (const OptionHelp& option : OptionTable()) {
+    SCOPED_TRACE(option.name);
+    // The line knows each option, and wants a value exactly where the table names one that
+    // cannot be left out.
+    const CommandLineResult alone = ParseCommandLine({option.name});
+    EXPECT_EQ(alone.error.find("unknown option"), std::string::npos) << alone.error;
+    const bool wantsValue = alone.error == std::string("option ") + option.name + " needs a value";
+    EXPECT_EQ(wantsValue, option.value[0] != '\0' && option.value[0] != '[') << alone.error;
+    const std::string head = option.value[0] != '\0' ? std::string(option.name) + " " + option.value : option.name;
+    EXPECT_NE(usage.find("  " + head + " "), std::string::npos);
+    EXPECT_NE(manual.find("\n.TP\n.B" + std::string(option.value[0] != '\0' ? "I " : " ") + RoffText(option.name)),
+              std::string::npos);
+  }
+  EXPECT_EQ(manual.rfind(".TH DARKFLOCK 6 \"2027-01-04\" \"Dark Flock 1.2\"", 0), 0u);
+}
+
+TEST(ManualPage, TextIsMadeSafeForRoff) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--at", "\\-\\-at"},
+      {"a\\b", "a\\eb"},
+      {".hidden request", "\\&.hidden request"},
+      {"one\n'two\n.three", "one\n\\&'two\n\\&.three"},
+      {"1.4 and it's fine", "1.4 and it's fine"},
+  };
+  for (const auto& [text, roff] : cases) EXPECT_EQ(RoffText(text), roff) << text;
 }
 
 }  // namespace

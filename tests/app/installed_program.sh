@@ -11,10 +11,20 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "installed_program: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/darkflock share/darkflock/data/stages.json share/darkflock/data/pictures.pack share/applications/darkflock.desktop; do
+for f in bin/darkflock share/darkflock/data/stages.json share/darkflock/data/pictures.pack \
+         share/applications/darkflock.desktop share/metainfo/org.darkflock.DarkFlock.metainfo.xml \
+         share/man/man6/darkflock.6.gz; do
   [ -f "$work/prefix/$f" ] || fail "the install has no $f"
 done
 grep -q '^Exec=darkflock$' "$work/prefix/share/applications/darkflock.desktop" || fail "the desktop entry runs no darkflock"
+# The entry's icon at every size of the icon theme, each a PNG of its own size.
+grep -q '^Icon=darkflock$' "$work/prefix/share/applications/darkflock.desktop" || fail "the desktop entry names no icon"
+for size in 16 22 24 32 48 64 128 256 512; do
+  icon=$work/prefix/share/icons/hicolor/${size}x${size}/apps/darkflock.png
+  [ -f "$icon" ] || fail "the install has no ${size}x${size} icon"
+  header=$(od -An -tx1 -j12 -N12 "$icon" | tr -d ' \n')
+  [ "$header" = "$(printf '49484452%08x%08x' "$size" "$size")" ] || fail "the ${size}x${size} icon is not a PNG of that size"
+done
 
 # The installed tree works wherever it is put.
 mv "$work/prefix" "$work/moved"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop window under a virtual X server: it opens on the map (a later run: the first run is
-# over), answers clicks (the options button, then the music toggle stores the player's choice),
+# over) with the game's emblem as its icon, answers clicks (the options button, then the music toggle stores the player's choice),
 # answers the toggle again at its place in the resized window, and closes with
 # exit code 0 when asked to by the window manager.
 # Skipped (77) where Xvfb or xdotool are missing.
@@ -31,6 +31,9 @@ else
   sleep 3
 fi
 
+icon=$("$closer" --icon "$window") || { echo "the window has no icon"; exit 1; }
+[[ $icon == 64x64 ]] || { echo "the window's icon is $icon, not the 64x64 emblem"; exit 1; }
+
 # The map comes 2 s after the intro; the options button sits at the left edge under the map's
 # header, and the options popup shows the music toggle above its centre once its dimmer has faded in.
 # On a busy machine the map may come later: the clicks are repeated until the choice is stored
@@ -39,7 +42,7 @@ sleep 2.5
 for _ in $(seq 8); do
   xdotool mousemove --window "$window" 44 220 click 1
   sleep 1.0
-  xdotool mousemove --window "$window" 270 340 click 1
+  xdotool mousemove --window "$window" 270 284 click 1
   for _ in $(seq 10); do
     grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null && break 2
     sleep 0.1
@@ -49,7 +52,7 @@ grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null || { echo "the cli
 
 # Resized to half its size, the window keeps its picture letterboxed and its clicks in place: the
 # resize and the click arrive together, so the click is read against the new height.
-xdotool windowsize "$window" 270 480 mousemove --window "$window" 135 170 click 1
+xdotool windowsize "$window" 270 480 mousemove --window "$window" 135 142 click 1
 for _ in $(seq 50); do
   grep -q '"MutedMusic": 0' "$work/data/prefs.json" 2>/dev/null && break
   sleep 0.1

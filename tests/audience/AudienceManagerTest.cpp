@@ -149,10 +149,10 @@ TEST_F(AudienceManagerTest, FaithCapGivesDotPlacesToAllButObstacles) {
 }
 
 TEST_F(AudienceManagerTest, PerKindDataComesFromTheMinionTable) {
-  EXPECT_EQ(audience->GetSpawnTicks(MinionType::Generic), 4);
-  EXPECT_EQ(audience->GetSummonCost(static_cast<int>(MinionType::PremiumGasMask)), 110);
-  EXPECT_EQ(audience->GetGoldPerLevel(MinionType::PremiumKing, 3), 140);
-  EXPECT_EQ(audience->GetFaithPtsCost(MinionType::PremiumMonk, 1), 20);
+  EXPECT_EQ(audience->GetSpawnTicks(MinionType::Generic), 5);
+  EXPECT_EQ(audience->GetSummonCost(static_cast<int>(MinionType::PremiumGasMask)), 130);
+  EXPECT_EQ(audience->GetGoldPerLevel(MinionType::PremiumKing, 3), 372);
+  EXPECT_EQ(audience->GetFaithPtsCost(MinionType::PremiumMonk, 1), 5);
   EXPECT_EQ(audience->GetSpawnTicks(MinionType::MAX), -1);
   // The generic and robot looks are drawn among several tables; the others are fixed.
   EXPECT_GE(audience->m_GenericMinionLibraries.size(), 3u);

@@ -157,7 +157,7 @@ TEST_F(DragNDrop, OverAMachineItsOutlineAndItsInfoShow) {
   Hold(0, At(Zone(ServantIds::kFortune)));
   EXPECT_EQ(vault->m_Enters, 1);
   EXPECT_TRUE(Info(ServantIds::kFortune)->IsVisible());
-  EXPECT_EQ(InfoText(ServantIds::kFortune), "8");  // a monk pays 8 at faith level 0
+  EXPECT_EQ(InfoText(ServantIds::kFortune), "17");  // a monk pays 17 at faith level 0
   EXPECT_FALSE(Info(ServantIds::kFear)->IsVisible());
   // Over the guillotine: the blood and the kind's small picture.
   const Vector2 fearAt = At(Zone(ServantIds::kFear));
@@ -170,7 +170,7 @@ TEST_F(DragNDrop, OverAMachineItsOutlineAndItsInfoShow) {
   EXPECT_EQ(Info(ServantIds::kFear)->m_Icon->m_Sprite, stage.pictures->m_MiniMinions[2]);
   // Over the truck: the negative of the prayer's cost.
   app.PointerMove(At(Zone(ServantIds::kFaith)));
-  EXPECT_EQ(InfoText(ServantIds::kFaith), "-10");
+  EXPECT_EQ(InfoText(ServantIds::kFaith), "-2");
   EXPECT_TRUE(Info(ServantIds::kFaith)->IsVisible());
   app.PointerUp(At(Zone(ServantIds::kFaith)));
   EXPECT_FALSE(Info(ServantIds::kFaith)->IsVisible());
@@ -270,7 +270,7 @@ TEST_F(TapToCarry, TapAMinionThenAMachineDoesWhatADragDoes) {
   EXPECT_EQ(Loops("MINION_DRAG_LOOP"), 1);
   // No finger hovers a machine: each machine that has info shows it at once.
   EXPECT_TRUE(Info(ServantIds::kFortune)->IsVisible());
-  EXPECT_EQ(InfoText(ServantIds::kFortune), "8");
+  EXPECT_EQ(InfoText(ServantIds::kFortune), "17");
   EXPECT_TRUE(Info(ServantIds::kFear)->IsVisible());
   EXPECT_EQ(InfoText(ServantIds::kFear), "1");
   // Frames pass with no finger down: the carry waits.

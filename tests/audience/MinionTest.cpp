@@ -109,7 +109,7 @@ TEST_F(MinionSlot, PaymentTicksOneSecondApart) {
   app.RunFor(0.9);
   EXPECT_EQ(game->Money(), before);
   app.RunFor(0.2);
-  EXPECT_EQ(game->Money(), before + 1);  // 3 coins over 3 ticks
+  EXPECT_EQ(game->Money(), before + 5);  // 15 coins over 3 ticks
 }
 
 TEST_F(MinionSlot, CollectingTwiceIsIgnored) {
@@ -127,7 +127,7 @@ TEST_F(MinionSlot, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
   Minion* m = Slot(0);
   DragTo(0, ServantIds::kFaith);
   EXPECT_EQ(m->m_State, MinionState::Pray);
-  EXPECT_EQ(game->FaithPoints(), 7);  // the generic's first prayer costs 5
+  EXPECT_EQ(game->FaithPoints(), 10);  // the generic's first prayer costs 2
   EXPECT_EQ(m->m_VisualAnim->CurAnimID(), static_cast<int>(MinionAnimID::Pray));
   EXPECT_TRUE(m->NotAvailable());
   app.RunFor(1.5);
@@ -136,7 +136,7 @@ TEST_F(MinionSlot, PrayerRaisesTheFaithLevelAndTheMinionComesBack) {
   EXPECT_EQ(m->m_FaithLvl, 1);
   EXPECT_EQ(m->m_State, MinionState::Idle);
   EXPECT_EQ(truck->m_Upgrades, 1);
-  EXPECT_EQ(m->Money(), 6);
+  EXPECT_EQ(m->Money(), 30);
   FaithMedals* dots = m->m_UI->Medals();
   EXPECT_EQ(dots->m_CurLevel, 1);
   int shown = 0;
@@ -149,10 +149,10 @@ TEST_F(MinionSlot, PrayerRefusedWhenFaithIsShortOrTheCapIsReached) {
   PlayAndArrive(Stage({MinionType::Generic, MinionType::Generic}));
   AddServant(ServantIds::kFaith, FakeServant::Kind::Truck);
   audience->UpdateFaithLevels(1);
-  game->SetFaithPoints(3);
+  game->SetFaithPoints(1);  // the generic's first prayer costs 2
   DragTo(0, ServantIds::kFaith);
   EXPECT_EQ(Slot(0)->m_State, MinionState::Idle);
-  EXPECT_EQ(game->FaithPoints(), 3);
+  EXPECT_EQ(game->FaithPoints(), 1);
   EXPECT_EQ(Sounds("MINION_DRAG_END"), 1);
   // At the cap, Pray sends the minion back instead (the points taken are not refunded).
   Slot(1)->m_FaithLvl = 1;

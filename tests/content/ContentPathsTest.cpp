@@ -4,10 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/data/BoostTableLoader.h"
 #include "content/data/ContentPaths.h"
+#include "content/data/MinionTableLoader.h"
+#include "content/data/StageTableLoader.h"
+#include "content/data/StatueTableLoader.h"
+#include "content/data/TextTableLoader.h"
+#include "content/data/TutorialTableLoader.h"
+#include "platform/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace df::test {
@@ -76,6 +84,27 @@ TEST(ContentPaths, NoDataFolderIsOneLineNamingWhereItLooked) {
       FindDataDirectory({.environmentDir = (root.Path() / "missing").string(), .programDir = bin, .sourceDir = source});
   EXPECT_FALSE(wrong.Ok());
   EXPECT_EQ(wrong.error, "the data folder " + base + "/missing named by DARKFLOCK_DATA_DIR holds no stages.json");
+}
+
+// Each table that cannot be read is named with its whole path, and the reason is given.
+TEST(ContentPaths, AMissingTableIsNamedWithItsFolderAndTheReason) {
+  const TempFolder root("darkflock-missing-tables");
+  const std::vector<std::pair<std::string, std::function<bool(const fs::path&)>>> loaders = {
+      {"stages.json", [](const fs::path& _f) { std::vector<StageWorld> t; return StageTableLoader::Load(_f, t); }},
+      {"texts.json", [](const fs::path& _f) { std::vector<TextUnit> t; return TextTableLoader::Load(_f, t); }},
+      {"minions.json", [](const fs::path& _f) { std::vector<MinionData> t; return MinionTableLoader::Load(_f, t); }},
+      {"statues.json", [](const fs::path& _f) { StatueTables t; return StatueTableLoader::Load(_f, t); }},
+      {"boosts.json", [](const fs::path& _f) { std::vector<BoostData> t; return BoostTableLoader::Load(_f, t); }},
+      {"tutorials.json", [](const fs::path& _f) { std::vector<TutoData> t; return TutorialTableLoader::Load(_f, t); }},
+  };
+  for (const auto& [name, load] : loaders) {
+    SCOPED_TRACE(name);
+    const fs::path file = root.Path() / name;
+    LogCapture capture;
+    EXPECT_FALSE(load(file));
+    EXPECT_EQ(capture.Count(file.string() + ": cannot be read (No such file or directory)"), 1)
+        << (capture.Lines().empty() ? "no line" : capture.Lines()[0].text);
+  }
 }
 
 }  // namespace

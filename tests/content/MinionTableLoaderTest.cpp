@@ -70,9 +70,12 @@ const BadMinionCase kBadMinionCases[] = {
     {"negative prayer", [](Json& _t) { Kind(_t, MinionType::Generic)["m_PrayTime"][0] = -3; },
      "minions.json: kind Generic: field 'm_PrayTime[0]': must be at least 1, found -3"},
     {"gold one short", [](Json& _t) { Kind(_t, MinionType::Generic)["m_GoldPerLvl"].erase(2); },
-     "minions.json: kind Generic: field 'm_GoldPerLvl': expected 3 entries, found 2"},
+     "minions.json: kind Generic: field 'm_GoldPerLvl': expected 3 entries (one more than the 2 of m_PrayTime), found 2"},
+    // Emptying the prayers is what breaks the gold list: the message says so.
+    {"prayers emptied", [](Json& _t) { Kind(_t, MinionType::PremiumMonk)["m_PrayTime"] = Json::array(); },
+     "minions.json: kind PremiumMonk: field 'm_GoldPerLvl': expected 1 entry (one more than the 0 of m_PrayTime), found 3"},
     {"gold as long as the prayers", [](Json& _t) { Kind(_t, MinionType::Obstacle)["m_GoldPerLvl"] = Json::array(); },
-     "minions.json: kind Obstacle: field 'm_GoldPerLvl': expected 1 entry, found 0"},
+     "minions.json: kind Obstacle: field 'm_GoldPerLvl': expected 1 entry (one more than the 0 of m_PrayTime), found 0"},
     {"negative gold", [](Json& _t) { Kind(_t, MinionType::PremiumKing)["m_GoldPerLvl"][2] = -1; },
      "minions.json: kind PremiumKing: field 'm_GoldPerLvl[2]': must be at least 0, found -1"},
     {"negative search", [](Json& _t) { Kind(_t, MinionType::PremiumRock)["m_SearchTime"] = -4; },
@@ -120,7 +123,7 @@ TEST_F(MinionTableFile, ABrokenFileIsLoggedWithItsPath) {
   EXPECT_EQ(log().Count(file.string() + ": kind PremiumHunchback: field 'm_PrayTime[0]': must be at least 1, found 0"), 1);
   std::filesystem::remove(file);
   EXPECT_FALSE(MinionTableLoader::Load(file, kept));
-  EXPECT_EQ(log().Count(file.string() + ": cannot be read"), 1);
+  EXPECT_EQ(log().Count(file.string() + ": cannot be read (No such file or directory)"), 1);
   EXPECT_TRUE(kept.empty());
 }
 

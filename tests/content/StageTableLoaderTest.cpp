@@ -135,11 +135,23 @@ const BadCase kBadCases[] = {
     {"NegativeTarget", [](Json& t) { Stage11(t)["m_Requirements"][0]["m_Value"] = -1; },
      "stages.json: world 1, stage 1: field 'm_Requirements[0].m_Value': must be at least 0, found -1"},
     {"ZeroTicks", [](Json& t) { Stage11(t)["m_StageTicks"] = 0; },
-     "stages.json: world 1, stage 1: field 'm_StageTicks': must be at least 1, found 0"},
+     "stages.json: world 1, stage 1: field 'm_StageTicks': must be between 1 and 36000, found 0"},
     {"NegativeTicks", [](Json& t) { Stage11(t)["m_StageTicks"] = -30; },
-     "stages.json: world 1, stage 1: field 'm_StageTicks': must be at least 1, found -30"},
+     "stages.json: world 1, stage 1: field 'm_StageTicks': must be between 1 and 36000, found -30"},
+    // A time limit the bot's run could never reach the end of, and starting amounts whose income
+    // would overflow.
+    {"TicksPastTenHours", [](Json& t) { Stage11(t)["m_StageTicks"] = 2147483647; },
+     "stages.json: world 1, stage 1: field 'm_StageTicks': must be between 1 and 36000, found 2147483647"},
+    {"StartingMoneyPastAMillion", [](Json& t) { Stage11(t)["m_InitialMoney"] = 2147483647; },
+     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be between 0 and 1000000, found 2147483647"},
+    {"StartingFaithPastAMillion", [](Json& t) { Stage11(t)["m_InitialFaith"] = 2147483647; },
+     "stages.json: world 1, stage 1: field 'm_InitialFaith': must be between 0 and 1000000, found 2147483647"},
     {"ServantLevelTooHigh", [](Json& t) { Stage11(t)["m_ServantFaithLvl"] = 4; },
-     "stages.json: world 1, stage 1: field 'm_ServantFaithLvl': must be between 0 and 3, found 4"},
+     "stages.json: world 1, stage 1: field 'm_ServantFaithLvl': must be between -1 and 3, found 4"},
+    {"NoMachineBelowAbsent", [](Json& t) { Stage11(t)["m_ServantFearLvl"] = -2; },
+     "stages.json: world 1, stage 1: field 'm_ServantFearLvl': must be between -1 and 3, found -2"},
+    {"TheVaultIsAlwaysThere", [](Json& t) { Stage11(t)["m_ServantFortuneLvl"] = -1; },
+     "stages.json: world 1, stage 1: field 'm_ServantFortuneLvl': must be between 0 and 3, found -1"},
     {"IdOutOfPlace", [](Json& t) { Stage11(t)["m_ID"] = 0; },
      "stages.json: world 1, stage 1: field 'm_ID': must be between 1 and 1, found 0"},
     {"WorldOutOfPlace", [](Json& t) { Stage11(t)["m_WorldID"] = 0; },
@@ -156,7 +168,7 @@ const BadCase kBadCases[] = {
     {"TutorialBelowNone", [](Json& t) { Stage11(t)["m_TutoIndex"] = -2; },
      "stages.json: world 1, stage 1: field 'm_TutoIndex': must be at least -1, found -2"},
     {"HugeNumber", [](Json& t) { Stage11(t)["m_InitialMoney"] = 3000000000LL; },
-     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be at most 2147483647, found 3000000000"},
+     "stages.json: world 1, stage 1: field 'm_InitialMoney': must be between 0 and 1000000, found 3000000000"},
     {"StageNotAnObject", [](Json& t) { Stage11(t) = Json::array(); },
      "stages.json: world 1, stage 1: expected an object, found an array"},
     {"UnknownWorldField", [](Json& t) { t["m_StageWorlds"][0]["m_Name"] = "Hell"; },
@@ -170,10 +182,17 @@ const BadCase kBadCases[] = {
          stages.push_back(s);
        }
      },
-     "stages.json: world 0: field 'm_Stages': expected 0 to 20 entries, found 21"},
+     "stages.json: world 0: field 'm_Stages': expected 1 to 20 entries, found 21"},
+    // Its first stage would be an empty record, won at once.
+    {"AWorldWithoutStages", [](Json& t) { t["m_StageWorlds"][0]["m_Stages"] = Json::array(); },
+     "stages.json: world 0: field 'm_Stages': expected 1 to 20 entries, found 0"},
     {"FiveWorlds",
      [](Json& t) {
-       for (int w = 2; w < 5; ++w) t["m_StageWorlds"].push_back(Json{{"m_Stages", Json::array()}});
+       for (int w = 2; w < 5; ++w) {
+         Json world = t["m_StageWorlds"][0];
+         world["m_Stages"][0]["m_WorldID"] = w;
+         t["m_StageWorlds"].push_back(world);
+       }
      },
      "stages.json: field 'm_StageWorlds': expected 1 to 4 entries, found 5"},
     {"NoWorlds", [](Json& t) { t.erase("m_StageWorlds"); }, "stages.json: field 'm_StageWorlds': missing"},
@@ -192,7 +211,7 @@ TEST(StageTableLoader, ReportsEveryErrorOfAFile) {
   EXPECT_FALSE(StageTableLoader::Parse(table.dump(), "stages.json", worlds, errors));
   EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
                                 "stages.json: world 0, stage 0: field 'm_Plague': expected a name, found an integer",
-                                "stages.json: world 1, stage 1: field 'm_StageTicks': must be at least 1, found 0"}));
+                                "stages.json: world 1, stage 1: field 'm_StageTicks': must be between 1 and 36000, found 0"}));
 }
 
 TEST(StageTableLoader, NotJson) {
@@ -232,7 +251,7 @@ TEST_F(StageTableFile, ABrokenFileIsLoggedAndTheTableKept) {
 
   std::filesystem::remove(file);
   EXPECT_FALSE(StageTableLoader::Load(file, *control));
-  EXPECT_EQ(log().Count(file.string() + ": cannot be read"), 1);
+  EXPECT_EQ(log().Count(file.string() + ": cannot be read (No such file or directory)"), 1);
   EXPECT_EQ(control->m_StageWorlds.size(), 3u);
 }
 

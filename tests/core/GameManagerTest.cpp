@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/GameManager.h"
 #include "platform/render/Image.h"
 #include "presentation/Dimmer.h"
@@ -52,6 +54,18 @@ TEST_F(GameManagerEconomy, SpendingNeverGoesNegative) {
   EXPECT_EQ(game->FaithPoints(), 0);
   game->AddFaithPoints(4);
   EXPECT_EQ(game->FaithPoints(), 4);
+}
+
+// Income on top of the most money or faith an int32 holds stays there instead of wrapping round.
+TEST_F(GameManagerEconomy, IncomeStopsAtTheLargestAmount) {
+  game->SetMoney(INT32_MAX - 1);
+  game->AddMoney(6);
+  EXPECT_EQ(game->Money(), INT32_MAX);
+  game->SetFaithPoints(INT32_MAX);
+  game->AddFaithPoints(1);
+  EXPECT_EQ(game->FaithPoints(), INT32_MAX);
+  game->AddFaithPoints(-5);
+  EXPECT_EQ(game->FaithPoints(), INT32_MAX - 5);
 }
 
 TEST_F(GameManagerEconomy, CanAffordIt) {

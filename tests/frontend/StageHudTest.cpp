@@ -20,8 +20,8 @@
 
 namespace df::test {
 
-// The display in the stage scene the game runs, on stage 1.1: money 20 of 100, vault level 1,
-// no faith truck.
+// The display in the stage scene the game runs, on stage 1.1: its starting money of its money
+// target, vault level 1, no faith truck (the figures are the stage row's).
 class StageHudTest : public SceneTest {
  protected:
   void SetUp() override {
@@ -36,19 +36,22 @@ class StageHudTest : public SceneTest {
 
 TEST_F(StageHudTest, StageOneShowsItsMoneyItsRequirementAndItsTime) {
   const Hud& hud = built->hud;
-  EXPECT_EQ(hud.money->m_CoinStackTxt->m_Text, "20");
+  const StageData& data = built->core.rules->m_StageData;
+  const std::string start = std::to_string(data.m_InitialMoney);
+  EXPECT_EQ(hud.money->m_CoinStackTxt->m_Text, start);
   EXPECT_TRUE(hud.money->m_CoinStackTxt->IsEnabled());
   EXPECT_EQ(hud.money->m_CoinRatioTxt->m_Text, "( +1 )");
   EXPECT_FALSE(hud.faith->m_CoinStackTxt->IsEnabled());  // no truck in this stage
   UIRequirementUnit* row = hud.gui->m_RequirementUI[0];
   EXPECT_TRUE(row->IsVisible());
-  EXPECT_EQ(row->m_Text->m_Text, "20/100");
+  EXPECT_EQ(row->m_Text->m_Text, start + "/" + std::to_string(data.m_Requirements[0].m_Value));
   EXPECT_FLOAT_EQ(row->GetNode()->LocalScale().x, 1.4f);
   EXPECT_FALSE(hud.gui->m_RequirementUI[1]->IsVisible());
   EXPECT_TRUE(hud.timeBar->m_Filler->IsEnabled());
-  // The bar drains with the ticks: 120 of them in this stage.
-  ASSERT_TRUE(app.RunUntil([&] { return built->core.rules->m_CurStageTicks >= 12; }, 60.0));
-  EXPECT_NEAR(hud.timeBar->m_Filler->m_FillAmount, 0.9f, 1e-5f);
+  // The bar drains with the ticks: a tenth of the stage's after a tenth of them.
+  const int tenth = data.m_StageTicks / 10;
+  ASSERT_TRUE(app.RunUntil([&] { return built->core.rules->m_CurStageTicks >= tenth; }, 60.0));
+  EXPECT_NEAR(hud.timeBar->m_Filler->m_FillAmount, 1.0f - static_cast<float>(tenth) / data.m_StageTicks, 1e-5f);
 }
 
 TEST_F(StageHudTest, AWorshipperDroppedOnTheVaultShowsInTheCountersAndTheRow) {
@@ -64,7 +67,8 @@ TEST_F(StageHudTest, AWorshipperDroppedOnTheVaultShowsInTheCountersAndTheRow) {
   EXPECT_GT(Game()->Money() - before, built->core.rules->m_CurStageTicks - tick);
   const std::string money = std::to_string(Game()->Money());
   EXPECT_EQ(hud.money->m_CoinStackTxt->m_Text, money);
-  EXPECT_EQ(hud.gui->m_RequirementUI[0]->m_Text->m_Text, money + "/100");
+  EXPECT_EQ(hud.gui->m_RequirementUI[0]->m_Text->m_Text,
+            money + "/" + std::to_string(built->core.rules->m_StageData.m_Requirements[0].m_Value));
 }
 
 TEST_F(StageHudTest, PauseButtonOpensThePausePopupAndResumeGoesOn) {

@@ -95,7 +95,7 @@ TEST(Monkey, AFailingRunWritesItsReplay) {
 // A monkey's run plays back from its tape to the state it ended on (without window resizes: the
 // game area follows the window's shape, and a resize is not on the tape).
 TEST(Monkey, ARunReplaysToItsEndState) {
-  const MonkeyResult r = RunMonkey({.seed = 1, .seconds = 40.0, .resizes = false});
+  const MonkeyResult r = RunMonkey({.seed = 2, .seconds = 40.0, .resizes = false});
   ASSERT_TRUE(r.Ok()) << r.failure;
   ASSERT_TRUE(r.replay.hash.has_value());
   ASSERT_GE(r.stagesStarted, 1) << "the run should reach a stage in play";

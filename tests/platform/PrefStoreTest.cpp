@@ -398,6 +398,23 @@ TEST_F(PrefStoreTest, AnUnwritableFolderKeepsValuesInMemoryAndWarnsOnce) {
   EXPECT_EQ(capture.CountLevel(LogLevel::Warning), 1);
 }
 
+// A save folder that cannot be made (a file in its way; /sys, where no folder may be made, as a
+// read-only mount would refuse one) is named as the reason, not as a file missing in it.
+TEST_F(PrefStoreTest, AFolderThatCannotBeMadeIsTheReasonGiven) {
+  WriteFile(dir / "blocker", "a file where the folder should be");
+  for (const fs::path& folder : {dir / "blocker" / "darkflock", fs::path("/sys/darkflock-no-such-folder/darkflock")}) {
+    SCOPED_TRACE(folder.string());
+    LogCapture capture;
+    PrefStore store(folder);
+    store.SetInt("W0S0", 1);
+    EXPECT_FALSE(store.LastWriteOk());
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const std::string& line = capture.Lines()[0].text;
+    EXPECT_NE(line.find("(its folder cannot be made: "), std::string::npos) << line;
+    EXPECT_EQ(line.find("No such file or directory"), std::string::npos) << line;
+  }
+}
+
 TEST(PrefStoreDefaultDir, FollowsXdgDataHome) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old != nullptr ? old : "";

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fstream>
 
 #include "app/CommandLine.h"
@@ -31,6 +34,7 @@ Replay Sample() {
       {.frame = 70, .type = TapeEvent::Type::Resize, .width = 768, .height = 1024},
       {.frame = 99, .type = TapeEvent::Type::KeyUp, .key = Key::Other},
   };
+  r.save = {{"CC_1.1", INT32_MIN}, {"FirstRun", 1}, {"W0S0", 0}};
   r.hash = 0x0123456789abcdefull;
   return r;
 }
@@ -42,17 +46,36 @@ TEST(ReplayFile, WhatIsWrittenReadsBackEqual) {
   const ReplayParse read = ParseReplay(text);
   ASSERT_TRUE(read.Ok()) << read.error;
   EXPECT_EQ(*read.replay, sample);
-  // The defaults and an empty tape: the demo, the system language, no hash.
-  const Replay empty;
+  // The defaults and an empty tape: the demo, the system language.
+  Replay empty;
+  empty.hash = 0;
   const ReplayParse back = ParseReplay(WriteReplay(empty));
   ASSERT_TRUE(back.Ok()) << back.error;
   EXPECT_EQ(*back.replay, empty);
   // Comments, blank lines, Windows line ends and a header in another order are read too.
-  const ReplayParse loose = ParseReplay("darkflock-replay 1\r\n# made by hand\r\nframes 2\r\n\r\nseed 5\r\nstep 0 0.5\r\n");
+  const ReplayParse loose =
+      ParseReplay("darkflock-replay 1\r\n# made by hand\r\nframes 2\r\n\r\nseed 5\r\nstep 0 0.5\r\nhash 0000000000000001\r\n");
   ASSERT_TRUE(loose.Ok()) << loose.error;
   EXPECT_EQ(loose.replay->seed, 5u);
   EXPECT_DOUBLE_EQ(loose.replay->tape.StepAt(1), 0.5);
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) EXPECT_EQ(KeyFromName(KeyName(static_cast<Key>(k))), static_cast<Key>(k));
+}
+
+// A file cut short anywhere — inside a line or between two — is refused with the line it ends
+// at; only the closing record's own line end may go.
+TEST(ReplayFile, AFileCutShortAnywhereIsRefused) {
+  const std::string text = WriteReplay(Sample());
+  ASSERT_EQ(text.back(), '\n');
+  for (size_t length = 0; length + 1 < text.size(); ++length) {
+    const ReplayParse cut = ParseReplay(std::string_view(text).substr(0, length));
+    EXPECT_FALSE(cut.Ok()) << "cut after " << length << " bytes:\n" << text.substr(0, length);
+  }
+  EXPECT_TRUE(ParseReplay(std::string_view(text).substr(0, text.size() - 1)).Ok());
+  // Cut after a whole event line: the message names the line the file ends at.
+  const size_t hashAt = text.rfind("hash ");
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(hashAt), '\n'));
+  EXPECT_EQ(ParseReplay(text.substr(0, hashAt)).error,
+            "line " + std::to_string(lines) + ": the file ends here, without its closing 'hash' record (it was cut short)");
 }
 
 TEST(ReplayFile, BadForeignAndNewerFilesAreRefusedWithTheLineAndTheField) {
@@ -104,6 +127,12 @@ TEST(ReplayFile, BadForeignAndNewerFilesAreRefusedWithTheLineAndTheField) {
       {head + "step 0 0.01\nresize 12 800x600\n", "line 5: frame 12 is past the last taped frame"},
       {head + "step 0 0.01\nfocus 6 off\nresize 5 800x600\n", "line 6: the events must come by non-decreasing frame"},
       {head + "step 0 0.01\nhash 12345\n", "line 5: 'hash' needs 16 hexadecimal digits"},
+      {head + "save W0S0\n", "line 4: 'save' needs a key and a whole number"},
+      {head + "save W0S0 gold\n", "line 4: the 'save' value of 'W0S0' must be a 32-bit whole number, not 'gold'"},
+      {head + "save W0S0 2147483648\n", "line 4: the 'save' value of 'W0S0' must be a 32-bit whole number"},
+      {head + "save W0S0 1\nsave W0S0 2\n", "line 5: 'save' gives 'W0S0' twice"},
+      {head + "save W\xc3\xa9 1\n", "line 4: a 'save' key must be 1 to 256 printable characters without a space"},
+      {head + "step 0 0.01\nsave W0S0 1\n", "line 5: 'save' must come before the steps and events"},
       {head + "step 0 0.01\nhash 0123456789abcdef\ndown 1 1 0 0\n", "line 6: nothing may follow the hash, not 'down'"},
       {head + "step 0 0.01\n\x01\xff\n", "line 5: unknown record '\\x01\\xff'"},
       {std::string("darkflock-replay 1\nseed 1\0\nframes 0\n", sizeof "darkflock-replay 1\nseed 1\0\nframes 0\n" - 1),
@@ -143,7 +172,7 @@ CommandLine Parse(const std::vector<std::string>& _args) {
 TEST(ReplayCommandLine, TheOptionsRoundTripThroughAFile) {
   const CommandLine recorded =
       Parse({"--seed", "99", "--stage", "2.7", "--lang", "es", "--window", "600x1000", "--record", "x.dfr"});
-  const Replay replay{.seed = SeedOf(recorded), .options = ReplayOptionsOf(recorded)};
+  const Replay replay{.seed = SeedOf(recorded), .options = ReplayOptionsOf(recorded), .hash = 7};
   const ReplayParse read = ParseReplay(WriteReplay(replay));
   ASSERT_TRUE(read.Ok()) << read.error;
   CommandLine played = Parse({"--headless", "--replay", "x.dfr"});

@@ -34,4 +34,21 @@ expect_refusal 2 "--seed 12 differs from the replay's seed 11" --headless --seed
 sed 's/^hash .*/hash 0000000000000000/' "$dir/run.dfr" > "$dir/changed.dfr"
 expect_refusal 3 "ended on state hash" --headless --replay "$dir/changed.dfr"
 expect_refusal 1 "cannot write the replay /nonexistent-folder/run.dfr" --headless --record /nonexistent-folder/run.dfr
+
+# A replay plays on a save of its own that starts as the recorded run's did, and is thrown away:
+# the bot, recorded on a save with three golds, goes from the map to stage 1.4; replayed, it does
+# the same whatever the player's save holds, and that save is left as it was. --data-dir names a
+# save to play it on instead (an empty one: the first run's stage, not the recorded course).
+printf '{"FirstRun": 1, "W0S0": 0, "W0S1": 0, "W0S2": 0}' > "$dir/golds.json"
+mkdir -p "$dir/recorded-save" "$dir/player/darkflock" "$dir/other-save"
+cp "$dir/golds.json" "$dir/recorded-save/prefs.json"
+"$game" --headless --autoplay --seed 4 --quit-after-frames 600 --data-dir "$dir/recorded-save" --record "$dir/game.dfr" \
+  > /dev/null || fail "the bot's recording exited with $?"
+grep -q '^save W0S2 0$' "$dir/game.dfr" || fail "the recording keeps no save it started on: $(grep '^save' "$dir/game.dfr")"
+printf '{"FirstRun": 1}' > "$dir/player/darkflock/prefs.json"
+XDG_DATA_HOME=$dir/player "$game" --headless --replay "$dir/game.dfr" > /dev/null 2> "$dir/err.txt" ||
+  fail "the replay over the player's save exited with $?: $(cat "$dir/err.txt")"
+[ "$(cat "$dir/player/darkflock/prefs.json")" = '{"FirstRun": 1}' ] ||
+  fail "the replay wrote into the player's save: $(cat "$dir/player/darkflock/prefs.json")"
+expect_refusal 3 "ended on state hash" --headless --replay "$dir/game.dfr" --data-dir "$dir/other-save"
 echo ok

@@ -78,6 +78,11 @@ class ServantsFixture : public StageFixture {
     drag = Make<DragNDropManager>("DragNDropManager");
     ServantsSceneDef def;
     EXPECT_TRUE(StatueTableLoader::Load(DataFile("statues.json"), def.statues));
+    // The tests count money against these prices; the game's own table is tuned for balance
+    // and moves, so the prices are pinned here (the bonuses are the table's).
+    def.statues[0].m_Costs = {40, 120, 300};
+    def.statues[1].m_Costs = {60, 150, 350};
+    def.statues[2].m_Costs = {50, 140, 320};
     tables = def.statues;
     machines = BuildServants(stage, art, def);
     fortune = machines.fortune;

@@ -1,6 +1,8 @@
-// Whole stages on the game's own stage scene and tables, played through real drags and presses
-// only: stage 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade
-// for its gold.
+// Whole stages on the game's own stage scene, played through real drags and presses only: stage
+// 1.1 to its win, and stage 1.6, which needs all three machines and a statue upgrade for its gold.
+// The scripts count coins, faith points and ticks, so the two stage rows, the plain worshipper and
+// the vault statue's prices are pinned here: the game's own tables are tuned for balance and move
+// (scripts/balance.sh measures them).
 
 #include <optional>
 
@@ -38,7 +40,36 @@ class StagePlayTest : public SceneTest {
     rules = stage.core.rules;
     audience = stage.audience;
     stage.audio->m_AllowDebugOfTracksAndSounds = true;
+    PinContent();
     app.Step();
+  }
+
+  void PinContent() {
+    std::vector<StageData>& world = stage.core.table->m_StageWorlds[0].m_Stages;
+    const auto row = [](StageData& _s, std::array<int, 3> _levels, int _money, int _target, int _blood,
+                        std::array<int, 3> _clock, std::vector<MinionType> _spawn) {
+      _s.m_ServantFortuneLvl = _levels[0];
+      _s.m_ServantFaithLvl = _levels[1];
+      _s.m_ServantFearLvl = _levels[2];
+      _s.m_InitialMoney = _money;
+      _s.m_InitialFaith = 0;
+      _s.m_StageTicks = _clock[0];
+      _s.m_SilverTick = _clock[1];
+      _s.m_BronzeTick = _clock[2];
+      _s.m_InitFreeMinions = false;
+      _s.m_CantPurchaseMinions = _blood > 0;
+      _s.m_InstaSpawn = true;
+      _s.m_MinionsToSpawnOnStart = std::move(_spawn);
+      _s.m_Requirements = {{.m_ReqType = RequirementType::Money, .m_Value = _target}};
+      if (_blood > 0) _s.m_Requirements.push_back({.m_ReqType = RequirementType::BloodGeneric, .m_Value = _blood});
+    };
+    using enum MinionType;
+    row(world[0], {1, 0, 0}, 20, 100, 0, {120, 66, 90}, {Generic, Generic});
+    row(world[5], {1, 1, 1}, 120, 200, 6, {150, 70, 110}, {Generic, Generic, Generic, Generic});
+    MinionData& plain = audience->m_MinionsData[static_cast<size_t>(MinionType::Generic)];
+    plain.m_PrayTime = {5, 10, 20};
+    plain.m_GoldPerLvl = {3, 6, 12, 24};
+    stage.servants.statues->GetStatue(ServantIds::kFortune)->m_StatueData.m_Costs = {40, 120, 300};
   }
 
   void Open(int _world, int _stage) {

@@ -39,6 +39,18 @@ class SeerFixture : public SceneTest {
     rules = stage.core.rules;
     audience = stage.audience;
     seer = stage.seer.seer;
+    // The tests count the ticks, coins and faith points of these kinds; the game's own minion
+    // table is tuned for balance and moves, so the kinds they use are pinned here.
+    const auto pin = [&](MinionType _type, int _search, std::vector<int32_t> _pray, std::vector<int32_t> _gold, int _cost) {
+      MinionData& d = audience->m_MinionsData[static_cast<size_t>(_type)];
+      d.m_SearchTime = _search;
+      d.m_PrayTime = std::move(_pray);
+      d.m_GoldPerLvl = std::move(_gold);
+      d.m_SummonCost = _cost;
+    };
+    pin(MinionType::Generic, 4, {5, 10, 20}, {3, 6, 12, 24}, 5);
+    pin(MinionType::PremiumMonk, 10, {10, 20, 35}, {8, 15, 30, 55}, 20);
+    pin(MinionType::PremiumGasMask, 28, {28, 50, 80}, {26, 52, 95, 160}, 110);
     app.Step();
   }
 

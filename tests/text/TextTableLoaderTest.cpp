@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "content/data/ContentPaths.h"
 #include "content/data/TextTableLoader.h"
+#include "content/scene/LanguageBuilder.h"
 #include "platform/base/Log.h"
+#include "support/SceneTest.h"
+#include "support/TempFolder.h"
 
 namespace df {
 namespace {
@@ -106,6 +111,33 @@ TEST(TextTableLoader, TheGameTableLoads) {
   ASSERT_TRUE(TextTableLoader::Load(DataFile("texts.json"), units));
   EXPECT_EQ(log.Lines().size(), 0u);
   EXPECT_GT(units.size(), 50u);
+}
+
+// A table that reads well but lacks texts the game shows (a unit removed, a list cut short) is
+// refused, naming them, instead of showing "EK: " and the key in their place.
+class TextTableFile : public test::SceneTest {};
+
+TEST_F(TextTableFile, ATableWithoutTheTextsTheGameShowsIsRefusedNamingThem) {
+  std::ifstream in(DataFile("texts.json"));
+  Json table = Json::parse(in);
+  Json& units = table["m_TextUnits"];
+  for (size_t i = units.size(); i-- > 0;) {
+    const std::string key = units[i]["m_Key"];
+    if (key == "TutorialTitle" || key == "PauseQuit") units.erase(i);
+    if (key == "WorldName") {
+      for (const char* language : {"m_Content_SPA", "m_Content_ENG", "m_Content_FRE"}) units[i][language].erase(3);
+    }
+  }
+  const test::TempFolder dir("darkflock-texts");
+  const std::filesystem::path file = dir.Path() / "texts.json";
+  std::ofstream(file) << table.dump(1);
+  EXPECT_EQ(BuildLanguageManager(scene(), {.textTable = file}), nullptr);
+  EXPECT_EQ(log().Count(file.string() + ": the texts the game shows are missing: PauseQuit, WorldName (3 of 4 texts), "
+                                        "TutorialTitle"),
+            1)
+      << (log().Lines().empty() ? "no line" : log().Lines().back().text);
+  // The game's own table holds them all.
+  EXPECT_NE(BuildLanguageManager(scene()), nullptr);
 }
 
 }  // namespace

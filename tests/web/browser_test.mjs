@@ -12,7 +12,7 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
+import { spawn, execFileSync } from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -38,29 +38,32 @@ const kPhone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // ---- the page, served as a person's browser would get it ----------------------------------
+// By scripts/web_server.py, as scripts/web.sh serves it: compressed copies, cache headers, ETags.
 
-const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.data': 'application/octet-stream' };
-
-function serve(dir) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(dir + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                                'Content-Length': body.length, 'Cache-Control': 'no-store' });
-      response.end(body);
+class Server {
+  /// Serves _dir on _port (0: a free one) until stop().
+  static start(dir, port = 0) {
+    return new Promise((ready, failed) => {
+      const child = spawn('python3', [path.join(root, 'scripts/web_server.py'), '--root', dir, '--port', String(port)],
+                          { stdio: ['ignore', 'pipe', 'inherit'] });
+      let out = '';
+      child.stdout.on('data', (chunk) => {
+        out += chunk;
+        const match = /on (http:\/\/[^ ]+?)\/?\n/.exec(out);
+        if (match) ready(Object.assign(new Server(), { child, origin: match[1], dir }));
+      });
+      child.on('exit', (code) => failed(new Error(`web_server.py ended (${code}) before serving: ${out}`)));
     });
-  });
-  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
+  }
+
+  get port() { return Number(new URL(this.origin).port); }
+
+  async stop() {
+    if (this.child.exitCode !== null || this.child.signalCode !== null) return;
+    const ended = new Promise((done) => this.child.on('exit', done));
+    this.child.kill();
+    await ended;
+  }
 }
 
 // ---- a browser per check ---------------------------------------------------------------------
@@ -101,6 +104,23 @@ class Session {
       if (response.status() >= 400) session.problems.push(`HTTP ${response.status()}: ${response.url()}`);
     });
     return session;
+  }
+
+  /// Waits until the page's service worker keeps the build and answers the page's requests; the
+  /// names of the builds it keeps.
+  async kept() {
+    await this.page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !!(registration && registration.active && navigator.serviceWorker.controller &&
+                !registration.installing && !registration.waiting);
+    }, { timeout: 30000, polling: 200 });
+    return this.page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('darkflock-')));
+  }
+
+  /// The DevTools protocol of the page (installability, network conditions).
+  async cdp() {
+    if (!this.client) this.client = await this.page.createCDPSession();
+    return this.client;
   }
 
   async close() {
@@ -188,6 +208,23 @@ class Session {
     }
     await sleep(60);
     await touch.end();
+  }
+
+  /// The path of the first node named _name below _under (breadth first), or null.
+  async pathTo(under, name) {
+    let level = [under];
+    for (let depth = 0; depth < 5 && level.length; ++depth) {
+      const below = [];
+      for (const p of level) {
+        const n = await this.probe(p);
+        for (const child of (n && n.children) || []) {
+          if (child === name) return `${p}/${child}`;
+          below.push(`${p}/${child}`);
+        }
+      }
+      level = below;
+    }
+    return null;
   }
 
   async text(nodePath) {
@@ -305,8 +342,13 @@ const checks = {
       // The loading bar filled to the end, then gave way to the game.
       assert.deepEqual(box.bar, [100, '100']);
       assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, kPhone.width, kPhone.height]);
-      // The drawing has the phone's own pixels (two per CSS pixel here).
-      assert.deepEqual(box.pixels, [kPhone.width * 2, kPhone.height * 2]);
+      // The drawing has the phone's density (two pixels per CSS pixel here), capped to the page's
+      // pixel budget: fewer pixels, in the same proportions.
+      const density = await s.page.evaluate(() => window.darkflock.pixelRatio(2));
+      assert.ok(density > 1 && density <= 2, `density ${density}`);
+      assert.ok(Math.abs(box.pixels[0] - kPhone.width * density) <= 1 && Math.abs(box.pixels[1] - kPhone.height * density) <= 1,
+                `the drawing is ${box.pixels} at density ${density}`);
+      assert.ok(box.pixels[0] * box.pixels[1] <= 1.0e6 * 1.01, `the drawing has ${box.pixels[0] * box.pixels[1]} pixels`);
       assert.equal(box.loading, 'none');
       // The map: its first world's stage buttons on the screen, inside the phone's frame.
       for (const name of ['Stage_0_0', 'Stage_0_1', 'Stage_0_2']) {
@@ -315,7 +357,7 @@ const checks = {
                   `${name} is off the screen: ${JSON.stringify(button.page)}`);
       }
       const picture = await s.picture();
-      assert.equal(picture.width, kPhone.width * 2);
+      assert.equal(picture.width, kPhone.width * kPhone.deviceScaleFactor);
       assert.ok(picture.lit > 0.2, `the map is mostly dark: ${JSON.stringify(picture)}`);
       assert.ok(picture.colours > 500, `the map has few colours: ${JSON.stringify(picture)}`);
       s.noProblems();
@@ -465,6 +507,8 @@ const checks = {
         }
         await sleep(1000);
       }
+      // The phone felt the win.
+      assert.deepEqual(await s.page.evaluate(() => window.darkflock.vibrations.at(-1)), [60, 50, 60, 50, 140]);
       await s.saved();
       await toMap(s);
       await s.shown(`${kStageButton}/Medal_Icon`, (n) => n.drawn, 10000);
@@ -476,14 +520,298 @@ const checks = {
     }
   },
 
+  async 'the page installs as an app, keeps the save and plays again with the network cut'(origin) {
+    // A server of its own, to be cut.
+    const own = await Server.start(path.resolve(options.page));
+    const s = await Session.open(own.origin);
+    try {
+      await s.browser.defaultBrowserContext().overridePermissions(own.origin, ['persistent-storage']);
+      await toMap(s);
+      const builds = await s.kept();
+      const build = await s.page.evaluate(() => window.darkflock.build);
+      assert.deepEqual(builds, [`darkflock-${build}`]);
+      // Chromium takes it as an installable app: its manifest and worker are accepted.
+      const cdp = await s.cdp();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      const parsed = JSON.parse(manifest.data);
+      assert.equal(parsed.name, 'Dark Flock');
+      assert.equal(parsed.display, 'standalone');
+      assert.equal(parsed.orientation, 'portrait');
+      // The save is marked to stay when the browser runs short of space.
+      await s.page.waitForFunction(() => window.darkflock.persisted !== null, { timeout: 5000 });
+      assert.equal(await s.page.evaluate(() => window.darkflock.persisted), true);
+      assert.equal(await s.page.evaluate(() => navigator.storage.persisted()), true);
+      await s.saved();
+      // The network cut: the page, the program and its data come from the kept build, the saved
+      // game from the browser's storage (the map opens straight away: the first run is over),
+      // and a stage opens.
+      await own.stop();
+      await toMap(s, { reload: true });
+      await s.tap(kStageButton);
+      const end = Date.now() + 30000;
+      while (!visible(await s.probe('StartBtn')) && Date.now() < end) {
+        const dim = await s.probe('Tutorial/Dimmer');
+        if (visible(dim)) await s.page.touchscreen.tap(dim.page.x, dim.page.y);
+        await sleep(400);
+      }
+      assert.ok(visible(await s.probe('StartBtn')), 'the stage did not open without the network');
+      s.noProblems();
+    } finally {
+      await s.close();
+      await own.stop();
+    }
+  },
+
+  async 'an update is taken only when it is whole, and the save survives it'(origin) {
+    // The page served from a folder of its own, which the check updates as a server would.
+    const served = fs.mkdtempSync(path.join(os.tmpdir(), 'darkflock-served-'));
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'darkflock-next-'));
+    fs.cpSync(path.resolve(options.page), served, { recursive: true });
+    const own = await Server.start(served);
+    const s = await Session.open(own.origin);
+    const build = () => s.page.evaluate(() => window.darkflock.build);
+    try {
+      await toMap(s);
+      const first = await build();
+      await s.kept();
+      // A saved choice: the game in French.
+      await s.tap('OptionsBtn');
+      await s.settled('OptionsPopup/Buttons/Language2');
+      await s.tap('OptionsPopup/Buttons/Language2');
+      await s.shown('OptionsPopup/Buttons/Credits/Caption', (n) => n.text === 'Crédits', 5000);
+      await s.saved();
+      // The next build (the same program, a new page) is made beside...
+      const webBuild = path.resolve(options.page, '..');
+      execFileSync('python3', [path.join(root, 'src/platform/backends/web/make_page.py'), '--program', path.join(webBuild, 'program'),
+                               '--icons', path.join(webBuild, 'icons'), '--source', path.join(root, 'src/platform/backends/web'),
+                               '--out', next, '--stamp', 'the next build'], { stdio: 'ignore' });
+      // ...and the server is half-way through taking it: the new worker is up, the page not yet.
+      fs.copyFileSync(path.join(next, 'sw.js'), path.join(served, 'sw.js'));
+      for (const suffix of ['.br', '.gz']) fs.rmSync(path.join(served, 'sw.js' + suffix));
+      await toMap(s, { reload: true });
+      // The new worker tries to take the build, finds the page is not its own and gives up: the
+      // old build goes on, whole.
+      await s.page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration && !registration.installing && !registration.waiting;
+      }, { timeout: 30000, polling: 200 });
+      await sleep(500);
+      assert.equal(await build(), first);
+      assert.deepEqual(await s.kept(), [`darkflock-${first}`]);
+      // The server has it all: the next load after the worker took it is the new build, and the
+      // game is still in French.
+      fs.cpSync(next, served, { recursive: true });
+      await toMap(s, { reload: true });
+      const end = Date.now() + 30000;
+      let kept = await s.kept();
+      while (kept.length !== 1 || kept[0] === `darkflock-${first}`) {
+        assert.ok(Date.now() < end, `the whole new build was not taken: ${kept}`);
+        await sleep(300);
+        kept = await s.kept();
+      }
+      await toMap(s, { reload: true });
+      const second = await build();
+      assert.notEqual(second, first);
+      assert.deepEqual(kept, [`darkflock-${second}`]);
+      await s.tap('OptionsBtn');
+      await s.shown('OptionsPopup/Buttons/Credits/Caption', (n) => n.text === 'Crédits', 5000);
+      s.noProblems();
+    } finally {
+      await s.close();
+      await own.stop();
+      fs.rmSync(served, { recursive: true, force: true });
+      fs.rmSync(next, { recursive: true, force: true });
+    }
+  },
+
+  async 'the files come compressed and cached, the program beside the data, and the bar counts them right'(origin) {
+    const s = await Session.open(origin);
+    try {
+      // A link slow enough to watch the bar fill (about 20 Mbit/s, 40 ms).
+      const cdp = await s.cdp();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 1e6 });
+      await s.page.evaluateOnNewDocument(() => {
+        window.darkflockBar = [];
+        const watch = () => {
+          if (window.darkflock && window.darkflock.state === 'loading') window.darkflockBar.push([performance.now(), window.darkflock.progress]);
+          if (!window.darkflock || window.darkflock.state === 'loading') requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+      });
+      const headers = {};
+      s.page.on('response', (response) => { headers[path.basename(new URL(response.url()).pathname)] = response.headers(); });
+      await s.start();
+      const files = await s.page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => /darkflock\.[0-9a-f]{12}\./.test(e.name))
+        .map((e) => ({ name: e.name.split('/').pop(), start: e.startTime, end: e.responseEnd, bytes: e.encodedBodySize, size: e.decodedBodySize })));
+      const of = (ext) => files.find((f) => f.name.endsWith(ext));
+      for (const ext of ['.js', '.wasm', '.data']) {
+        const file = of(ext);
+        assert.ok(file, `${ext} was not fetched: ${JSON.stringify(files)}`);
+        const h = headers[file.name];
+        assert.equal(h['content-encoding'], 'br', `${file.name}: ${JSON.stringify(h)}`);
+        assert.equal(h['cache-control'], 'public, max-age=31536000, immutable');
+        assert.match(h.etag, /^"[0-9a-f]{32}"$/);
+        assert.ok(file.bytes < file.size * 0.6, `${file.name} came nearly whole: ${file.bytes} of ${file.size} bytes`);
+      }
+      const pageHeaders = headers[''] || headers['index.html'] || {};
+      assert.equal(pageHeaders['cache-control'], 'no-cache', JSON.stringify(headers));
+      // The program starts downloading before the data has arrived, not after it.
+      assert.ok(of('.js').start < of('.data').end && of('.js').start < of('.wasm').end, JSON.stringify(files));
+      // The bar rises with the bytes and is full only when they are all in.
+      const bar = await s.page.evaluate(() => window.darkflockBar);
+      const done = Math.max(of('.wasm').end, of('.data').end);
+      const early = bar.filter(([t]) => t < done - 50);
+      assert.ok(early.length > 3, `the bar was seen too seldom: ${JSON.stringify(bar)}`);
+      assert.ok(early.every(([, p]) => p < 100), `the bar was full before the download: ${JSON.stringify(bar)}`);
+      for (let i = 1; i < bar.length; ++i) assert.ok(bar[i][1] >= bar[i - 1][1], `the bar went back: ${JSON.stringify(bar)}`);
+      const start = Math.min(of('.wasm').start, of('.data').start);
+      const half = bar.filter(([t]) => t > start + (done - start) * 0.35 && t < start + (done - start) * 0.65);
+      assert.ok(half.length > 0 && half.every(([, p]) => p > 15 && p < 85), `half-way the bar showed ${JSON.stringify(half)}`);
+      s.noProblems();
+    } finally {
+      await s.close();
+    }
+  },
+
+  async 'a phone turned during a stage keeps the display in the frame, and sideways asks to be turned'(origin) {
+    const s = await Session.open(origin);
+    const landscape = { ...kPhone, width: kPhone.height, height: kPhone.width };
+    const inFrame = async (name) => {
+      const n = await s.shown(name);
+      const [w, h] = await s.page.evaluate(() => [innerWidth, innerHeight]);
+      assert.ok(n.page.x > 0 && n.page.x < w && n.page.y > 0 && n.page.y < h, `${name} is off the screen: ${JSON.stringify(n.page)}`);
+      return n.page;
+    };
+    try {
+      await s.start(kStage);
+      await begin(s);
+      const upright = {};
+      for (const name of [kMoney, 'HUD/PauseBtn', kVault]) upright[name] = await inFrame(name);
+      // Sideways: the game asks to be turned and the stage pauses under the prompt.
+      await s.page.setViewport(landscape);
+      await s.page.waitForFunction(() => window.darkflock.covered, { timeout: 5000 });
+      assert.equal(await s.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+      assert.match(await s.page.evaluate(() => document.getElementById('turn').textContent), /Turn your phone upright/);
+      await s.shown('ResumeBtn', visible, 5000);
+      // Upright again: the stage is laid out as before the turn, at once.
+      await s.page.setViewport(kPhone);
+      await s.page.waitForFunction(() => !window.darkflock.covered, { timeout: 5000 });
+      await sleep(500);
+      assert.equal(await s.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+      for (const name of [kMoney, 'HUD/PauseBtn', kVault]) {
+        const now = await inFrame(name);
+        assert.ok(Math.hypot(now.x - upright[name].x, now.y - upright[name].y) < 2,
+                  `${name} moved from ${JSON.stringify(upright[name])} to ${JSON.stringify(now)}`);
+      }
+      // A tablet held sideways is no phone: no prompt.
+      await s.page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await sleep(500);
+      assert.equal(await s.page.evaluate(() => window.darkflock.covered), false);
+      s.noProblems();
+    } finally {
+      await s.close();
+    }
+  },
+
+  async 'a hidden page pauses the stage and quiets its sound, and the pause is there on return'(origin) {
+    const s = await Session.open(origin);
+    try {
+      await s.start(kStage);
+      await begin(s);
+      // The sound running, as after the first touch.
+      await s.page.evaluate(() => Module.SDL2.audioContext.resume());
+      await s.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+      assert.ok(!visible(await s.probe('ResumeBtn')));
+      // Another tab in front for a few seconds.
+      const other = await s.browser.newPage();
+      await other.bringToFront();
+      await s.page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 5000 });
+      await sleep(500);
+      assert.equal(await s.page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+      await sleep(2500);
+      await s.page.bringToFront();
+      await other.close();
+      await s.page.waitForFunction(() => document.visibilityState === 'visible', { timeout: 5000 });
+      await s.shown('ResumeBtn', visible, 5000);
+      await s.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+      const held = await money(s);
+      await sleep(1500);
+      assert.equal(await money(s), held, 'the stage ran on under the pause');
+      s.noProblems();
+    } finally {
+      await s.close();
+    }
+  },
+
+  async 'leaving the game ends it with a farewell, and the save is kept'(origin) {
+    const s = await Session.open(origin);
+    try {
+      await toMap(s);
+      await s.page.keyboard.press('Escape');  // the back key on the map: "Leave the game?"
+      const yes = await s.pathTo('ExitPopup', 'Yes');
+      assert.ok(yes, 'the exit question has no Yes');
+      await s.shown(yes, visible, 5000);
+      await s.settled(yes);
+      await s.tap(yes);
+      await s.page.waitForFunction(() => window.darkflock.state !== 'running', { timeout: 10000 });
+      const shown = await s.page.evaluate(() => ({
+        state: window.darkflock.state,
+        farewell: getComputedStyle(document.getElementById('farewell')).display,
+        failure: getComputedStyle(document.getElementById('failure')).display,
+        words: document.getElementById('farewell').textContent,
+      }));
+      assert.deepEqual([shown.state, shown.farewell, shown.failure], ['left', 'flex', 'none']);
+      assert.match(shown.words, /Farewell/);
+      s.noProblems();
+      // Play again: the map, the first run being over.
+      await s.saved();
+      ++s.load;
+      await s.page.click('#again');
+      await s.running();
+      await toMap(s);
+      s.noProblems();
+    } finally {
+      await s.close();
+    }
+  },
+
+  async 'full screen comes on the tap that asks for it'(origin) {
+    const s = await Session.open(origin);
+    try {
+      await toMap(s);
+      await s.tap('OptionsBtn');
+      const row = await s.settled('OptionsPopup/Buttons/FullScreen');
+      await s.page.touchscreen.tap(row.page.x, row.page.y);
+      await s.page.waitForFunction(() => !!document.fullscreenElement, { timeout: 2000 });
+      await sleep(800);
+      const again = await s.settled('OptionsPopup/Buttons/FullScreen');
+      await s.page.touchscreen.tap(again.page.x, again.page.y);
+      await s.page.waitForFunction(() => !document.fullscreenElement, { timeout: 2000 });
+      // No touch left half-handled on the way (the console's "Ignored attempt to cancel a
+      // touchstart event" when full screen came a touch late).
+      assert.deepEqual(s.lines.filter((l) => l.includes('Ignored attempt to cancel')), []);
+      s.noProblems();
+    } finally {
+      await s.close();
+    }
+  },
+
   async 'the pause button stops the stage and resume goes on'(origin) {
     const s = await Session.open(origin);
     try {
       await s.start(kStage);
       await begin(s);
+      // The screen is kept awake while the stage runs, and let dim while it is paused.
+      await s.page.waitForFunction(() => window.darkflock.awake, { timeout: 5000 });
       await s.tap('HUD/PauseBtn');
       await s.shown('PausePopup');
       const resume = await s.settled('ResumeBtn');
+      await s.page.waitForFunction(() => !window.darkflock.awake, { timeout: 5000 });
       const held = await money(s);
       await sleep(2500);
       assert.equal(await money(s), held, 'the money moved during the pause');
@@ -501,8 +829,8 @@ const checks = {
 // ---- the run ----------------------------------------------------------------------------------
 
 let current = '';
-const server = await serve(path.resolve(options.page));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await Server.start(path.resolve(options.page));
+const origin = server.origin;
 let failed = 0;
 const names = Object.keys(checks).filter((n) => !options.only || n.includes(options.only));
 console.log(`Browser test: ${names.length} checks on ${origin} in ${options.chromium}`);
@@ -517,6 +845,6 @@ for (const name of names) {
     console.log(`  FAIL  ${name}\n${String(error.stack || error).replace(/^/gm, '        ')}`);
   }
 }
-server.close();
+await server.stop();
 console.log(failed === 0 ? 'Browser test passed.' : `Browser test: ${failed} of ${names.length} checks failed.`);
 process.exit(failed === 0 ? 0 : 1);

@@ -95,7 +95,7 @@ bool ReadLayout(const JsonValue& _value, size_t _index, BoostData& _out) {
 
 bool BoostTableLoader::Load(const std::filesystem::path& _file, std::vector<BoostData>& _layouts) {
   ContentErrors errors;
-  const std::string name = _file.filename().string();
+  const std::string name = _file.string();
   std::optional<Json> root = ReadJsonFile(_file, name, errors);
   const bool ok = root && Read(*root, name, _layouts, errors);
   errors.LogAll();

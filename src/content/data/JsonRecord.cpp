@@ -1,6 +1,8 @@
 #include "content/data/JsonRecord.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -250,9 +252,11 @@ std::optional<Json> ParseJson(std::string_view _text, const std::string& _name, 
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& _file, const std::string& _name, ContentErrors& _errors) {
+  errno = 0;
   std::ifstream in(_file, std::ios::binary);
   if (!in) {
-    _errors.Add(_name + ": cannot be read");
+    const int error = errno;
+    _errors.Add(_name + ": cannot be read" + (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : ""));
     return std::nullopt;
   }
   std::ostringstream text;

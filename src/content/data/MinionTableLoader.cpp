@@ -41,12 +41,20 @@ bool ReadKind(const JsonValue& _value, size_t _index, MinionData& _d) {
   _d.m_GoldPerLvl.clear();
   if (auto v = r.Field("m_GoldPerLvl")) {
     const size_t want = _d.m_PrayTime.size() + 1;
-    check(v->Array(want, want, [&](const JsonValue& _v) {
-      int32_t gold = 0;
-      const bool fits = _v.Int(gold, 0);
-      _d.m_GoldPerLvl.push_back(gold);
-      return fits;
-    }));
+    // Its length follows the prayers': say so, since shortening m_PrayTime is what breaks it.
+    if (v->Raw().is_array() && v->Raw().size() != want) {
+      v->Place().Error("expected " + std::to_string(want) + (want == 1 ? " entry" : " entries") +
+                       " (one more than the " + std::to_string(want - 1) + " of m_PrayTime), found " +
+                       std::to_string(v->Raw().size()));
+      ok = false;
+    } else {
+      check(v->Array(want, want, [&](const JsonValue& _v) {
+        int32_t gold = 0;
+        const bool fits = _v.Int(gold, 0);
+        _d.m_GoldPerLvl.push_back(gold);
+        return fits;
+      }));
+    }
   } else {
     ok = false;
   }

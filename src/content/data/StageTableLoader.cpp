@@ -44,11 +44,13 @@ bool ReadStage(const JsonValue& _value, int _world, int _stage, StageData& _s) {
   check(r.Int("m_WorldID", _s.m_WorldID, _world, _world));
   check(r.Int("m_GodID", _s.m_GodID, 0));
   check(r.Int("m_ServantFortuneLvl", _s.m_ServantFortuneLvl, 0, Constants::MaxStatueLevel));
-  check(r.Int("m_ServantFaithLvl", _s.m_ServantFaithLvl, 0, Constants::MaxStatueLevel));
-  check(r.Int("m_ServantFearLvl", _s.m_ServantFearLvl, 0, Constants::MaxStatueLevel));
-  check(r.Int("m_InitialMoney", _s.m_InitialMoney, 0));
-  check(r.Int("m_InitialFaith", _s.m_InitialFaith, 0));
-  check(r.Int("m_StageTicks", _s.m_StageTicks, 1));
+  // The truck and the guillotine may be absent from a stage (−1: no machine and nothing for sale);
+  // the vault is always there, its level-0 income included.
+  check(r.Int("m_ServantFaithLvl", _s.m_ServantFaithLvl, -1, Constants::MaxStatueLevel));
+  check(r.Int("m_ServantFearLvl", _s.m_ServantFearLvl, -1, Constants::MaxStatueLevel));
+  check(r.Int("m_InitialMoney", _s.m_InitialMoney, 0, StageTableLoader::kMaxStartingAmount));
+  check(r.Int("m_InitialFaith", _s.m_InitialFaith, 0, StageTableLoader::kMaxStartingAmount));
+  check(r.Int("m_StageTicks", _s.m_StageTicks, 1, StageTableLoader::kMaxStageTicks));
   check(r.Int("m_SilverTick", _s.m_SilverTick, 0));
   check(r.Int("m_BronzeTick", _s.m_BronzeTick, 0));
   check(r.Bool("m_BlockCharacterSelection", _s.m_BlockCharacterSelection));
@@ -97,7 +99,8 @@ bool StageTableLoader::Read(const Json& _root, const std::string& _name, std::ve
     worlds.emplace_back();
     std::optional<JsonRecord> world = _worldValue.Record("world " + std::to_string(w));
     if (!world) return false;
-    world->Array("m_Stages", 0, Constants::MaxStagesPerWorld, [&](const JsonValue& _stageValue) {
+    // A world without a stage would leave its first stage empty: played, it is won at once.
+    world->Array("m_Stages", 1, Constants::MaxStagesPerWorld, [&](const JsonValue& _stageValue) {
       StageData& stage = worlds[static_cast<size_t>(w)].m_Stages.emplace_back();
       return ReadStage(_stageValue, w, static_cast<int>(worlds[static_cast<size_t>(w)].m_Stages.size()) - 1, stage);
     });

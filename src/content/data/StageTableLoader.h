@@ -7,6 +7,7 @@
 // wrong type, a missing or unknown field, an unknown name or a value out of range is an error
 // naming the file, the world, the stage and the field.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ class StageTableLoader {
  public:
   /// Most requirements a stage may list.
   static constexpr size_t kMaxRequirements = 5;
+  /// Most money or faith points a stage may start with: far above any stage's needs, and income
+  /// on top of it stays far from the int32 limit.
+  static constexpr int32_t kMaxStartingAmount = 1'000'000;
+  /// Longest time limit, in ticks: ten hours of play.
+  static constexpr int32_t kMaxStageTicks = 36'000;
 
   /// Reads _file into _into's table. On any error every error line is logged, _into keeps its
   /// table, and the answer is false.

@@ -315,8 +315,31 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_MedalName =
       AddText(MakeElement(vic, {.name = "MedalName", .centre = {0, -108}, .size = {360, 36}, .anchor = kMiddle}),
               {.fontSize = 28, .color = palette::kParchment});
-  ui->m_TimeVic = AddText(MakeElement(vic, {.name = "Time", .centre = {0, 170}, .size = {300, 30}, .anchor = kBottom}),
-                          {.fontSize = 22, .color = palette::kLilac});
+  // The time taken, with the times up to which gold and silver are won beside it; the stage's
+  // best time below.
+  ui->m_TimeVic = AddText(MakeElement(vic, {.name = "Time", .centre = {-102, 196}, .size = {216, 30}, .anchor = kBottom}),
+                          {.fontSize = 22, .color = palette::kLilac, .align = TextAnchor::MiddleRight});
+  const struct {
+    const char* name;
+    int medal;
+    float x;
+    Text* UIPopup_Results::*label;
+    Color color;
+  } ticks[] = {{"Gold", 0, 26.0f, &UIPopup_Results::m_GoldTimeVic, palette::kGold},
+               {"Silver", 1, 130.0f, &UIPopup_Results::m_SilverTimeVic, Color::Hex(0xd8e0ec)}};
+  for (const auto& t : ticks) {
+    Node* icon = AddImage(MakeElement(vic, {.name = std::string(t.name) + "Tick", .centre = {t.x, 196}, .size = {96, 96},
+                                            .anchor = kBottom}),
+                          {.sprite = flowart::Medal(_art, t.medal)})
+                     ->GetNode();
+    icon->SetLocalScale({0.32f, 0.32f, 1});
+    ui->*t.label = AddText(MakeElement(vic, {.name = std::string(t.name) + "Time", .centre = {t.x + 46.0f, 196},
+                                             .size = {68, 26}, .anchor = kBottom}),
+                           {.fontSize = 19, .color = t.color});
+  }
+  ui->m_BestTimeVic =
+      AddText(MakeElement(vic, {.name = "BestTime", .centre = {0, 156}, .size = {380, 28}, .anchor = kBottom}),
+              {.fontSize = 20, .color = palette::kGold});
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
                                               {.sprite = flowart::Ember(_art), .color = flowart::kMedalGlow[static_cast<size_t>(m)],

@@ -17,6 +17,7 @@
 #include "core/StageControl.h"
 #include "platform/render/Camera.h"
 #include "frontend/StageDesktopControls.h"
+#include "frontend/StageWakeLock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/base/Log.h"
@@ -117,6 +118,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.scenery.camera->m_ViewMiddleLayer = popupLayer;
   // A window that loses the focus pauses the stage; P and Space pause it too.
   stage.root->AddComponent<StageDesktopControls>();
+  stage.root->AddComponent<StageWakeLock>();
   return stage;
 }
 

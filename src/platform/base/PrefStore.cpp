@@ -247,7 +247,9 @@ void PrefStore::Save() {
   }
 
   std::error_code ec;
+  // A folder that cannot be made (a read-only mount) is the reason, not the file missing in it.
   fs::create_directories(m_File.parent_path(), ec);
+  const std::error_code folderError = ec;
   bool ok = false;
   int error = 0;
   // The temporary file is this writer's own, created afresh under a new name, so no other
@@ -277,7 +279,9 @@ void PrefStore::Save() {
   if (!ok) {
     if (!temp.empty()) fs::remove(temp, ec);
     if (!m_WarnedWrite) {
-      Log::Warning("Preferences could not be saved to " + m_File.string() + " (" + std::strerror(error) +
+      const std::string reason = folderError ? "its folder cannot be made: " + folderError.message()
+                                             : std::string(std::strerror(error));
+      Log::Warning("Preferences could not be saved to " + m_File.string() + " (" + reason +
                    "); changes are kept until the game closes.");
       m_WarnedWrite = true;
     }

@@ -66,6 +66,8 @@ class PrefStore {
   bool HeldElsewhere() const { return m_HeldElsewhere; }
 
   using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+  /// Every value held, by key (a replay's recording keeps the save it started on).
+  const Values& AllValues() const { return m_Values; }
   /// Reads the text of a preference file. On success _out holds its values and the answer is
   /// true; otherwise _problem says what is wrong (it goes into the warning) and _out is left
   /// alone.

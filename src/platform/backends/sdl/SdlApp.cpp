@@ -5,6 +5,7 @@
 #include <map>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #endif
 
@@ -15,11 +16,20 @@
 #include "platform/input/Input.h"
 #include "platform/base/PrefStore.h"
 #include "platform/base/WindowSettings.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Screen.h"
 
 namespace df {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, df_page_full_screen, (int full), {
+  if (window.darkflock && window.darkflock.fullScreen) window.darkflock.fullScreen(full !== 0);
+});
+// clang-format on
+#endif
 
 Key ToKey(SDL_Keycode _k) {
   switch (_k) {
@@ -95,6 +105,16 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
     return false;
   }
   SDL_SetWindowMinimumSize(m_Window, 135, 240);
+  if (_config.icon != nullptr) {
+    const std::vector<uint8_t>& pixels = _config.icon->Pixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), _config.icon->Width(),
+                                                           _config.icon->Height(), 32, _config.icon->Width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (icon != nullptr) {
+      SDL_SetWindowIcon(m_Window, icon);  // the window keeps its own copy
+      SDL_FreeSurface(icon);
+    }
+  }
   m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (m_Renderer == nullptr) {
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing with the software renderer");
@@ -116,19 +136,33 @@ bool SdlApp::Open(const SdlAppConfig& _config, std::string& _error) {
   return true;
 }
 
-SdlApp::~SdlApp() {
+SdlApp::~SdlApp() { Close(); }
+
+void SdlApp::Close() {
   // The scene goes first: its components may still reach the devices while they are destroyed.
   DestroyScene();
   AttachRenderDevice(nullptr);
   m_Audio.Close();
   m_Device.reset();
   if (m_Renderer != nullptr) SDL_DestroyRenderer(m_Renderer);
+  m_Renderer = nullptr;
   if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
+  m_Window = nullptr;
   m_Libraries.reset();
 }
 
+void SdlApp::FullScreenChanged(bool _full) { Screen::SetFullScreen(_full); }
+
 void SdlApp::ApplyFullScreen() {
   if (Screen::IsFullScreen() == m_AppliedFullScreen) return;
+#ifdef __EMSCRIPTEN__
+  // The page asks the browser at once, within the tap that chose it (SDL would wait for the next
+  // touch); the browser's answer comes back through FullScreenChanged.
+  df_page_full_screen(Screen::IsFullScreen() ? 1 : 0);
+  m_AppliedFullScreen = Screen::IsFullScreen();
+  if (m_RememberWindow) WindowSettings::SaveFullScreen(Prefs::Store(), m_AppliedFullScreen);
+  return;
+#endif
   if (SDL_SetWindowFullscreen(m_Window, Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("Cannot change to full screen: ") + SDL_GetError());
     Screen::SetFullScreen(m_AppliedFullScreen);
@@ -162,6 +196,9 @@ void SdlApp::PollEvents() {
     const float height = static_cast<float>(Screen::Height());
     return Vector2{_x * static_cast<float>(Screen::Width()), height - _y * height};
   };
+  // Away at any moment of the batch: a browser runs no frame while its page is hidden, so the
+  // page's going and its coming back arrive together, and the game must still see one frame away.
+  bool wentAway = false;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT: RequestQuit(); break;
@@ -170,9 +207,11 @@ void SdlApp::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_Minimised = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) m_Minimised = false;
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) m_Hidden = true;
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) m_Hidden = false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_Focused = false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_Focused = true;
-        Screen::SetFocus(m_Focused && !m_Minimised);
+        wentAway = wentAway || !m_Focused || m_Minimised || m_Hidden;
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -211,6 +250,7 @@ void SdlApp::PollEvents() {
       default: break;
     }
   }
+  Screen::SetFocus(!wentAway && m_Focused && !m_Minimised && !m_Hidden && !s_Covered);
 }
 
 void SdlApp::EndFrame(double _unscaledStep) {
@@ -254,14 +294,16 @@ void SdlApp::Run(double _maxSeconds, long long _maxFrames) {
   m_Frames = 0;
   m_RunBegin = m_LastFrame = SDL_GetPerformanceCounter();
 #ifdef __EMSCRIPTEN__
-  // The browser calls a frame at each display refresh; when the loop ends, the app shuts down
-  // and the page keeps its last picture.
+  // The browser calls a frame at each display refresh.
   emscripten_set_main_loop_arg(
       [](void* _app) {
         auto* app = static_cast<SdlApp*>(_app);
         if (app->LoopOnce()) return;
         emscripten_cancel_main_loop();
-        app->Shutdown();
+        // The game was left ("Leave the game?"): the app ends as on the desktop, then the
+        // program exits with 0 and the page shows its farewell.
+        app->Close();
+        emscripten_force_exit(0);
       },
       this, 0, 1);
 #else

@@ -19,6 +19,7 @@ namespace df {
 
 class SdlLibraries;
 class SdlRenderDevice;
+class Texture;
 
 struct SdlAppConfig {
   AppConfig app;
@@ -28,6 +29,8 @@ struct SdlAppConfig {
   /// Open at the size and in the full-screen choice stored in the preferences (when there are
   /// any) and keep them there as the player changes them.
   bool rememberWindow = false;
+  /// The window's icon, read while the window opens (none: the system's default).
+  const Texture* icon = nullptr;
 };
 
 class SdlApp : public App {
@@ -46,6 +49,15 @@ class SdlApp : public App {
 
   static constexpr double kMaxStep = 0.1;
 
+  /// Something of the page covers the game (the browser's prompt to turn the phone upright): the
+  /// game is away, as when the window loses the focus.
+  static void SetCovered(bool _covered) { s_Covered = _covered; }
+  /// The browser entered or left full screen (the player may leave it with the browser's own
+  /// gesture): the game's choice follows what the page shows.
+  static void FullScreenChanged(bool _full);
+  /// Ends the app: the scene first (its components may still reach the devices), then the sound,
+  /// the renderer and the window. The destructor does it when it has not been done.
+  void Close();
   /// Called once a frame has been presented (with the count of frames presented so far),
   /// before anything else happens after it; nullptr: none.
   void SetPresentHook(std::function<void(long long)> _hook) { m_PresentHook = std::move(_hook); }
@@ -82,6 +94,8 @@ class SdlApp : public App {
   bool m_VSync = false;
   bool m_Minimised = false;
   bool m_Focused = true;
+  bool m_Hidden = false;  ///< the window (the browser's page) is not shown
+  static inline bool s_Covered = false;
   bool m_AppliedFullScreen = false;
   bool m_RememberWindow = false;
   float m_PointScaleX = 1.0f;  ///< renderer pixels per window point

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "platform/backends/sdl/SdlApp.h"
+#include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 #include "platform/input/EventSystem.h"
@@ -29,6 +32,19 @@ EM_JS(void, df_console_line, (int level, const char* text), {
 EM_JS(void, df_persist_save, (), {
   if (Module.darkflockPersist) Module.darkflockPersist();
 });
+
+// The phone's own services, through the page (index.html): vibrations and the screen's wake lock.
+EM_JS(int, df_page_can_vibrate, (), {
+  return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0;
+});
+EM_JS(void, df_page_vibrate, (const int* pattern, int count), {
+  const steps = [];
+  for (let i = 0; i < count; ++i) steps.push(HEAP32[(pattern >> 2) + i]);
+  if (window.darkflock && window.darkflock.vibrate) window.darkflock.vibrate(steps);
+});
+EM_JS(void, df_page_keep_awake, (int awake), {
+  if (window.darkflock && window.darkflock.keepAwake) window.darkflock.keepAwake(awake !== 0);
+});
 // clang-format on
 
 }  // namespace
@@ -40,6 +56,12 @@ void InstallBrowserServices() {
     df_console_line(static_cast<int>(_level), ("[" + std::string(Log::LevelName(_level)) + "] " + _text).c_str());
   });
   PrefStore::SetChangeHook([](const std::filesystem::path&) { df_persist_save(); });
+  Device::Handlers device;
+  if (df_page_can_vibrate() != 0) {
+    device.vibrate = [](const std::vector<int>& _pattern) { df_page_vibrate(_pattern.data(), static_cast<int>(_pattern.size())); };
+  }
+  device.keepAwake = [](bool _awake) { df_page_keep_awake(_awake ? 1 : 0); };
+  Device::Install(std::move(device));
 }
 
 std::string ProbeNode(const std::string& _path) {
@@ -82,3 +104,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* darkflock_probe(const char* _path) {
   answer = df::web::ProbeNode(_path != nullptr ? _path : "");
   return answer.c_str();
 }
+
+// The page tells the game what happens around it.
+/// 1 while the prompt to turn the phone upright covers the game (the game is away).
+extern "C" EMSCRIPTEN_KEEPALIVE void darkflock_page_covered(int _covered) { df::SdlApp::SetCovered(_covered != 0); }
+/// The browser entered (1) or left (0) full screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void darkflock_full_screen_changed(int _full) { df::SdlApp::FullScreenChanged(_full != 0); }
