@@ -74,14 +74,18 @@ void GameManager::SetupStageData(const StageData& _data) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayLoopSFX(LoopSFXID::STAGE_BACKGROUND_NOISE);
 }
 
-void GameManager::SteadyGame() {
+void GameManager::SteadyGame(bool _short) {
   StageCamera* camera = GameplayCamera();
   if (camera == nullptr) {
     // Nothing to glide: the stage is reached at once, so the briefing still opens.
     SmoothFinished();
     return;
   }
-  camera->GoTo(false);
+  if (_short) {
+    camera->GoDownShort();
+  } else {
+    camera->GoTo(false);
+  }
   // remove first: a descent asked again before the camera arrived must not subscribe twice
   StageCamera::OnSmoothDown.Remove(Bind<&GameManager::SmoothFinished>(this));
   StageCamera::OnSmoothDown.Add(Bind<&GameManager::SmoothFinished>(this));
@@ -98,11 +102,12 @@ void GameManager::ValidateTuto() {
   if (rules == nullptr) return;
   const StageData& data = rules->m_StageData;
   const int index = data.m_TutoIndex;
-  if (index == -1) {
+  StageTutorial* tutorial = index >= 0 ? Seam<StageTutorial>::Get() : nullptr;
+  // A tutorial read to its end before is not shown again: the briefing opens at once.
+  if (index == -1 || (tutorial != nullptr && tutorial->Seen(index))) {
     TutorialEnd();
     return;
   }
-  StageTutorial* tutorial = index >= 0 ? Seam<StageTutorial>::Get() : nullptr;
   if (tutorial != nullptr && tutorial->LoadTutorial(index)) {
     tutorial->Show();  // TutorialEnd opens the briefing
     return;

@@ -85,8 +85,9 @@ class GameManager : public Component {
   /// faith); called by the application flow when a stage is loaded.
   void SetupStageData(const StageData& _data);
   /// Starts the camera's descent into the stage; called by the application flow after loading.
-  /// Without a stage camera the descent is over at once.
-  void SteadyGame();
+  /// Without a stage camera the descent is over at once. _short: the quick descent of a stage
+  /// entered from the stage before (a retry, the next stage).
+  void SteadyGame(bool _short = false);
   /// Handler of the camera's arrival: the seer machine is set up, then tutorial or briefing.
   void SmoothFinished();
   /// Puts the stage in play; called when the player confirms the briefing.

@@ -24,6 +24,8 @@ std::string SaveDataManager::MedalKey(int _worldID, int _stageID) {
   return key;
 }
 
+std::string SaveDataManager::BestTimeKey(int _worldID, int _stageID) { return MedalKey(_worldID, _stageID) + 'T'; }
+
 std::string SaveDataManager::CounterSuffix(int _worldID, int _stageID) {
   return std::to_string(_worldID + 1) + "." + std::to_string(_stageID + 1);
 }
@@ -31,12 +33,14 @@ std::string SaveDataManager::CounterSuffix(int _worldID, int _stageID) {
 int SaveDataManager::ReadStored(const std::string& _key, int _default, int _min, int _max, const char* _what) const {
   const int stored = Prefs::GetInt(_key, _default);
   const int value = std::clamp(stored, _min, _max);
-  if (value != stored && m_Warned.insert(_key).second) {
-    const std::string file = Prefs::Store().File().empty() ? "prefs.json" : Prefs::Store().File().string();
-    Log::Warning(file + ": \"" + _key + "\" is " + std::to_string(stored) + ", not " + _what + "; it is read as " +
-                 std::to_string(value));
-  }
+  if (value != stored) WarnOnce(_key, stored, _what, std::to_string(value));
   return value;
+}
+
+void SaveDataManager::WarnOnce(const std::string& _key, int _stored, const char* _what, const std::string& _readAs) const {
+  if (!m_Warned.insert(_key).second) return;
+  const std::string file = Prefs::Store().File().empty() ? "prefs.json" : Prefs::Store().File().string();
+  Log::Warning(file + ": \"" + _key + "\" is " + std::to_string(_stored) + ", not " + _what + "; it is read as " + _readAs);
 }
 
 void SaveDataManager::SetMedal(int _worldID, int _stageID, int _medal) {
@@ -45,6 +49,24 @@ void SaveDataManager::SetMedal(int _worldID, int _stageID, int _medal) {
 
 int SaveDataManager::GetMedal(int _worldID, int _stageID) const {
   return ReadStored(MedalKey(_worldID, _stageID), -1, -1, 2, "a medal (0 gold, 1 silver, 2 bronze, -1 none)");
+}
+
+int SaveDataManager::GetBestTime(int _worldID, int _stageID) const {
+  const std::string key = BestTimeKey(_worldID, _stageID);
+  if (!Prefs::HasKey(key)) return -1;
+  const int ticks = Prefs::GetInt(key, -1);
+  if (ticks >= 1) return ticks;
+  // No win takes less than a tick: such a time reads as none, and the next win replaces it.
+  WarnOnce(key, ticks, "a number of ticks", "none");
+  return -1;
+}
+
+bool SaveDataManager::KeepBestTime(int _worldID, int _stageID, int _ticks) {
+  if (_ticks < 1) return false;
+  const int best = GetBestTime(_worldID, _stageID);
+  if (best != -1 && best <= _ticks) return false;
+  Prefs::SetInt(BestTimeKey(_worldID, _stageID), _ticks);
+  return true;
 }
 
 void SaveDataManager::SendStageCleared(int _worldID, int _stageID, int _medal) {

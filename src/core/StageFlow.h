@@ -32,6 +32,8 @@ class StageTutorial {
   virtual void Show() = 0;
   /// Raised when the tutorial has faded out after its last page.
   virtual CallbackList<>& TutorialEndList() = 0;
+  /// The player has read tutorial _index to its end before: its pages are not shown again.
+  virtual bool Seen(int _index) const = 0;
 };
 
 }  // namespace df

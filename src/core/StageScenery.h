@@ -22,6 +22,10 @@ class StageCamera : public Component {
   virtual void TeleportToTop() = 0;
   /// Glides to the sky (true) or down to the altar (false).
   virtual void GoTo(bool _top) = 0;
+  /// The short glide down of a stage entered from the stage before (a retry, the next stage).
+  virtual void GoDownShort() = 0;
+  /// Ends the glide under way at its end at once and raises its arrival; nothing without one.
+  virtual void SkipGlide() = 0;
 };
 
 /// The god that presides over a stage: its look, its lightning and its appearance at a loss.

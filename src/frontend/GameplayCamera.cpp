@@ -39,19 +39,36 @@ void GameplayCamera::TeleportToTop() { TeleportTo(true); }
 
 void GameplayCamera::TeleportTo(bool _top) {
   ++m_GlideKey;
+  m_Gliding = false;
   m_AtGround = !_top;
   Moved()->SetLocalPosition(_top ? m_TopPosition : m_BotPosition);
 }
 
-void GameplayCamera::GoTo(bool _top) {
+void GameplayCamera::GoTo(bool _top) { StartGlide(_top, _top ? m_UpSpeed : m_DownSpeed); }
+
+void GameplayCamera::GoDownShort() { StartGlide(false, m_ShortDownSpeed); }
+
+void GameplayCamera::StartGlide(bool _top, float _speed) {
   m_AtGround = false;
   Moved()->SetLocalPosition(_top ? m_BotPosition : m_TopPosition);
-  StartRoutine(Glide(_top, ++m_GlideKey));
+  m_Gliding = true;
+  m_GlidingUp = _top;
+  StartRoutine(Glide(_top, _speed, ++m_GlideKey));
 }
 
-Routine GameplayCamera::Glide(bool _top, uint8_t _key) {
+void GameplayCamera::SkipGlide() {
+  if (!m_Gliding) return;
+  const bool top = m_GlidingUp;
+  TeleportTo(top);  // ends the routine, which then raises nothing
+  if (top) {
+    OnSmoothTop.Raise();
+  } else {
+    OnSmoothDown.Raise();
+  }
+}
+
+Routine GameplayCamera::Glide(bool _top, float _speed, uint8_t _key) {
   const AnimationCurve& curve = _top ? m_MovUpCurve : m_MovDownCurve;
-  const float speed = _top ? m_UpSpeed : m_DownSpeed;
   float t = 0.0f;
   while (true) {
     // The glide never snaps to its end: the last position applied is the last t below 1. Its
@@ -59,12 +76,13 @@ Routine GameplayCamera::Glide(bool _top, uint8_t _key) {
     const Vector3 from = _top ? m_BotPosition : m_TopPosition;
     const Vector3 to = _top ? m_TopPosition : m_BotPosition;
     Moved()->SetLocalPosition(from + (to - from) * Clamp01(curve.Evaluate(t)));
-    t += Time::DeltaTime() * speed;
+    t += Time::DeltaTime() * _speed;
     co_await NextFrame{};
     // Superseded by a later glide or a jump: that one moves the camera now.
     if (_key != m_GlideKey) co_return;
     if (t >= 1.0f) break;
   }
+  m_Gliding = false;
   m_AtGround = !_top;
   if (_top) {
     OnSmoothTop.Raise();

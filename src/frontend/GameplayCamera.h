@@ -5,7 +5,8 @@
 // or quit. Each glide raises OnSmoothDown or OnSmoothTop when it ends.
 //
 // Each glide carries a run key: a new glide or a jump ends the one under way, which then raises
-// nothing.
+// nothing. The glide down into a stage entered from the stage before is short, and a tap on the
+// screen skips any glide under way (DescentSkip).
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ class GameplayCamera : public StageCamera {
   /// Glide progress per second: a glide lasts 1 / speed seconds.
   float m_UpSpeed = 1.0f;
   float m_DownSpeed = 1.0f;
+  /// The glide down of a retry or of the next stage.
+  float m_ShortDownSpeed = 2.5f;
   /// The first frame puts the camera at m_TopPosition; cleared, it stays where it was placed (a
   /// stage scene opened straight at the altar, for tests and tools).
   bool m_StartAtTop = true;
@@ -52,6 +55,12 @@ class GameplayCamera : public StageCamera {
   /// Jumps to the start of the glide (the ground when going up, the sky when going down) and
   /// glides to the other end; a glide under way ends without raising its arrival.
   void GoTo(bool _top) override;
+  /// The glide down at m_ShortDownSpeed.
+  void GoDownShort() override;
+  /// Jumps to the end of the glide under way and raises its arrival.
+  void SkipGlide() override;
+  /// A glide down to the altar is under way (and can be skipped).
+  bool GlidingDown() const { return m_Gliding && !m_GlidingUp; }
 
  protected:
   void Awake() override { Seam<StageCamera>::Register(this, *this); }
@@ -61,9 +70,12 @@ class GameplayCamera : public StageCamera {
 
  private:
   Node* Moved();
-  Routine Glide(bool _top, uint8_t _key);
+  void StartGlide(bool _top, float _speed);
+  Routine Glide(bool _top, float _speed, uint8_t _key);
   /// The run key of the glide under way.
   uint8_t m_GlideKey = 0;
+  bool m_Gliding = false;
+  bool m_GlidingUp = false;
   /// The camera rests at the ground: its last glide ended there, or it jumped there.
   bool m_AtGround = false;
   /// The ground stop as authored (taken on the first frame).

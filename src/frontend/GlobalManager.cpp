@@ -131,6 +131,9 @@ void GlobalManager::LoadGame(int _world, int _stage, bool _cameFromMap) {
     return;
   }
   const StageData data = table->GetStageData(_world, _stage);
+  // A stage entered from the stage before (a retry, the next stage) has a short descent; the
+  // first stage of a run glides down in full.
+  const bool fromAStage = game->m_GameStarted;
   game->SetupStageData(data);
   if (NavigationCanvas != nullptr) NavigationCanvas->SetEnabled(false);
   if (_cameFromMap) {
@@ -138,7 +141,7 @@ void GlobalManager::LoadGame(int _world, int _stage, bool _cameFromMap) {
     return;
   }
   ShowStageView();
-  game->SteadyGame();
+  game->SteadyGame(fromAStage);
 }
 
 Routine GlobalManager::LoadingSceneProcedure() {

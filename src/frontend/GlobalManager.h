@@ -75,7 +75,8 @@ class GlobalManager : public Component, public StageFlow {
   /// The first-run path without the "FirstRun" key (or with DEBUG_STARTGAME), else the map.
   void InitializeGame();
   /// Stage mode for (world, stage): set up now; from the map the stage view comes 0.2 s later
-  /// and the descent 0.5 s after that; otherwise the descent starts at once.
+  /// and the descent 0.5 s after that; otherwise the descent starts at once, short when a stage
+  /// was played before (a retry, the next stage).
   void LoadGame(int _world, int _stage, bool _cameFromMap) override;
   /// The briefing of the stage about to be played (the map controller's window).
   void ShowRequirementsPopup(int _stage, int _world) override;

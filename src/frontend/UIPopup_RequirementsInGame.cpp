@@ -1,5 +1,7 @@
 #include "frontend/UIPopup_RequirementsInGame.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
@@ -87,7 +89,8 @@ void UIPopup_RequirementsInGame::Initialize() {
   const MainUIController* map = MainUIController::Instance();
   const bool longScreen = map != nullptr && map->m_IsLongScreen;
   const float c = longScreen ? m_IPHXUnitDataSize : m_UnitDataSize;
-  if (longScreen && m_PPAnim != nullptr) m_PPAnim->ChangeFullSizePP(m_IPHXFullSize);
+  if (m_Layouts.empty() && longScreen && m_PPAnim != nullptr) m_PPAnim->ChangeFullSizePP(m_IPHXFullSize);
+  LayOut(static_cast<int>(filled), plague, longScreen);
 
   float w = 0.0f;
   if (m_Money_StartingConditions != nullptr) {
@@ -122,6 +125,29 @@ void UIPopup_RequirementsInGame::Initialize() {
   if (m_StartBtn != nullptr) m_StartBtn->m_Interactable = true;
   if (m_StartBtn_Icon != nullptr && pictures != nullptr) m_StartBtn_Icon->m_Sprite = BriefingSprite(pictures->m_PlayBtnIcon, 0);
   if (m_StartingConditionsGroup != nullptr) m_StartingConditionsGroup->SetSizeDelta({w, c});
+}
+
+void UIPopup_RequirementsInGame::LayOut(int _filled, bool _plague, bool _longScreen) {
+  if (m_PlagueSection == nullptr) return;
+  const int lines = std::max(1, (_filled + 1) / 2);
+  for (int i = 0; i < _filled && static_cast<size_t>(i) < m_RequirementsDataUnits.size(); ++i) {
+    const bool alone = i == _filled - 1 && _filled % 2 == 1;
+    const float x = alone ? 0.0f : (i % 2 == 0 ? -m_RowSpreadX : m_RowSpreadX);
+    m_RequirementsDataUnits[static_cast<size_t>(i)]->GetNode()->SetAnchoredPosition(
+        {x, m_FirstRowY - static_cast<float>(i / 2) * m_RowPitch});
+  }
+  // The rows hang from their parent's top edge; the section sits in the window, under the last line.
+  const float rowsTop = m_RowsParent != nullptr ? m_RowsParent->OffsetMax().y : 0.0f;
+  m_PlagueSection->SetAnchoredPosition(
+      {m_PlagueSection->AnchoredPosition().x,
+       rowsTop + m_FirstRowY - static_cast<float>(lines - 1) * m_RowPitch - m_PlagueBelowRows});
+  for (const Layout& layout : m_Layouts) {
+    if (layout.lines != lines || layout.plague != _plague) continue;
+    if (m_PPAnim == nullptr) return;
+    m_PPAnim->ChangeFullSizePP({layout.size.x, layout.size.y + (_longScreen ? m_LongScreenExtraHeight : 0.0f)});
+    if (m_PPAnim->m_Image != nullptr && layout.frame != nullptr) m_PPAnim->m_Image->m_Sprite = layout.frame;
+    return;
+  }
 }
 
 void UIPopup_RequirementsInGame::OnClick(int _btnID) {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/SaveDataManager.h"
 #include "core/StageControl.h"
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
@@ -86,6 +87,11 @@ void UIPopup_Results::Initialize() {
   ResultsLabel(m_WorldNameVic, world);
   ResultsLabel(m_StageNumberVic, stage);
   ResultsLabel(m_TimeVic, time);
+  if (rules != nullptr) {
+    ResultsLabel(m_GoldTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_SilverTick));
+    ResultsLabel(m_SilverTimeVic, StringFormatter::TimeFormat(rules->m_StageData.m_BronzeTick));
+  }
+  ShowBestTime(rules != nullptr ? rules->m_CurStageTicks : 0);
   ResultsLabel(m_MedalName, ResultsText(TextKey::MedalName, m_MedalID));
   const UISpriteContainer* pictures = UISpriteContainer::Instance();
   if (m_MedalIcon != nullptr && m_MedalIcon->m_Renderer != nullptr && pictures != nullptr) {
@@ -113,6 +119,21 @@ void UIPopup_Results::Initialize() {
   if (m_WorldSelVicBtn != nullptr) m_WorldSelVicBtn->GetNode()->SetAnchoredPosition({-x, m_BtnPosY});
   if (m_RetryStageVicBtn != nullptr) m_RetryStageVicBtn->GetNode()->SetAnchoredPosition({nextExists ? 0.0f : x, m_BtnPosY});
   if (MainUIController* map = MainUIController::Instance()) map->StageSucceded(m_WorldID, m_StageID, m_MedalID);
+}
+
+void UIPopup_Results::ShowBestTime(int _ticks) {
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (save == nullptr) return;
+  const int before = save->GetBestTime(m_WorldID, m_StageID);
+  const bool better = save->KeepBestTime(m_WorldID, m_StageID, _ticks);
+  // A first win is its own best; "new best" is a win that beats an earlier one.
+  const int best = better ? _ticks : before;
+  if (m_BestTimeVic == nullptr) return;
+  m_BestTimeVic->SetEnabled(best > 0);
+  if (best <= 0) return;
+  const bool record = better && before > 0;
+  m_BestTimeVic->SetText(StringFormatter::Format(ResultsText(record ? TextKey::ResultsNewBest : TextKey::ResultsBest, 0),
+                                                 {StringFormatter::TimeFormat(best)}));
 }
 
 bool UIPopup_Results::IsLastStageOfItsWorld() const {

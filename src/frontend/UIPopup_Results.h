@@ -1,8 +1,9 @@
 #pragma once
 // UIPopup_Results: the results of a stage. Victory content: the title, the world and stage, the
 // medal won with its name, particles and celebration (altar, flames, sparks, halos, rays), the
-// time taken, and the buttons next stage / retry / map; the medal is stored through the map
-// controller when it beats the stored one. Defeat content: the title with its blood stain, the
+// time taken beside the gold and silver times, the stage's best time, and the buttons next stage /
+// retry / map; the medal is stored through the map controller when it beats the stored one, and
+// the time when it beats the stored best. Defeat content: the title with its blood stain, the
 // world and stage, the time, retry and map.
 //
 // Filled by the game manager: Setup(0 victory / other defeat, medal), then Initialize, then the
@@ -43,6 +44,11 @@ class UIPopup_Results : public UIPopup {
   /// The time the stage took, in each content; may be unset.
   Text* m_TimeVic = nullptr;
   Text* m_TimeDef = nullptr;
+  /// Beside the victory's time: the times up to which gold and silver are won, and the stage's
+  /// best time (kept in the saved progress); each may be unset.
+  Text* m_GoldTimeVic = nullptr;
+  Text* m_SilverTimeVic = nullptr;
+  Text* m_BestTimeVic = nullptr;
   Button* m_WorldSelVicBtn = nullptr;
   Button* m_WorldSelDefBtn = nullptr;
   Button* m_RetryStageVicBtn = nullptr;
@@ -82,6 +88,8 @@ class UIPopup_Results : public UIPopup {
   void AnimateDefeatGraphics(int _animIdx);
 
  private:
+  /// Keeps _ticks as the stage's best time when it beats the stored one, and shows the best.
+  void ShowBestTime(int _ticks);
   /// The stage table holds no stage after this one in its world.
   bool IsLastStageOfItsWorld() const;
 };

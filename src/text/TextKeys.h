@@ -98,6 +98,8 @@ inline constexpr std::string_view ResultsNext = "ResultsNext";
 inline constexpr std::string_view ResultsRetry = "ResultsRetry";
 inline constexpr std::string_view ResultsMap = "ResultsMap";
 inline constexpr std::string_view ResultsTime = "ResultsTime";
+inline constexpr std::string_view ResultsBest = "ResultsBest";        ///< "{0}" = the stage's best time
+inline constexpr std::string_view ResultsNewBest = "ResultsNewBest";  ///< "{0}" = the time that beat it
 // Machines and statues.
 inline constexpr std::string_view MachineFortune = "MachineFortune";
 inline constexpr std::string_view MachineFaith = "MachineFaith";
@@ -141,6 +143,7 @@ inline constexpr std::string_view OptionsTitle = "OptionsTitle";
 inline constexpr std::string_view OptionsMusic = "OptionsMusic";
 inline constexpr std::string_view OptionsSound = "OptionsSound";
 inline constexpr std::string_view OptionsLanguage = "OptionsLanguage";
+inline constexpr std::string_view OptionsShowTutorials = "OptionsShowTutorials";
 inline constexpr std::string_view OptionsCredits = "OptionsCredits";
 // Accessibility options (AccessibilityOptions).
 inline constexpr std::string_view OptionsTapToCarry = "OptionsTapToCarry";

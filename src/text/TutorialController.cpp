@@ -12,6 +12,7 @@
 #include "presentation/DimmerCanvasGroup.h"
 #include "presentation/UISpriteContainer.h"
 #include "text/LanguageManager.h"
+#include "text/TeachingProgress.h"
 
 namespace df {
 
@@ -82,6 +83,7 @@ bool TutorialController::LoadTutorial(int _index) {
   }
   if (m_Images.empty() && m_Texts.empty()) FindReferences();  // asked for before the first frame
   m_Page = -1;
+  m_AskedIndex = _index;
   if (m_AdaptationEnabled && m_IsLongScreen && m_IsLongScreen()) {
     _index += static_cast<int>(static_cast<float>(m_TutosData.size()) * 0.5f);
   }
@@ -89,6 +91,8 @@ bool TutorialController::LoadTutorial(int _index) {
   ShowNextPage();
   return true;
 }
+
+bool TutorialController::Seen(int _index) const { return TeachingProgress::PagesSeen(_index); }
 
 void TutorialController::CatchTaps(bool _catch) {
   if (m_Dimmer != nullptr && m_Dimmer->m_Image != nullptr) m_Dimmer->m_Image->m_RaycastTarget = _catch;
@@ -131,6 +135,8 @@ Routine TutorialController::Exit() {
   CatchTaps(false);
   if (m_Dimmer != nullptr && !m_Dimmer->OnFade()) m_Dimmer->FadeOut(0.3f);
   if (m_CGDimmer != nullptr && !m_CGDimmer->OnFade()) m_CGDimmer->FadeOut(0.3f);
+  // Read to its end: not shown again (the options' "show the tutorials again" forgets it).
+  TeachingProgress::MarkPagesSeen(m_AskedIndex);
   co_await WaitSeconds{1.0f};
   OnTutorialEnd.Raise();
 }

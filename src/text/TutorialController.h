@@ -3,7 +3,8 @@
 // tutorial is laid out on a fixed set of image elements and text labels (gathered from two roots
 // on the first frame) over a dimmer; taps on the dimmer turn the pages, and after the last page
 // the layer fades out and OnTutorialEnd is raised one second later (the game manager then opens
-// the briefing). Taps during the fade-in are ignored.
+// the briefing). Taps during the fade-in are ignored. A tutorial read to its end is remembered
+// (TeachingProgress), and the game manager skips it at its stage's next arrival.
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ class TutorialController : public Component, public StageTutorial {
   std::vector<Image*> m_Images;
   std::vector<Text*> m_Texts;
   int m_TutoIndex = 0;
+  /// The index asked for, before the long-screen shift: the one remembered as seen.
+  int m_AskedIndex = 0;
   int m_Page = -1;
   /// Raised when the tutorial has faded out after its last page.
   CallbackList<> OnTutorialEnd;
@@ -57,6 +60,8 @@ class TutorialController : public Component, public StageTutorial {
   /// Fades the layer in; taps count once the fade-in has finished.
   void Show() override;
   CallbackList<>& TutorialEndList() override { return OnTutorialEnd; }
+  /// Tutorial _index has been read to its end (in this or an earlier run).
+  bool Seen(int _index) const override;
   /// A tap on the dimmer: the next page.
   void OnClick();
   /// The next page, or the exit after the last one.

@@ -26,4 +26,26 @@ std::string StringFormatter::PercentageFormat(float _value) {
 
 std::string StringFormatter::CurrencyFormat(int _value) { return std::to_string(_value); }
 
+std::string StringFormatter::Format(std::string _text, const std::vector<std::string>& _args) {
+  // One pass from the left: what an argument puts in is never read as a placeholder.
+  std::string out;
+  size_t i = 0;
+  while (i < _text.size()) {
+    const size_t close = _text[i] == '{' ? _text.find('}', i) : std::string::npos;
+    if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+      const std::string digits = _text.substr(i + 1, close - i - 1);
+      if (digits.find_first_not_of("0123456789") == std::string::npos) {
+        const size_t n = std::stoul(digits);
+        if (n < _args.size()) {
+          out += _args[n];
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += _text[i++];
+  }
+  return out;
+}
+
 }  // namespace df

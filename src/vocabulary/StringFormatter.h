@@ -2,6 +2,7 @@
 // StringFormatter: numbers as display text (clocks, percentages, money).
 
 #include <string>
+#include <vector>
 
 namespace df {
 
@@ -14,6 +15,9 @@ class StringFormatter {
   static std::string PercentageFormat(float _value);
   /// An amount in plain decimal, no grouping, a leading minus for negatives ("12500", "-5").
   static std::string CurrencyFormat(int _value);
+  /// _text with every "{i}" replaced by _args[i] ("Best {0}" with "01:02" gives "Best 01:02");
+  /// a placeholder without an argument stays as it is.
+  static std::string Format(std::string _text, const std::vector<std::string>& _args);
 };
 
 }  // namespace df

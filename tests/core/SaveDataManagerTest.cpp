@@ -23,6 +23,7 @@ TEST_F(SaveData, Keys) {
   EXPECT_EQ(SaveDataManager::MedalKey(0, 19), "W0S19");
   EXPECT_EQ("CC_" + SaveDataManager::CounterSuffix(0, 0), "CC_1.1");
   EXPECT_EQ("FTC_" + SaveDataManager::CounterSuffix(2, 14), "FTC_3.15");
+  EXPECT_EQ(SaveDataManager::BestTimeKey(1, 4), "W1S4T");
 
   save->SetMedal(1, 4, 2);
   EXPECT_EQ(Prefs::GetInt("W1S4", -7), 2);
@@ -108,6 +109,43 @@ TEST(SaveDataRestart, MedalsAndCountersSurviveARestart) {
     EXPECT_EQ(Prefs::GetInt("FGM_3.6"), 1);
   }
   std::filesystem::remove_all(dir);
+}
+
+// The best time sits beside the medal: a save from before it was kept reads as before (its
+// medal, no time), only fewer ticks replace a stored time, and the time never touches the medal.
+TEST_F(SaveData, BestTimesAreKeptBesideTheMedalAndOldSavesHaveNone) {
+  Prefs::SetInt("W0S2", 1);  // an old save: a medal and nothing else
+  EXPECT_EQ(save->GetMedal(0, 2), 1);
+  EXPECT_EQ(save->GetBestTime(0, 2), -1);
+  const struct {
+    int ticks;
+    bool kept;
+    int best;
+  } wins[] = {{90, true, 90}, {95, false, 90}, {90, false, 90}, {61, true, 61}, {0, false, 61}, {-3, false, 61}};
+  for (const auto& w : wins) {
+    SCOPED_TRACE(w.ticks);
+    EXPECT_EQ(save->KeepBestTime(0, 2, w.ticks), w.kept);
+    EXPECT_EQ(save->GetBestTime(0, 2), w.best);
+  }
+  EXPECT_EQ(Prefs::GetInt("W0S2T"), 61);
+  EXPECT_EQ(save->GetMedal(0, 2), 1);
+  EXPECT_EQ(save->GetBestTime(0, 3), -1);  // each stage its own
+  EXPECT_EQ(log().CountLevel(LogLevel::Warning), 0);
+}
+
+TEST_F(SaveData, AStoredBestTimeBelowOneTickReadsAsNoneAndTheNextWinReplacesIt) {
+  for (const int stored : {0, -5, INT32_MIN}) {
+    SCOPED_TRACE(stored);
+    log().Clear();
+    Prefs::SetInt("W1S1T", stored);
+    save = Make<SaveDataManager>("SaveDataManager");  // a fresh run's warnings
+    EXPECT_EQ(save->GetBestTime(1, 1), -1);
+    EXPECT_EQ(save->GetBestTime(1, 1), -1);
+    ASSERT_EQ(log().CountLevel(LogLevel::Warning), 1);
+    EXPECT_NE(log().Lines()[0].text.find("\"W1S1T\" is " + std::to_string(stored)), std::string::npos);
+    EXPECT_TRUE(save->KeepBestTime(1, 1, 80));
+    EXPECT_EQ(save->GetBestTime(1, 1), 80);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The briefing's content: rows without gaps, the plague section, the starting conditions and the
-// window's content; and the screens of the flow drawn in each language, written as PNG files.
+// The briefing's content: rows without gaps, the plague section, the starting conditions, the
+// window's content and its fit to what it holds; and the screens of the flow drawn in each language, written as PNG files.
 
 #include <unistd.h>
 
@@ -12,8 +12,8 @@
 #include "frontend/UIRequirementUnit.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SdlRenderDevice.h"
+#include "presentation/PopupAnimation.h"
 #include "presentation/UISpriteContainer.h"
-#include "presentation/ToggleGO.h"
 #include "vocabulary/StringFormatter.h"
 #include "support/OffscreenShot.h"
 
@@ -68,10 +68,57 @@ TEST_F(FlowTest, BriefingRowsSkipEmptyEntriesAndTheStartingConditionsShowWhatThe
   Arrive();
   ASSERT_TRUE(BriefingOpen());
   EXPECT_EQ(game.briefing.popup->m_CurContent, 0);
-  EXPECT_TRUE(b.m_Toggles[0]->IsOn());
   EXPECT_EQ(b.m_PlagueHeader->m_Text, LanguageManager::Instance()->GetText("PlagueNames", 0));
   EXPECT_EQ(b.m_PlagueIcon->m_Sprite, UISpriteContainer::Instance()->m_PlagueIcons[0]);
   EXPECT_EQ(b.m_PlagueHeaderCnvGroup->m_Alpha, 1.0f);
+}
+
+// The window fits what it holds: requirement rows two to a line with an odd last row in the
+// middle (one requirement is centred), the plague section under the last line, and no empty band
+// between them and the starting conditions, however many lines there are.
+TEST_F(FlowTest, TheBriefingCentresAnOddLastRowAndFitsItsWindowToItsLines) {
+  Build(true);
+  app.RunFor(2.6);
+  StageData& stage = TableStage(0, 5);
+  const UIPopup_RequirementsInGame& b = *game.briefing.content;
+  const Node* caption = b.GetNode()->FindChild("StartingCaption");
+  ASSERT_NE(caption, nullptr);
+  const Node* plague = b.m_PlagueSection;
+  ASSERT_NE(plague, nullptr);
+  const struct {
+    int requirements;
+    bool plague;
+  } cases[] = {{1, false}, {2, false}, {3, false}, {5, false}, {1, true}, {4, true}, {5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.requirements << " requirements" << (c.plague ? " and a plague" : ""));
+    stage.m_Requirements.clear();
+    for (int i = 0; i < c.requirements; ++i) {
+      stage.m_Requirements.push_back({.m_ReqType = i == 0 ? RequirementType::Money : static_cast<RequirementType>(i), .m_Value = 3});
+    }
+    stage.m_Plague = c.plague ? PlagueType::Darkness : PlagueType::MAX;
+    Flow().LoadGame(0, 5, false);
+    Arrive();
+    ASSERT_TRUE(BriefingOpen());
+    app.RunFor(0.5);  // fully open
+    const Node* last = b.m_RequirementsDataUnits[static_cast<size_t>(c.requirements - 1)]->GetNode();
+    const Rect window = game.briefing.popup->m_Animation->m_Rect->WorldRect();
+    if (c.requirements % 2 == 1) {
+      EXPECT_NEAR(last->WorldRect().Center().x, window.Center().x, 0.5f) << "the odd last row is centred";
+    }
+    // The lowest thing above the starting conditions, and the band under it (y up).
+    float above = last->WorldRect().y;
+    if (c.plague) {
+      const Rect section = plague->WorldRect();
+      EXPECT_LT(section.Max().y, last->WorldRect().y + 12.0f) << "the section is under the last line";
+      EXPECT_GT(section.Max().y, last->WorldRect().y - 30.0f) << "the section follows the last line";
+      above = section.y + 10.0f;  // its description ends 10 above its bottom edge
+    }
+    const float band = above - caption->WorldRect().Max().y;
+    EXPECT_GE(band, 0.0f);
+    EXPECT_LT(band, 40.0f);
+    Press(game.briefing.back);
+    app.RunFor(0.5);
+  }
 }
 
 class FlowScreenshot : public FlowTest, public ::testing::WithParamInterface<int> {

@@ -30,6 +30,7 @@
 #include "platform/render/Image.h"
 #include "presentation/Dimmer.h"
 #include "presentation/Popup.h"
+#include "support/OffscreenShot.h"
 #include "support/SceneTest.h"
 #include "text/LanguageManager.h"
 #include "text/TutorialController.h"
@@ -122,6 +123,15 @@ class FlowTest : public SceneTest {
     ASSERT_TRUE(Game().m_PauseSetup);
   }
   int StoredMedal(int _world, int _stage) { return SaveDataManager::Instance()->GetMedal(_world, _stage); }
+
+  /// With DARKFLOCK_SHOT_DIR set, draws the frame into the picture _name there, for a look at what
+  /// the test has brought to the screen (scripts/teaching_shots.sh gathers them); otherwise
+  /// nothing is drawn and the test runs as fast.
+  void Look(const std::string& _name) {
+    if (std::getenv("DARKFLOCK_SHOT_DIR") == nullptr) return;
+    OffscreenShot shots(app, "look", Screen::Width(), Screen::Height());
+    shots.Shoot(_name);
+  }
 };
 
 }  // namespace df::test

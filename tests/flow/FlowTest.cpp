@@ -15,6 +15,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Toggle.h"
 #include "text/AccessibilityOptions.h"
+#include "text/TextKeys.h"
+#include "vocabulary/StringFormatter.h"
 
 namespace df::test {
 
@@ -337,6 +339,37 @@ TEST_F(FlowTest, ResultsKeepOnlyABetterMedalAndTheLastStageOfAWorldHasNoNextButt
   results.Initialize();
   EXPECT_FALSE(game.results.next->m_Interactable);
   EXPECT_FLOAT_EQ(game.results.mapVictory->GetNode()->AnchoredPosition().x, -results.m_BtnPos2X);
+}
+
+// Beside the time taken the victory shows the times up to which gold and silver are won, and the
+// stage's best time, which a slower win keeps and a faster one replaces ("new best").
+TEST_F(FlowTest, ResultsShowTheMedalTimesAndKeepTheBestTime) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  Flow().LoadGame(0, 5, false);
+  BriefAndStart();
+  app.RunFor(5.0);
+  WinNow();
+  UIPopup_Results& results = *game.results.content;
+  const StageData& data = Running();
+  const LanguageManager& texts = *LanguageManager::Instance();
+  const auto best = [&](std::string_view _key, int _ticks) {
+    return StringFormatter::Format(texts.GetText(_key, 0), {StringFormatter::TimeFormat(_ticks)});
+  };
+  const int first = StageManager::Instance()->m_CurStageTicks;
+  ASSERT_GT(first, 2);
+  EXPECT_EQ(results.m_GoldTimeVic->m_Text, StringFormatter::TimeFormat(data.m_SilverTick));
+  EXPECT_EQ(results.m_SilverTimeVic->m_Text, StringFormatter::TimeFormat(data.m_BronzeTick));
+  EXPECT_EQ(results.m_BestTimeVic->m_Text, best(TextKey::ResultsBest, first));  // a first win is its own best
+  EXPECT_EQ(SaveDataManager::Instance()->GetBestTime(0, 5), first);
+
+  StageManager::Instance()->m_CurStageTicks = first + 10;
+  results.Initialize();
+  EXPECT_EQ(results.m_BestTimeVic->m_Text, best(TextKey::ResultsBest, first));
+  StageManager::Instance()->m_CurStageTicks = first - 2;
+  results.Initialize();
+  EXPECT_EQ(results.m_BestTimeVic->m_Text, best(TextKey::ResultsNewBest, first - 2));
+  EXPECT_EQ(SaveDataManager::Instance()->GetBestTime(0, 5), first - 2);
 }
 
 TEST_F(FlowTest, AResultsButtonPressedWhileTheWindowFadesInDoesNothing) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "vocabulary/GameTypes.h"
 #include "vocabulary/StringFormatter.h"
@@ -34,6 +36,19 @@ TEST(StringFormatter, CurrencyFormat) {
   EXPECT_EQ(StringFormatter::CurrencyFormat(12500), "12500");
   EXPECT_EQ(StringFormatter::CurrencyFormat(-5), "-5");
   EXPECT_EQ(StringFormatter::CurrencyFormat(1234567), "1234567");
+}
+
+TEST(StringFormatter, FormatFillsNumberedPlaceholdersOnce) {
+  const struct {
+    const char* text;
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {{"Best {0}", {"01:02"}, "Best 01:02"},
+               {"{1} / {0}", {"25", "12"}, "12 / 25"},
+               {"{0}{0}", {"a"}, "aa"},
+               {"{0} and {1}", {"{1}"}, "{1} and {1}"},  // an argument is not read again; {1} has none
+               {"{x} {} {", {"a"}, "{x} {} {"}};
+  for (const auto& c : cases) EXPECT_EQ(StringFormatter::Format(c.text, c.args), c.out) << c.text;
 }
 
 TEST(GameVocabulary, BloodRequirementIsTheMinionTypePlusOne) {

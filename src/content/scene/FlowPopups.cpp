@@ -24,7 +24,6 @@
 #include "presentation/ImageAnim.h"
 #include "presentation/Popup.h"
 #include "presentation/PopupAnimation.h"
-#include "presentation/ToggleGO.h"
 #include "presentation/UISpriteContainer.h"
 
 namespace df {
@@ -189,11 +188,20 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_PlagueDesc = AddText(
       MakeElement(plague, {.name = "Desc", .centre = {50, -18}, .size = {320, 110}, .anchor = kMiddle}),
       {.fontSize = 18, .color = palette::kParchment, .align = TextAnchor::UpperCenter, .style = FontStyle::Normal});
-  auto* toggle = reqs->AddComponent<ToggleGOPosition>();
-  toggle->m_TargetGO = reqs;
-  toggle->m_PosOff = {0, -224};
-  toggle->m_PosOn = {0, -220};
-  ui->m_Toggles.push_back(toggle);
+  // The window fits the requirement lines and the plague section it shows (the briefing places
+  // the rows and the section): under the last line the section, then the starting conditions.
+  ui->m_RowsParent = reqs;
+  ui->m_PlagueSection = plague;
+  ui->m_FirstRowY = -62.0f;
+  ui->m_RowPitch = 56.0f;
+  ui->m_RowSpreadX = 82.0f;
+  ui->m_PlagueBelowRows = 115.0f;
+  for (const bool withPlague : {false, true}) {
+    for (int lines = 1; lines <= 3; ++lines) {
+      const Vector2 size{kBriefingPlague.x, (withPlague ? 700.0f : 540.0f) + 56.0f * static_cast<float>(lines - 1)};
+      ui->m_Layouts.push_back({.lines = lines, .plague = withPlague, .size = size, .frame = flowart::Panel(_art, size)});
+    }
+  }
 
   // Bottom: the starting conditions, the clock, the buttons.
   AddText(MakeElement(panel, {.name = "StartingCaption", .centre = {0, 292}, .size = {400, 28}, .anchor = kBottom}),
@@ -315,8 +323,31 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_MedalName =
       AddText(MakeElement(vic, {.name = "MedalName", .centre = {0, -108}, .size = {360, 36}, .anchor = kMiddle}),
               {.fontSize = 28, .color = palette::kParchment});
-  ui->m_TimeVic = AddText(MakeElement(vic, {.name = "Time", .centre = {0, 170}, .size = {300, 30}, .anchor = kBottom}),
-                          {.fontSize = 22, .color = palette::kLilac});
+  // The time taken, with the times up to which gold and silver are won beside it; the stage's
+  // best time below.
+  ui->m_TimeVic = AddText(MakeElement(vic, {.name = "Time", .centre = {-102, 196}, .size = {216, 30}, .anchor = kBottom}),
+                          {.fontSize = 22, .color = palette::kLilac, .align = TextAnchor::MiddleRight});
+  const struct {
+    const char* name;
+    int medal;
+    float x;
+    Text* UIPopup_Results::*label;
+    Color color;
+  } ticks[] = {{"Gold", 0, 26.0f, &UIPopup_Results::m_GoldTimeVic, palette::kGold},
+               {"Silver", 1, 130.0f, &UIPopup_Results::m_SilverTimeVic, Color::Hex(0xd8e0ec)}};
+  for (const auto& t : ticks) {
+    Node* icon = AddImage(MakeElement(vic, {.name = std::string(t.name) + "Tick", .centre = {t.x, 196}, .size = {96, 96},
+                                            .anchor = kBottom}),
+                          {.sprite = flowart::Medal(_art, t.medal)})
+                     ->GetNode();
+    icon->SetLocalScale({0.32f, 0.32f, 1});
+    ui->*t.label = AddText(MakeElement(vic, {.name = std::string(t.name) + "Time", .centre = {t.x + 46.0f, 196},
+                                             .size = {68, 26}, .anchor = kBottom}),
+                           {.fontSize = 19, .color = t.color});
+  }
+  ui->m_BestTimeVic =
+      AddText(MakeElement(vic, {.name = "BestTime", .centre = {0, 156}, .size = {380, 28}, .anchor = kBottom}),
+              {.fontSize = 20, .color = palette::kGold});
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
                                               {.sprite = flowart::Ember(_art), .color = flowart::kMedalGlow[static_cast<size_t>(m)],

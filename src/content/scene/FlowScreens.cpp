@@ -25,6 +25,7 @@
 #include "presentation/Popup.h"
 #include "presentation/UICanvasGroupControl.h"
 #include "text/AccessibilityOptions.h"
+#include "text/TeachingProgress.h"
 #include "text/TranslateOnStart.h"
 #include "text/TutorialController.h"
 
@@ -47,7 +48,7 @@ class SwitchMark : public Component {
   }
 };
 
-constexpr Vector2 kOptionsWindow{420.0f, 820.0f};
+constexpr Vector2 kOptionsWindow{420.0f, 900.0f};
 constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
 
 UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
@@ -112,7 +113,7 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   optionsBG->SetAnchors({0, 0}, {1, 1});
   optionsBG->SetSizeDelta({0, 0});
   AddImage(optionsBG, {.sprite = flowart::Panel(_art, kOptionsWindow)});
-  AddText(MakeElement(options, {.name = "Title", .centre = {0, 360}, .size = {360, 50}, .anchor = kMiddle}),
+  AddText(MakeElement(options, {.name = "Title", .centre = {0, 400}, .size = {360, 50}, .anchor = kMiddle}),
           {.fontSize = 34, .color = palette::kGold, .translate = Txt(TextKey::OptionsTitle)});
   Node* buttons =
       MakeElement(options, {.name = "Buttons", .centre = {0, 0}, .size = {kOptionsWindow.x, 720}, .anchor = kMiddle});
@@ -224,9 +225,29 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
       refresh();
     });
   }
+  // Show the tutorials again: every tutorial's pages and every pointer in the stages come back.
+  // A check tells that nothing is marked as taught any more.
+  out.showTutorialsBtn = MakeCaptionButton(buttons, _art,
+                                           {.name = "ShowTutorials",
+                                            .centre = {0, -376},
+                                            .size = {340, 56},
+                                            .caption = Txt(TextKey::OptionsShowTutorials),
+                                            .fontSize = 18});
+  {
+    Image* mark = RowIcon(out.showTutorialsBtn->GetNode(), -142, 30);
+    mark->m_Sprite = _art.Mark(MarkKind::Check, 30);
+    const auto refresh = [mark] { mark->SetEnabled(TeachingProgress::NothingTaught()); };
+    refresh();
+    out.showTutorialsBtn->onClick.Add([refresh] {
+      TeachingProgress::ShowAgain();
+      refresh();
+    });
+    // Whatever was taught since the options last showed: the mark follows when they open.
+    out.optionsBtn->onClick.Add([refresh] { refresh(); });
+  }
   out.optionsClose = MakeCaptionButton(options, _art,
                                        {.name = "Close",
-                                        .centre = {0, -370},
+                                        .centre = {0, -414},
                                         .size = {180, 56},
                                         .caption = Txt(TextKey::CreditsClose),
                                         .fontSize = 22,
@@ -275,8 +296,9 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
     sfxIcon->m_Sprite = _front->m_SFXOn;
     _front->m_OptionsPopupBG = optionsBG;
     _front->m_OptionsBtnsRoot = buttons;
-    // The compact layout of this popup: its buttons a little above the centre, the full panel.
-    _front->m_OptionsCompactPos = 20.0f;
+    // The compact layout of this popup: its buttons above the centre, under the title, and the
+    // full panel.
+    _front->m_OptionsCompactPos = 56.0f;
     _front->m_OptionsCompactSize = 0.0f;
     out.optionsBtn->onClick.Add([_front] { _front->ShowOptions(true); }, _front);
     out.optionsClose->onClick.Add([_front] { _front->ShowOptions(false); }, _front);

@@ -33,6 +33,8 @@ struct FlowScreens {
   Button* reduceFlashingToggle = nullptr;
   /// The full-screen switch of the options (FullScreenToggle: the window follows it, F11 moves it).
   Toggle* fullScreenToggle = nullptr;
+  /// "Show the tutorials again": every tutorial's pages and in-stage pointer show again.
+  Button* showTutorialsBtn = nullptr;
   /// The vibrations switch (only where the device vibrates).
   Button* vibrationToggle = nullptr;
   Button* optionsClose = nullptr;

@@ -6,12 +6,16 @@
 #include "content/data/TutorialTableLoader.h"
 #include "content/scene/MinionLooks.h"
 #include "core/GameManager.h"
+#include "content/scene/SceneParts.h"
+#include "frontend/DescentSkip.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/GlobalManager.h"
 #include "frontend/InterruptionController.h"
 #include "frontend/MainUIController.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Button.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -63,6 +67,17 @@ std::optional<GameScene> BuildGame(Scene& _scene, const GameSceneDef& _def) {
 
   game.flowCanvas = _scene.CreateNode("FlowCanvas", flowRoot, true);
   game.flowCanvas->AddComponent<Canvas>()->m_SortingOrder = kFlowCanvasOrder;
+  // Behind the popups: a tap during the camera's descent ends it at the altar.
+  {
+    Node* skip = MakeStretched(game.flowCanvas, "DescentSkip");
+    Node* catcher = MakeStretched(skip, "Catcher");
+    AddImage(catcher, {.sprite = nullptr, .color = Color::Black().WithAlpha(0.0f), .raycast = true});
+    game.descentSkip = skip->AddComponent<DescentSkip>();
+    game.descentSkip->m_Camera = game.stage.scenery.camera;
+    game.descentSkip->m_Catcher = catcher;
+    catcher->AddComponent<Button>()->onClick.Add(Bind<&DescentSkip::OnClick>(game.descentSkip));
+    catcher->SetActive(false);
+  }
   game.briefing = BuildBriefing(game.flowCanvas, art, game.map.controller);
   game.results = BuildResults(game.flowCanvas, art, game.stage.core.game);
   game.tutorial = BuildTutorialLayer(game.flowCanvas, art, std::move(tutorials));

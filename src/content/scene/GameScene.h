@@ -19,6 +19,7 @@
 
 namespace df {
 
+class DescentSkip;
 class FrontUIManager;
 class GlobalManager;
 class InterruptionController;
@@ -40,6 +41,8 @@ struct GameScene {
   InterruptionController* back = nullptr;
   FrontUIManager* front = nullptr;
   TutorialController* tutorial = nullptr;
+  /// A tap during the stage camera's descent ends it.
+  DescentSkip* descentSkip = nullptr;
   BriefingParts briefing;
   ResultsParts results;
   FlowScreens screens;
