@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "frontend/GlobalManager.h"
 #include "frontend/MainUIController.h"
+#include "frontend/UIRequirementUnit.h"
 #include "navigation/UINavigation.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleEmitter.h"
@@ -78,6 +79,7 @@ void UIPopup_Results::Initialize() {
     ResultsLabel(m_WorldNameDef, world);
     ResultsLabel(m_StageNumberDef, stage);
     ResultsLabel(m_TimeDef, time);
+    ShowShortfalls();
     if (m_ContentRecT != nullptr && m_ContentPositions.size() > 1) m_ContentRecT->SetAnchoredPosition(m_ContentPositions[1]);
     AnimateDefeatGraphics(1);
     AnimateVictoryGraphics(0);
@@ -134,6 +136,34 @@ void UIPopup_Results::ShowBestTime(int _ticks) {
   const bool record = better && before > 0;
   m_BestTimeVic->SetText(StringFormatter::Format(ResultsText(record ? TextKey::ResultsNewBest : TextKey::ResultsBest, 0),
                                                  {StringFormatter::TimeFormat(best)}));
+}
+
+void UIPopup_Results::ShowShortfalls() {
+  const StageManager* rules = StageManager::Instance();
+  size_t filled = 0;
+  if (rules != nullptr) {
+    for (const StageData::Requirement& req : rules->m_StageRequirements) {
+      if (req.m_Value < 1 || req.m_ReqType == RequirementType::MAX) continue;
+      if (filled >= m_DefeatRows.size()) break;
+      const size_t i = filled++;
+      if (UIRequirementUnit* row = m_DefeatRows[i]) {
+        row->SetRequirement(req.m_ReqType, req.m_Value);
+        row->SetValue(req.CurValue());
+      }
+      Text* shortfall = i < m_DefeatShortfalls.size() ? m_DefeatShortfalls[i] : nullptr;
+      if (shortfall == nullptr) continue;
+      const int missing = req.m_Value - req.CurValue();
+      shortfall->SetText(missing > 0 ? StringFormatter::Format(ResultsText(TextKey::ResultsShortBy, 0), {std::to_string(missing)})
+                                     : ResultsText(TextKey::ResultsMet, 0));
+      shortfall->m_Color = missing > 0 ? m_ShortColor : m_MetColor;
+    }
+  }
+  for (size_t i = 0; i < m_DefeatRows.size(); ++i) {
+    if (m_DefeatRows[i] != nullptr) m_DefeatRows[i]->Show(i < filled);
+  }
+  for (size_t i = 0; i < m_DefeatShortfalls.size(); ++i) {
+    if (m_DefeatShortfalls[i] != nullptr) m_DefeatShortfalls[i]->SetEnabled(i < filled);
+  }
 }
 
 bool UIPopup_Results::IsLastStageOfItsWorld() const {

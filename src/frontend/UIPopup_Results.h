@@ -24,6 +24,7 @@ class ImageAnim;
 class Node;
 class ParticleEmitter;
 class Text;
+class UIRequirementUnit;
 
 class UIPopup_Results : public UIPopup {
  public:
@@ -66,7 +67,14 @@ class UIPopup_Results : public UIPopup {
   std::vector<ImageAnim*> m_RaysAnim;
   CanvasGroup* m_VictoryFanzyCanvasGroup = nullptr;
   ImageAnim* m_DefeatHeaderAnim = nullptr;
+  /// The defeat's picture (the time run out), behind what was missing.
   ImageAnim* m_BloodStain = nullptr;
+  /// The defeat's account: one row per requirement of the stage (its progress of its target), and
+  /// beside each how much was short or that it was met; spare rows hide. Each may be unset.
+  std::vector<UIRequirementUnit*> m_DefeatRows;
+  std::vector<Text*> m_DefeatShortfalls;
+  Color m_ShortColor = Color::Hex(0xff6b86);
+  Color m_MetColor = Color::Hex(0x6ad87a);
   CanvasGroup* m_DefeatFanzyCanvasGroup = nullptr;
   float m_BtnPos3X = 90.0f;
   float m_BtnPos2X = 50.0f;
@@ -90,6 +98,8 @@ class UIPopup_Results : public UIPopup {
  private:
   /// Keeps _ticks as the stage's best time when it beats the stored one, and shows the best.
   void ShowBestTime(int _ticks);
+  /// Fills the defeat's rows from the stage's requirements as they stood at its end.
+  void ShowShortfalls();
   /// The stage table holds no stage after this one in its world.
   bool IsLastStageOfItsWorld() const;
 };

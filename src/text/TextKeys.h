@@ -100,6 +100,9 @@ inline constexpr std::string_view ResultsMap = "ResultsMap";
 inline constexpr std::string_view ResultsTime = "ResultsTime";
 inline constexpr std::string_view ResultsBest = "ResultsBest";        ///< "{0}" = the stage's best time
 inline constexpr std::string_view ResultsNewBest = "ResultsNewBest";  ///< "{0}" = the time that beat it
+inline constexpr std::string_view ResultsMissing = "ResultsMissing";  ///< the defeat's heading of what was missing
+inline constexpr std::string_view ResultsShortBy = "ResultsShortBy";  ///< "{0}" = how much a requirement lacked
+inline constexpr std::string_view ResultsMet = "ResultsMet";
 // Machines and statues.
 inline constexpr std::string_view MachineFortune = "MachineFortune";
 inline constexpr std::string_view MachineFaith = "MachineFaith";

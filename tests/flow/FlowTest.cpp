@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "frontend/FrontUIManager.h"
 #include "frontend/UIPopup_Results.h"
+#include "frontend/UIRequirementUnit.h"
 #include "presentation/UICanvasGroupControl.h"
 #include "support/Recorder.h"
 #include "summoning/SeerContractor.h"
@@ -370,6 +371,44 @@ TEST_F(FlowTest, ResultsShowTheMedalTimesAndKeepTheBestTime) {
   results.Initialize();
   EXPECT_EQ(results.m_BestTimeVic->m_Text, best(TextKey::ResultsNewBest, first - 2));
   EXPECT_EQ(SaveDataManager::Instance()->GetBestTime(0, 5), first - 2);
+}
+
+// A defeat says why: each requirement's progress of its target, with how much it was short or
+// that it was met, and no row for a requirement the stage does not have.
+TEST_F(FlowTest, ADefeatShowsWhatEachRequirementLackedAtTheEnd) {
+  Build(true);
+  app.RunFor(2.6);  // the intro has faded
+  StageData& table = StageControl::Instance()->m_StageWorlds[0].m_Stages[5];
+  table.m_Requirements = {{.m_ReqType = RequirementType::Money, .m_Value = 900},
+                          {.m_ReqType = RequirementType::BloodGeneric, .m_Value = 6},
+                          {.m_ReqType = RequirementType::BloodHuchback, .m_Value = 2}};
+  Flow().LoadGame(0, 5, false);
+  BriefAndStart();
+  Pause();  // the vault's income stands still from here
+  StageManager::Instance()->EvaluateRequirement(RequirementType::BloodGeneric, 4);
+  StageManager::Instance()->EvaluateRequirement(RequirementType::BloodHuchback, 2);
+  Game().SetMoney(250);
+  ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+  app.RunUntil([this] { return ResultsOpen(); }, 6.0);
+  ASSERT_EQ(game.results.popup->m_CurContent, 1);
+  app.RunFor(0.6);
+  Look("defeat-what-was-missing");
+  const UIPopup_Results& r = *game.results.content;
+  const LanguageManager& texts = *LanguageManager::Instance();
+  const auto shortBy = [&](int _n) { return StringFormatter::Format(texts.GetText(TextKey::ResultsShortBy, 0), {std::to_string(_n)}); };
+  const struct {
+    const char* progress;
+    std::string shortfall;
+  } rows[] = {{"250/900", shortBy(650)}, {"4/6", shortBy(2)}, {"2/2", texts.GetText(TextKey::ResultsMet, 0)}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(r.m_DefeatRows[i]->IsVisible());
+    EXPECT_EQ(r.m_DefeatRows[i]->m_Text->m_Text, rows[i].progress);
+    EXPECT_EQ(r.m_DefeatShortfalls[i]->m_Text, rows[i].shortfall);
+    EXPECT_EQ(r.m_DefeatShortfalls[i]->m_Color, i < 2 ? r.m_ShortColor : r.m_MetColor);
+  }
+  EXPECT_FALSE(r.m_DefeatRows[3]->IsVisible());
+  EXPECT_FALSE(r.m_DefeatShortfalls[3]->IsEnabled());
 }
 
 TEST_F(FlowTest, AResultsButtonPressedWhileTheWindowFadesInDoesNothing) {

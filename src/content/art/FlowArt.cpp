@@ -239,6 +239,27 @@ const Sprite* BloodStain(ArtLibrary& _art) {
   });
 }
 
+const Sprite* EmptyHourglass(ArtLibrary& _art) {
+  return _art.Draw("FlowEmptyHourglass", {220, 300}, [](Painter& _p) {
+    const Color glass = palette::kParchment;
+    // The glass: two bulbs joined at a narrow neck, the top one empty.
+    const Shape top = Shape::Polygon({{52, 268}, {168, 268}, {160, 220}, {120, 160}, {100, 160}, {60, 220}});
+    const Shape bottom = Shape::Polygon({{52, 32}, {168, 32}, {160, 80}, {120, 140}, {100, 140}, {60, 80}});
+    const Shape neck = Shape::RoundedRect({100, 138, 20, 24}, 6);
+    for (const Shape* bulb : {&top, &bottom, &neck}) _p.Fill(*bulb, glass.WithAlpha(0.10f));
+    // All the sand has fallen: a heap in the bottom bulb, nothing left above.
+    _p.Fill(Shape::Polygon({{60, 34}, {160, 34}, {150, 62}, {124, 84}, {110, 90}, {96, 84}, {70, 62}}),
+            Paint::Vertical(34, 90, Color::Hex(0x9a6a24), palette::kGold));
+    for (const Shape* bulb : {&top, &bottom}) _p.Stroke(*bulb, 3.0f, glass.WithAlpha(0.55f));
+    _p.Fill(Shape::Line({72, 236}, {92, 204}, 4.0f), Color::White().WithAlpha(0.35f));  // a glint
+    // The frame: two plates and the posts between them.
+    const Paint bronze = Paint::Vertical(0, 300, Color::Hex(0x5a3a1a), palette::kBrass);
+    for (const float x : {30.0f, 190.0f}) _p.FillOutlined(Shape::RoundedRect({x - 7, 24, 14, 252}, 6), bronze, palette::kInk, 2.0f);
+    _p.FillOutlined(Shape::RoundedRect({12, 268, 196, 24}, 8), bronze, palette::kInk, 2.5f);
+    _p.FillOutlined(Shape::RoundedRect({12, 8, 196, 24}, 8), bronze, palette::kInk, 2.5f);
+  });
+}
+
 const Sprite* ResultsAltar(ArtLibrary& _art) {
   return _art.Draw("FlowResultsAltar", {220, 90}, [](Painter& _p) {
     _p.FillOutlined(Shape::RoundedRect({10, 6, 200, 34}, 8), Paint::Vertical(6, 40, Color::Hex(0x2a1a30), Color::Hex(0x5a3a60)),

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the game's flow screens and popups: the intro and first-run screens, window
 // panels and buttons, the medals, machine level badges, the tutorial vignettes and
-// the results' banners and decorations (rays, flames, sparks, halos, the blood stain). Each is
+// the results' banners and decorations (rays, flames, sparks, halos, the blood stain, the run-out
+// hourglass). Each is
 // painted once by name into the art library.
 //
 // The art toolkit draws shapes, not letters: a title picture is a decorated banner, and the
@@ -31,6 +32,8 @@ const Sprite* Flame(ArtLibrary& _art);
 const Sprite* Spark(ArtLibrary& _art);
 const Sprite* Halo(ArtLibrary& _art);
 const Sprite* BloodStain(ArtLibrary& _art);
+/// The defeat's picture: an hourglass run out, its sand all fallen, behind what was missing.
+const Sprite* EmptyHourglass(ArtLibrary& _art);
 /// The altar the medal stands on in the results.
 const Sprite* ResultsAltar(ArtLibrary& _art);
 /// A soft round particle.
@@ -40,5 +43,7 @@ const Sprite* Ember(ArtLibrary& _art);
 
 namespace df::flowart {
 /// The glow of each medal's celebration particles: 0 gold, 1 silver, 2 bronze.
+/// A requirement met, in the defeat's account of what was missing.
+inline constexpr Color kMetColor = Color::Hex(0x6ad87a);
 inline constexpr Color kMedalGlow[3] = {Color::Hex(0xffd45e), Color::Hex(0xe0e8f4), Color::Hex(0xe09a60)};
 }  // namespace df::flowart

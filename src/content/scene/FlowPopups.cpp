@@ -37,6 +37,7 @@ constexpr Vector2 kBriefingPlague{470.0f, 800.0f};
 constexpr Vector2 kBriefingPlain{470.0f, 640.0f};
 constexpr Vector2 kResultsWindow{480.0f, 720.0f};
 constexpr Vector2 kRowSize{150.0f, 50.0f};
+constexpr Vector2 kDefeatRowSize{200.0f, 44.0f};
 constexpr float kUnit = 90.0f;
 
 UIRequirementUnit* BriefingRow(Node* _parent, ArtLibrary& _art, int _index, Vector2 _pos) {
@@ -278,7 +279,7 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   FillFlowPictures(_art);
   PopupParts parts = MakePopup(_canvas, {.name = "ResultsPopup",
                                          .contents = {{.fullSize = kResultsWindow, .inSize = {96, 144}, .outSize = {96, 144}},
-                                                      {.fullSize = {kResultsWindow.x, 520.0f}, .inSize = {96, 104}, .outSize = {96, 104}}},
+                                                      {.fullSize = {kResultsWindow.x, 680.0f}, .inSize = {96, 104}, .outSize = {96, 104}}},
                                          .frameSprite = flowart::Panel(_art, kResultsWindow),
                                          .frameColor = Color::White(),
                                          .exitByClick = false});
@@ -396,9 +397,11 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_DefeatFanzyCanvasGroup = grim->AddComponent<CanvasGroup>();
   ui->m_DefeatFanzyCanvasGroup->m_Alpha = 0.0f;
   ui->m_DefeatFanzyCanvasGroup->m_BlocksRaycasts = false;
-  ui->m_BloodStain = Decoration(grim, "BloodStain", {0, -20}, {300, 160}, flowart::BloodStain(_art),
-                                {Frame(flowart::BloodStain(_art), 0.4f).Tint(Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.9f)),
-                                 Frame(flowart::BloodStain(_art), 2.0f).Tint(Color::White().WithAlpha(0.9f), Color::White().WithAlpha(0.9f))});
+  // The time run out, faint behind the account of what was missing.
+  const Sprite* hourglass = flowart::EmptyHourglass(_art);
+  ui->m_BloodStain = Decoration(grim, "Hourglass", {0, -34}, {200, 272}, hourglass,
+                                {Frame(hourglass, 0.4f).Tint(Color::White().WithAlpha(0.0f), Color::White().WithAlpha(0.4f)),
+                                 Frame(hourglass, 2.0f).Tint(Color::White().WithAlpha(0.4f), Color::White().WithAlpha(0.4f))});
   ui->m_HeaderDef = Header(def, _art, false, {0, -20});
   ui->m_DefeatHeaderAnim = Decoration(ui->m_HeaderDef->GetNode(), "Shade", {0, 0}, {420, 110}, flowart::Banner(_art, false),
                                       Pulse(flowart::Banner(_art, false), 1.0f, 0.98f, 0.8f));
@@ -409,6 +412,29 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_StageNumberDef =
       AddText(MakeElement(def, {.name = "StageNumber", .centre = {0, -188}, .size = {300, 30}, .anchor = kTop}),
               {.fontSize = 22});
+  // What was missing: each requirement's progress of its target, and how much it lacked.
+  AddText(MakeElement(def, {.name = "MissingCaption", .centre = {0, -232}, .size = {400, 30}, .anchor = kTop}),
+          {.fontSize = 22, .color = palette::kLilac, .translate = Txt(TextKey::ResultsMissing)});
+  for (int i = 0; i < 5; ++i) {
+    const float y = -276.0f - 48.0f * static_cast<float>(i);
+    Node* node = MakeElement(def, {.name = "Missing" + std::to_string(i), .centre = {-78, y}, .size = kDefeatRowSize, .anchor = kTop});
+    auto* row = node->AddComponent<UIRequirementUnit>();
+    row->m_CompleteColor = flowart::kMetColor;
+    row->m_Background = AddImage(MakeElement(node, {.name = "Panel", .centre = {0, 0}, .size = kDefeatRowSize, .anchor = kMiddle}),
+                                 {.sprite = RequirementRowPanel(_art, kDefeatRowSize)});
+    Node* icon = MakeElement(node, {.name = "Icon", .centre = {-kDefeatRowSize.x * 0.5f + 22.0f, 1.0f}, .size = {48, 48}, .anchor = kMiddle});
+    icon->SetLocalScale({0.7f, 0.7f, 1.0f});
+    row->m_Icon = AddImage(icon, {.sprite = RequirementIcon(_art, 0)});
+    row->m_Text = AddText(MakeElement(node, {.name = "Amount", .centre = {16.0f, 0.0f}, .size = {kDefeatRowSize.x - 48.0f, 28.0f},
+                                             .anchor = kMiddle}),
+                          {.fontSize = 20, .color = Color::White()});
+    ui->m_DefeatRows.push_back(row);
+    ui->m_DefeatShortfalls.push_back(
+        AddText(MakeElement(def, {.name = "Shortfall" + std::to_string(i), .centre = {112, y}, .size = {170, 30}, .anchor = kTop}),
+                {.fontSize = 20, .color = palette::kRune, .align = TextAnchor::MiddleLeft}));
+  }
+  ui->m_ShortColor = palette::kRune;
+  ui->m_MetColor = flowart::kMetColor;
   ui->m_TimeDef = AddText(MakeElement(def, {.name = "Time", .centre = {0, 150}, .size = {300, 30}, .anchor = kBottom}),
                           {.fontSize = 22, .color = palette::kLilac});
   out.mapDefeat = MakeCaptionButton(def, _art,
