@@ -28,7 +28,7 @@ class ToggleGO;
 class UIDataUnit;
 class UIRequirementUnit;
 
-class Sprite;
+struct Sprite;
 
 class UIPopup_RequirementsInGame : public UIPopup {
  public:
