@@ -9,6 +9,8 @@
 #include "frontend/FrontUIManager.h"
 #include "frontend/InterruptionController.h"
 #include "frontend/MainUIController.h"
+#include "frontend/StageDesktopControls.h"
+#include "frontend/UIPopup_Results.h"
 #include "navigation/CameraNavController.h"
 #include "summoning/SeerContractor.h"
 #include "platform/base/Log.h"
@@ -226,10 +228,19 @@ void GlobalManager::ExitNo() {
 }
 
 void GlobalManager::HandleBackKeyPressedInGame() {
+  GameManager* game = GameManager::Instance();
   if (m_GamePaused) {
-    if (GameManager* game = GameManager::Instance()) game->UnPause();
+    if (game != nullptr) game->UnPause();
   } else if (m_DisplayingMonitors) {
     if (SeerContractor* seer = SeerContractor::Instance()) seer->ClosePopup();
+  } else if (StageDesktopControls::StageRunsUncovered()) {
+    // The device's back key pauses a running stage, as in every game of this kind; while the
+    // pause fades in (the clock already stopped) it does nothing.
+    game->PauseGame();
+  } else if (game != nullptr && game->m_ResultsPopup != nullptr && game->m_ResultsPopup->m_CurrentlyOpen) {
+    // On the results it leads to the map, as their map button does (which the window refuses
+    // while it still fades in).
+    if (auto* results = dynamic_cast<UIPopup_Results*>(game->m_ResultsPopupUI)) results->OnClick(results->m_Victory ? 1 : 3);
   }
 }
 

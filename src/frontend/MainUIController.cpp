@@ -344,9 +344,10 @@ void MainUIController::AdaptForLongScreens() {
 
 void MainUIController::ChangeWorld(bool _right) {
   if (m_SnapControlH == nullptr || m_SnapControlH->m_BarToSnap == nullptr) return;
-  const int nearest = m_SnapControlH->GetNearestSnapPoint(m_SnapControlH->m_BarToSnap->Value());
+  // From the world the map is on its way to: presses quicker than a glide each count.
+  const int from = m_SnapControlH->HeadingTo();
   // Past the first or the last world there is nowhere to go.
-  const int target = std::clamp(nearest + (_right ? 1 : -1), 0, std::max(0, m_SnapControlH->PointCount() - 1));
+  const int target = std::clamp(from + (_right ? 1 : -1), 0, std::max(0, m_SnapControlH->PointCount() - 1));
   m_SnapControlH->SnapTo(target);
 }
 

@@ -98,22 +98,32 @@ void SnapControlHorizontal::AutoSnapTo(int _index) {
 
 void SnapControlHorizontal::SnapTo(int _index) {
   m_IgnoreAutoSnap = true;
+  m_RequestedTarget = _index;
   if (m_Arrows != nullptr) m_Arrows->ToggleNavigationButtons(_index);
-  StartRoutine(RequestedGlide(_index));
+  StartRoutine(RequestedGlide(_index, ++m_RequestKey));
+}
+
+int SnapControlHorizontal::HeadingTo() {
+  if (m_RequestedTarget >= 0) return m_RequestedTarget;
+  return m_BarToSnap != nullptr ? GetNearestSnapPoint(m_BarToSnap->Value()) : m_CurSnapPoint;
 }
 
 void SnapControlHorizontal::AlignColumns(int _ignore) {
   if (UINavigation* nav = UINavigation::Instance()) nav->AlignColumns(_ignore);
 }
 
-Routine SnapControlHorizontal::RequestedGlide(int _index) {
+Routine SnapControlHorizontal::RequestedGlide(int _index, uint8_t _key) {
   SnapGlide glide(m_BarToSnap, m_SpeedCurve, BarValueOf(_index));
   glide.Apply();
   co_await NextFrame{};
   while (!glide.Advance(m_SnapSpeed)) {
+    // A newer request glides on from here: two glides must not pull the bar both ways.
+    if (_key != m_RequestKey) co_return;
     glide.Apply();
     co_await NextFrame{};
   }
+  if (_key != m_RequestKey) co_return;
+  m_RequestedTarget = -1;
   OnAutoSnapped.Raise();
   m_CurSnapPoint = _index;
   glide.Arrive();

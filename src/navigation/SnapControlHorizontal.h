@@ -46,6 +46,10 @@ class SnapControlHorizontal : public Component {
   int m_CurSnapPoint = 0;
   uint8_t m_Key = 0;
   int m_PrevID = 0;
+  /// The world a requested glide is heading for, −1 while none runs.
+  int m_RequestedTarget = -1;
+  /// Bumped by every request: a newer SnapTo takes the bar over from the glide before it.
+  uint8_t m_RequestKey = 0;
 
   /// Every new bar value.
   CallbackList<float> OnBarValueChanged;
@@ -61,8 +65,12 @@ class SnapControlHorizontal : public Component {
   /// The world nearest to bar value _current, at most one step from the current world; ties
   /// keep the current world.
   int GetNearestSnapPoint(float _current);
-  /// Requested glide to world _index; automatic snapping waits until it arrives.
+  /// Requested glide to world _index from wherever the bar is (a glide still running gives way
+  /// to it); automatic snapping waits until it arrives.
   void SnapTo(int _index);
+  /// The world the map is at or on its way to: a requested glide's target, else the world
+  /// nearest to the bar.
+  int HeadingTo();
   /// Automatic glide to world _index after a release.
   void AutoSnapTo(int _index);
   /// The bar value of world _index (0 when there is no such point).
@@ -76,7 +84,7 @@ class SnapControlHorizontal : public Component {
  private:
   void OnBarChangedSnapPoint();
   void AlignColumns(int _ignore);
-  Routine RequestedGlide(int _index);
+  Routine RequestedGlide(int _index, uint8_t _key);
   Routine AutomaticGlide(int _index, uint8_t _key);
 };
 

@@ -28,7 +28,108 @@ void WalkLabels(const Node* _node, bool _includeInactive, const std::function<vo
   for (int i = 0; i < _node->ChildCount(); ++i) WalkLabels(_node->Child(i), _includeInactive, _visit);
 }
 
+/// The code point at _i of _s (UTF-8), and the length of its bytes.
+char32_t CodePoint(const std::string& _s, size_t _i, size_t& _length) {
+  const auto b = static_cast<unsigned char>(_s[_i]);
+  const int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 1;
+  if (_i + static_cast<size_t>(n) > _s.size() || n == 1) {
+    _length = 1;
+    return b;
+  }
+  char32_t c = b & (0x7f >> n);
+  for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(_s[_i + static_cast<size_t>(k)]) & 0x3f);
+  _length = static_cast<size_t>(n);
+  return c;
+}
+
+/// A letter of some word: the Latin letters with their accented forms (not ×, ÷, ¡, ¿, «, », the
+/// spaces and the punctuation above U+2000).
+bool IsLetter(char32_t _c) {
+  if (_c < 0x80) return (_c >= 'a' && _c <= 'z') || (_c >= 'A' && _c <= 'Z');
+  if (_c < 0xc0) return _c == 0xaa || _c == 0xba;
+  if (_c == 0xd7 || _c == 0xf7) return false;
+  return _c < 0x2000 || _c > 0x2bff;
+}
+
+bool LetterAt(const std::string& _s, size_t _i) {
+  size_t n = 0;
+  return _i < _s.size() && IsLetter(CodePoint(_s, _i, n));
+}
+/// Whether the byte before _i starts or ends a letter's code point (UTF-8 continuation bytes
+/// are skipped back to their lead byte).
+bool LetterBefore(const std::string& _s, size_t _i) {
+  if (_i == 0) return false;
+  size_t lead = _i - 1;
+  while (lead > 0 && (static_cast<unsigned char>(_s[lead]) & 0xc0) == 0x80) --lead;
+  return LetterAt(_s, lead);
+}
+
+/// The pieces of the table's texts in the selected language that hold a word: each text cut at
+/// its "{N}" places (what fills a place is itself a table text or a number).
+std::vector<std::string> TablePieces(const LanguageManager& _manager) {
+  std::vector<std::string> out;
+  auto keep = [&out](std::string _piece) {
+    for (size_t i = 0; i < _piece.size(); ++i) {
+      if (LetterAt(_piece, i)) {
+        out.push_back(std::move(_piece));
+        return;
+      }
+    }
+  };
+  for (const TextUnit& unit : _manager.m_TextUnits) {
+    const std::vector<std::string>* content = LanguageManager::ContentOf(unit, _manager.SelectedLang);
+    if (content == nullptr) continue;
+    for (const std::string& text : *content) {
+      std::string piece;
+      for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && text.find_first_not_of("0123456789", i + 1) == close) {
+          keep(std::move(piece));
+          piece.clear();
+          i = close;
+          continue;
+        }
+        piece += text[i];
+      }
+      keep(std::move(piece));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+bool ComesFromTable(const std::string& _text, const LanguageManager& _manager) {
+  const std::vector<std::string> pieces = TablePieces(_manager);
+  // Which prefixes of the text are made of table pieces and runs without a letter; a piece
+  // stands as whole words (no letter of the text runs on into it or out of it).
+  std::vector<char> reached(_text.size() + 1, 0);
+  reached[0] = 1;
+  for (size_t i = 0; i < _text.size(); ++i) {
+    if (!reached[i]) continue;
+    // A run without a letter may end at any of its characters (a piece may start with a space).
+    for (size_t j = i, n = 0; j < _text.size() && !IsLetter(CodePoint(_text, j, n)); j += n) reached[j + n] = 1;
+    for (const std::string& p : pieces) {
+      if (_text.compare(i, p.size(), p) != 0) continue;
+      const size_t end = i + p.size();
+      if (LetterAt(p, 0) && LetterBefore(_text, i)) continue;
+      if (LetterBefore(p, p.size()) && LetterAt(_text, end)) continue;
+      reached[end] = 1;
+    }
+  }
+  return reached[_text.size()] != 0;
+}
+
+std::vector<LabelProblem> FindTextsNotFromTable(const Scene& _scene, const LanguageManager& _manager,
+                                                const LabelWalkOptions& _options) {
+  std::vector<LabelProblem> problems;
+  auto visit = [&](const Text& _t) {
+    if (_t.m_Text.empty() || ShowsMissingText(_t.m_Text) || ComesFromTable(_t.m_Text, _manager)) return;
+    problems.push_back({&_t, NodePath(_t.GetNode()), _t.m_Text, "is not from the text table", _manager.SelectedLang});
+  };
+  for (int i = 0; i < _scene.RootCount(); ++i) WalkLabels(_scene.Root(i), _options.includeInactive, visit);
+  return problems;
+}
 
 std::string LabelProblem::Describe() const {
   return path + " (" + LangName(language) + "): " + what + ": '" + text + "'";
@@ -94,6 +195,12 @@ std::vector<LabelProblem> CheckLabelsInEveryLanguage(const Scene& _scene, Langua
     for (LabelProblem& p : FindMissingTexts(_scene, _options)) {
       p.language = lang;
       problems.push_back(std::move(p));
+    }
+    if (_options.fromTable) {
+      for (LabelProblem& p : FindTextsNotFromTable(_scene, _manager, _options)) {
+        p.language = lang;
+        problems.push_back(std::move(p));
+      }
     }
     if (_measure) {
       for (LabelProblem& p : FindLabelsThatDoNotFit(_scene, _measure)) {

@@ -41,6 +41,9 @@ struct LabelWalkOptions {
   bool includeInactive = false;
   /// Labels allowed to be empty (a counter filled later, a message cleared on purpose).
   std::function<bool(const Text&)> mayBeEmpty;
+  /// CheckLabelsInEveryLanguage also looks for labels whose text is not from the text table
+  /// (FindTextsNotFromTable).
+  bool fromTable = false;
 };
 
 /// Whether _text holds one of the text table's error texts ("EK: …", "E: INDEX", "E: UNK LAN").
@@ -51,6 +54,16 @@ std::string NodePath(const Node* _node);
 /// Every label of _scene (active and enabled unless asked otherwise) that shows an error text
 /// or is empty.
 std::vector<LabelProblem> FindMissingTexts(const Scene& _scene, const LabelWalkOptions& _options = {});
+
+/// Whether _text is made of texts of _manager's table in its selected language: each a whole
+/// text of the table (its "{0}" places filled with anything), joined and surrounded by runs
+/// without a letter (numbers, times, signs, spaces).
+bool ComesFromTable(const std::string& _text, const LanguageManager& _manager);
+/// Every label of _scene (active and enabled unless asked otherwise) showing a text that does
+/// not come from the table in the selected language (ComesFromTable): a text typed into the
+/// scene, or one left in another language.
+std::vector<LabelProblem> FindTextsNotFromTable(const Scene& _scene, const LanguageManager& _manager,
+                                                const LabelWalkOptions& _options = {});
 
 /// A label laid out in pixels: the font size taken, and the size of the block of lines.
 struct LabelLayout {

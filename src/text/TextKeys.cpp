@@ -38,7 +38,7 @@ const std::vector<std::string_view>& TextSingleKeys() {
       OptionsTitle, OptionsMusic, OptionsSound, OptionsLanguage, OptionsCredits, OptionsTapToCarry, OptionsReduceFlashing,
       OptionsFullScreen, OptionsVibration, OptionsShowTutorials,
       CreditsTitle, CreditsText,
-      CreditsClose, CreditsLibraries, IntroTagline,
+      CreditsClose, CreditsLibraries, IntroTitle, IntroTagline,
       ExitQuestion, ExitYes, ExitNo,
       TutorialContinue,
   };

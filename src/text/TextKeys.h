@@ -160,7 +160,8 @@ inline constexpr std::string_view CreditsTitle = "CreditsTitle";
 inline constexpr std::string_view CreditsText = "CreditsText";
 inline constexpr std::string_view CreditsClose = "CreditsClose";
 inline constexpr std::string_view CreditsLibraries = "CreditsLibraries";
-// Intro screen.
+// Intro screen: the game's name (the same in every language) and its subtitle.
+inline constexpr std::string_view IntroTitle = "IntroTitle";
 inline constexpr std::string_view IntroTagline = "IntroTagline";
 // Exit confirmation on the map.
 inline constexpr std::string_view ExitQuestion = "ExitQuestion";

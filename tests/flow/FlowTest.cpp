@@ -183,7 +183,7 @@ TEST_F(FlowTest, BackKeyOnTheMapClosesCreditsThenOptionsThenAsksToLeave) {
   EXPECT_EQ(exits.Count(), 1);
 }
 
-TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingOpen) {
+TEST_F(FlowTest, BackKeyInAStagePausesItAndResumesOnlyAFullyShownPauseAndLeavesTheBriefingOpen) {
   Build(true);
   app.RunFor(2.6);  // the intro has faded
   Flow().LoadGame(0, 5, false);
@@ -191,15 +191,50 @@ TEST_F(FlowTest, BackKeyInAStageResumesOnlyAFullyShownPauseAndLeavesTheBriefingO
   app.PressBack();  // the briefing ignores the back key
   EXPECT_TRUE(BriefingOpen());
   Press(game.briefing.start);
-  Game().PauseGame();
+  app.RunFor(0.5);  // the briefing's dimmer has faded out: the stage runs uncovered
+  const int32_t ticks = StageManager::Instance()->m_CurStageTicks;
+  app.PressBack();  // pauses the running stage
+  EXPECT_EQ(Time::Scale(), 0.0f);
+  EXPECT_TRUE(Game().m_PausePopup->m_CurrentlyOpen);
   app.Step();
   app.PressBack();  // still fading in: nothing
   EXPECT_EQ(Time::Scale(), 0.0f);
   app.RunFor(0.5);
   EXPECT_TRUE(Flow().m_GamePaused);
+  EXPECT_EQ(StageManager::Instance()->m_CurStageTicks, ticks);
   app.PressBack();
   EXPECT_EQ(Time::Scale(), 1.0f);
   EXPECT_FALSE(Flow().m_GamePaused);
+  app.RunFor(0.6);
+  app.PressBack();  // and again: each press on the running stage pauses it
+  EXPECT_EQ(Time::Scale(), 0.0f);
+}
+
+TEST_F(FlowTest, BackKeyOnTheResultsLeadsToTheMapOnceTheyHaveOpened) {
+  Build(true);
+  app.RunFor(2.6);
+  for (const bool victory : {true, false}) {
+    SCOPED_TRACE(victory ? "victory" : "defeat");
+    Flow().LoadGame(0, 5, false);
+    BriefAndStart();
+    if (victory) {
+      MeetRequirements();
+    } else {
+      Pause();
+      ASSERT_TRUE(app.TapNode(game.stage.pause.quit->GetNode()));
+    }
+    app.RunUntil([this] { return ResultsOpen(); }, 6.0);
+    ASSERT_TRUE(ResultsOpen());
+    app.PressBack();  // the window still fades in: it stays
+    EXPECT_TRUE(ResultsOpen());
+    EXPECT_FALSE(MapShown());
+    app.RunFor(0.6);
+    app.PressBack();
+    app.RunFor(0.6);
+    EXPECT_FALSE(ResultsOpen());
+    EXPECT_TRUE(MapShown());
+  }
+  EXPECT_EQ(StoredMedal(0, 5), 0);  // the victory's medal was stored on the way
 }
 
 TEST_F(FlowTest, TheBriefingsBackButtonReturnsToTheMap) {

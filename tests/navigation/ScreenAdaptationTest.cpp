@@ -344,6 +344,29 @@ TEST_F(MapTest, ArrowKeysChangeWorldAndTheWheelScrollsTheColumnInView) {
   Input::PushKey(Key::Left, false);
   app.RunFor(1.0);
   EXPECT_EQ(map.snapH->GetNearestSnapPoint(map.worldBar->Value()), 0);
+  // Quicker than a glide, each press still counts: Right twice 60 ms apart goes two worlds on,
+  // then Right, Left, Left comes back to the first; no press goes past the last world.
+  auto press = [&](Key _key, double _after) {
+    Input::PushKey(_key, true);
+    app.Step();
+    Input::PushKey(_key, false);
+    app.RunFor(_after);
+  };
+  press(Key::Right, 0.06);
+  press(Key::Right, 1.0);
+  EXPECT_EQ(map.snapH->GetNearestSnapPoint(map.worldBar->Value()), 2);
+  EXPECT_NEAR(map.worldBar->Value(), map.snapH->BarValueOf(2), 1e-4f);
+  press(Key::Right, 0.05);
+  press(Key::Left, 0.05);
+  press(Key::Left, 1.0);
+  EXPECT_EQ(map.snapH->GetNearestSnapPoint(map.worldBar->Value()), 1);
+  for (int i = 0; i < 5; ++i) press(Key::Right, 0.03);
+  app.RunFor(1.0);
+  EXPECT_EQ(map.snapH->GetNearestSnapPoint(map.worldBar->Value()), 3);
+  EXPECT_NEAR(map.worldBar->Value(), map.snapH->BarValueOf(3), 1e-4f);
+  for (int i = 0; i < 3; ++i) press(Key::Left, 0.06);
+  app.RunFor(1.0);
+  EXPECT_EQ(map.snapH->GetNearestSnapPoint(map.worldBar->Value()), 0);
   ScrollRect* column = map.columns[0];
   const float before = column->VerticalNormalizedPosition();
   const float otherBefore = map.columns[1]->VerticalNormalizedPosition();

@@ -140,6 +140,50 @@ TEST_F(LabelCheckTest, ChecksEveryLanguageAndFindsTheOneThatBreaksALabel) {
   EXPECT_EQ(Prefs::GetInt("SelectedLang", -1), 1);
 }
 
+TEST_F(LabelCheckTest, TellsTextsOfTheTableFromTextsTypedIntoTheSceneInEachLanguage) {
+  LanguageManager* m = MakeManager({
+      Unit("Stage", {"Stage"}, {"Nivel"}, {"Niveau"}),
+      Unit("Needed", {"{0} more gold medals needed"}, {"Faltan {0} medallas de oro"}, {"Encore {0} médailles d’or requises"}),
+      Unit("Resume", {"Resume"}, {"Reanudar"}, {"Reprendre"}),
+  });
+  struct Case {
+    int lang;
+    const char* text;
+    bool fromTable;
+  };
+  const Case cases[] = {
+      {0, "Stage", true},
+      {0, "Stage 5", true},              // "{0} {1}" of a table text and a number
+      {0, "12/20", true},                // numbers and signs alone
+      {0, "( +3 ) 1:05", true},
+      {2, "Encore 21 médailles d’or requises", true},
+      {2, "Niveau 3 — Reprendre", true},
+      {0, "PAUSED", false},              // typed into the scene
+      {1, "Resume", false},              // English left on a Spanish screen
+      {0, "Stagecoach", false},          // a table word inside another word is not that word
+      {0, "Stage x", false},
+      {2, "Encore 21 médailles d’or", false},
+  };
+  for (const Case& c : cases) {
+    m->SelectedLang = static_cast<LanguageManager::Lang>(c.lang);
+    EXPECT_EQ(ComesFromTable(c.text, *m), c.fromTable) << c.text << " in language " << c.lang;
+  }
+
+  // The walk, in every language: the typed label fails in all three, the translated one in none.
+  m->SelectedLang = LanguageManager::Lang::English;
+  Node* canvas = MakeCanvas();
+  MakeText(canvas, "Typed", "Quit");
+  MakeText(canvas, "Resume", "")->GetNode()->AddComponent<TranslateOnStart>(TextRef{"Resume", 0});
+  MakeText(canvas, "Count", "3/8");
+  app.Step();
+  LabelWalkOptions options;
+  options.fromTable = true;
+  const std::vector<LabelProblem> problems = CheckLabelsInEveryLanguage(scene(), *m, [&] { app.Step(); }, {}, options);
+  EXPECT_EQ(Described(problems), (std::vector<std::string>{"Canvas/Typed (English): is not from the text table: 'Quit'",
+                                                           "Canvas/Typed (Spanish): is not from the text table: 'Quit'",
+                                                           "Canvas/Typed (French): is not from the text table: 'Quit'"}));
+}
+
 // --- the scenes built so far ------------------------------------------------------------------------
 
 TEST_F(LabelCheckTest, TheScenesBuiltSoFarShowNoMissingTextInAnyLanguageAndTheirLabelsFit) {

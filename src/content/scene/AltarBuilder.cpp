@@ -45,8 +45,10 @@ ImageAnim* MakeMover(Node* _slot, Vector2 _from) {
   return anim;
 }
 
-Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Color _color) {
-  Node* node = MakeElement(_slot, {.name = _name, .centre = {0, 150}, .size = {34, 34}});
+/// A payment or prayer timer beside the worshipper's head at _at (on the side towards the middle
+/// of the altar): clear of the seer's price above and of the screen's edges.
+Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Color _color, Vector2 _at) {
+  Node* node = MakeElement(_slot, {.name = _name, .centre = _at, .size = {34, 34}});
   const Sprite* back = _art.Draw("SlotTimerBack", {34, 34}, [](Painter& _p) {
     _p.Fill(Shape::Circle({17, 17}, 16), Paint::Solid(Color(0.05f, 0.02f, 0.08f, 0.75f)));
   });
@@ -68,8 +70,10 @@ Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Co
   return timer;
 }
 
-FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art) {
-  Node* node = MakeElement(_slot, {.name = "CoinFeedback", .centre = {0, 110}});
+/// The coins a paying worshipper sends up beside it, at _at, under its timer: clear of the seer's
+/// price just above the heads and of the screen's edges.
+FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art, Vector2 _at) {
+  Node* node = MakeElement(_slot, {.name = "CoinFeedback", .centre = _at});
   const Sprite* coin = _art.Mark(MarkKind::Coin, 26.0f);
   auto* feedback = node->AddComponent<FeedbackImage>();
   feedback->m_Frequency = 0.3f;
@@ -78,7 +82,7 @@ FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art) {
     feedback->m_Particles.push_back(AddAnimatedImage(
         p,
         {{.name = "Rise",
-          .frames = {Frame(coin, 0.8f).Move({0, 0}, {0, 60}, AnimationCurve::EaseInOut()).Tint(Color::White(), kClear)}}},
+          .frames = {Frame(coin, 0.8f).Move({0, 0}, {0, 34}, AnimationCurve::EaseInOut()).Tint(Color::White(), kClear)}}},
         {.sprite = coin, .color = kClear, .anchoredMoves = true}));
   }
   return feedback;
@@ -166,9 +170,12 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
 
   MakeFaithDots(mover, _art);
   MakeEffects(slot, mover, *ui, _art);
-  ui->m_CollectTimer = MakeSlotTimer(slot, "CollectTimer", _art, Color(1.0f, 0.8f, 0.25f));
-  ui->m_PrayTimer = MakeSlotTimer(slot, "PrayTimer", _art, Color(0.6f, 0.75f, 1.0f));
-  ui->m_CoinFeedback = MakeCoinFeedback(slot, _art);
+  const Vector2 timerAt{_at.x <= half ? 54.0f : -54.0f, 96.0f};
+  ui->m_CollectTimer = MakeSlotTimer(slot, "CollectTimer", _art, Color(1.0f, 0.8f, 0.25f), timerAt);
+  ui->m_PrayTimer = MakeSlotTimer(slot, "PrayTimer", _art, Color(0.6f, 0.75f, 1.0f), timerAt);
+  ui->m_CoinFeedback = MakeCoinFeedback(slot, _art, {timerAt.x, 34.0f});
+  // Behind the worshipper: what it wears (a plague's countdown badge) stays on top of the coins.
+  ui->m_CoinFeedback->GetNode()->SetSiblingIndex(mover->SiblingIndex());
   return minion;
 }
 

@@ -341,8 +341,7 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   AddImage(introBackdrop, {.sprite = flowart::IntroBackdrop(_art), .raycast = true});
   introBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
   AddText(MakeElement(out.intro, {.name = "Title", .centre = {0, 330}, .size = {480, 90}, .anchor = kMiddle}),
-          {.fontSize = 64, .color = palette::kParchment})
-      ->m_Text = "Dark Flock";
+          {.fontSize = 64, .color = palette::kParchment, .translate = Txt(TextKey::IntroTitle)});
   AddText(MakeElement(out.intro, {.name = "Tagline", .centre = {0, 262}, .size = {440, 40}, .anchor = kMiddle}),
           {.fontSize = 26, .color = palette::kRune, .translate = Txt(TextKey::IntroTagline)});
 

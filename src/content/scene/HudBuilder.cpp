@@ -1,4 +1,5 @@
 #include "content/scene/HudBuilder.h"
+#include "content/scene/SceneParts.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ Text* HudLabel(Node* _n, int _fontSize, TextAnchor _alignment, Color _color, Fon
   text->m_FontStyle = _style;
   text->m_Wrap = false;
   text->m_BestFit = true;
+  GiveRoomToGrow(text);
   return text;
 }
 

@@ -1,4 +1,5 @@
 #include "content/scene/MapBuilder.h"
+#include "content/scene/SceneParts.h"
 
 #include <string>
 
@@ -87,6 +88,7 @@ Text* AddLabel(Node* _node, int _size, Color _color) {
   text->m_FontStyle = FontStyle::Bold;
   text->m_BestFit = true;
   text->m_MinFontSize = 14;
+  GiveRoomToGrow(text);
   return text;
 }
 
@@ -315,10 +317,12 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     AddImage(Place(header, "Banner", {kColumnW * 0.5f, 460}, {460, 150}), MapArt::TitleBanner(_art));
     Text* title = AddLabel(Place(header, "WorldName", {kColumnW * 0.5f, 490}, {420, 60}), 40, palette::kParchment);
     map->m_WorldNamesTxts.push_back(title);
-    Node* labelNode = Place(header, "SelectLabel", {kColumnW * 0.5f + 18, 430}, {340, 40});
-    AddLabel(labelNode, 26, palette::kLilac);
+    // The label starts just right of its icon, so that a long caption ("Choisissez un niveau")
+    // never runs under the arrow and a short one stays beside it.
+    Node* labelNode = Place(header, "SelectLabel", {kColumnW * 0.5f + 44, 430}, {320, 40});
+    AddLabel(labelNode, 26, palette::kLilac)->m_Alignment = TextAnchor::MiddleLeft;
     map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
-    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kColumnW * 0.5f - 132, 430}, {28, 28}), sprites->m_ArrowIcon));
+    map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kColumnW * 0.5f - 138, 430}, {28, 28}), sprites->m_ArrowIcon));
     Image* lock = AddImage(Place(header, "WorldLock", {kColumnW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
     lock->SetEnabled(false);
     map->m_WorldLocks.push_back(lock);

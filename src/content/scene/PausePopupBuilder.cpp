@@ -1,9 +1,11 @@
 #include "content/scene/PausePopupBuilder.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/art/Palette.h"
 #include "content/scene/PopupWindow.h"
+#include "content/scene/SceneParts.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
@@ -49,22 +51,18 @@ Node* PauseElement(Node* _parent, const std::string& _name, Vector2 _centre, Vec
   return n;
 }
 
-Text* PauseLabel(Node* _parent, Vector2 _centre, Vector2 _size, const std::string& _text, int _fontSize) {
-  auto* text = PauseElement(_parent, "Label", _centre, _size)->AddComponent<Text>();
-  text->m_Text = _text;
-  text->m_FontSize = _fontSize;
-  text->m_Color = palette::kParchment;
-  text->m_Alignment = TextAnchor::MiddleCenter;
-  text->m_FontStyle = FontStyle::Bold;
-  return text;
+/// A label of the pause popup in the player's language, following a change of it.
+Text* PauseLabel(Node* _parent, const std::string& _name, Vector2 _centre, Vector2 _size, std::string_view _key,
+                 int _fontSize) {
+  return AddText(PauseElement(_parent, _name, _centre, _size), {.fontSize = _fontSize, .translate = Txt(_key)});
 }
 
-Button* PauseButton(Node* _panel, ArtLibrary& _art, const std::string& _name, float _y, const std::string& _text,
+Button* PauseButton(Node* _panel, ArtLibrary& _art, const std::string& _name, float _y, std::string_view _key,
                     bool _danger) {
   Node* node = PauseElement(_panel, _name, {0.0f, _y}, kPauseButton);
   node->AddComponent<Image>()->m_Sprite = PauseButtonPanel(_art, _danger);
   auto* button = node->AddComponent<Button>();
-  PauseLabel(node, {0.0f, 2.0f}, {220.0f, 48.0f}, _text, 26);
+  PauseLabel(node, "Caption", {0.0f, 2.0f}, {220.0f, 48.0f}, _key, 26);
   return button;
 }
 
@@ -80,9 +78,9 @@ PausePopup BuildPausePopup(Node* _canvas, ArtLibrary& _art, GameManager* _game) 
   PausePopup pause;
   pause.popup = parts.popup;
   Node* panel = parts.Panel(0);
-  PauseLabel(panel, {0.0f, 108.0f}, {320.0f, 60.0f}, "PAUSED", 40);
-  pause.resume = PauseButton(panel, _art, "ResumeBtn", 10.0f, "Resume", false);
-  pause.quit = PauseButton(panel, _art, "QuitBtn", -80.0f, "Quit", true);
+  PauseLabel(panel, "Title", {0.0f, 108.0f}, {320.0f, 60.0f}, TextKey::PauseTitle, 40);
+  pause.resume = PauseButton(panel, _art, "ResumeBtn", 10.0f, TextKey::PauseResume, false);
+  pause.quit = PauseButton(panel, _art, "QuitBtn", -80.0f, TextKey::PauseQuit, true);
   if (_game != nullptr) {
     _game->m_PausePopup = pause.popup;
     pause.resume->onClick.Add(Bind<&GameManager::UnPause>(_game));

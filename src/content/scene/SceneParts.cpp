@@ -1,5 +1,7 @@
 #include "content/scene/SceneParts.h"
 
+#include <cmath>
+
 #include "content/art/FlowArt.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Node.h"
@@ -35,6 +37,22 @@ Image* AddImage(Node* _node, const ImageDef& _def) {
   return image;
 }
 
+void GiveRoomToGrow(Text* _text) {
+  if (_text == nullptr) return;
+  Node* n = _text->GetNode();
+  // A line of DejaVu Sans takes about 1.17 times its size: 1.3 times the font needs 1.52.
+  const float needed = std::ceil(1.55f * static_cast<float>(_text->m_FontSize));
+  const Vector2 size = n->SizeDelta();
+  if (n->GetRect().height >= needed) return;
+  const float grow = needed - n->GetRect().height;
+  const float pivot = n->Pivot().y;
+  const int row = static_cast<int>(_text->m_Alignment) / 3;  // 0 upper, 1 middle, 2 lower
+  const float keep = row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f;
+  const Vector2 at = n->AnchoredPosition();
+  n->SetSizeDelta({size.x, size.y + grow});
+  n->SetAnchoredPosition({at.x, at.y - (keep - pivot) * grow});
+}
+
 Text* AddText(Node* _node, const TextDef& _def) {
   auto* text = _node->AddComponent<Text>();
   text->m_FontSize = _def.fontSize;
@@ -44,6 +62,7 @@ Text* AddText(Node* _node, const TextDef& _def) {
   text->m_BestFit = true;
   text->m_MinFontSize = 12;
   if (_def.translate) _node->AddComponent<TranslateOnStart>(*_def.translate);
+  GiveRoomToGrow(text);
   return text;
 }
 
@@ -81,6 +100,7 @@ Text* MakeLabel(Node* _parent, const LabelDef& _def) {
   t->m_Color = _def.color;
   t->m_Alignment = _def.align;
   t->m_FontStyle = _def.style;
+  GiveRoomToGrow(t);
   return t;
 }
 

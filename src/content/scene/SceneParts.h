@@ -65,6 +65,10 @@ struct TextDef {
   std::optional<TextRef> translate;
 };
 Text* AddText(Node* _node, const TextDef& _def);
+/// Makes _text's box tall enough for a line 1.3 times its font size, the least the larger-text
+/// option grows a label by; the box grows away from the side its text is aligned to (a label
+/// in the middle grows both ways). Every maker of labels calls it.
+void GiveRoomToGrow(Text* _text);
 
 /// A pill button with a translated caption (the flow's screens and popups).
 struct CaptionButtonDef {
