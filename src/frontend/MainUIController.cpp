@@ -31,6 +31,7 @@
 #include "text/TextKeys.h"
 #include "text/TranslateOnStart.h"
 #include "vocabulary/Constants.h"
+#include "vocabulary/StringFormatter.h"
 
 namespace df {
 
@@ -268,21 +269,71 @@ void MainUIController::SetupLockStatus() {
       }
     }
     if (icon != nullptr && icon->m_Sprite != nullptr) icon->SetNativeSize();
-    // A locked world's stages cannot be played, its first stage included.
-    if (CanvasGroup* group = At(m_ColumnGroups, w)) {
-      group->m_Alpha = open ? 1.0f : 0.45f;
-      group->m_Interactable = open;
+    // A locked world's stages cannot be played, its first stage included: every one of them is
+    // locked (none glows as the next), and a tap on one says why.
+    if (CanvasGroup* group = At(m_ColumnGroups, w)) group->m_Alpha = open ? 1.0f : 0.45f;
+    if (!open) {
+      if (SelectionIcon* marker = At(m_SelectIcons, w)) marker->Hide();
+      for (StageButton* button : m_StageButtons) {
+        if (button->m_WorldID == static_cast<int>(w)) button->Setup(StageBtnState::Locked, StageBtnMedal::MAX);
+      }
     }
     if (Image* lock = At(m_WorldLocks, w)) lock->SetEnabled(!open);
     if (Node* note = At(m_WorldLockNotes, w)) note->SetActive(!open);
-    if (Text* needed = At(m_WorldLockTexts, w)) {
-      std::string line = TextOf(TextKey::GoldMedalsNeeded, 0);
-      if (const size_t at = line.find("{0}"); at != std::string::npos) {
-        line.replace(at, 3, std::to_string(m_MedalsToUnlock[w] - m_GoldMedalCount));
-      }
-      needed->SetText(open ? std::string() : line);
+    if (Text* needed = At(m_WorldLockTexts, w)) needed->SetText(open ? std::string() : WhyLocked(static_cast<int>(w), 0));
+    if (Text* name = At(m_WorldLockNames, w)) {
+      name->SetText(TextOf(TextKey::WorldName, static_cast<int>(w)));
+      name->SetEnabled(!open);
+    }
+    if (Node* count = At(m_GoldCounts, w)) count->SetActive(open);
+    if (Text* count = At(m_GoldCountTexts, w)) count->SetText(GoldCountLine());
+    if (Text* why = At(m_WhyLockedTexts, w)) why->GetNode()->Parent()->SetActive(false);
+  }
+}
+
+std::string MainUIController::GoldCountLine() const {
+  // The next world the golds open; with all of them open, every stage's gold.
+  int target = static_cast<int>(m_StageButtons.size());
+  for (size_t w = 0; w < m_MedalsToUnlock.size() && w < m_UIColumns.size(); ++w) {
+    if (m_GoldMedalCount < m_MedalsToUnlock[w]) {
+      target = m_MedalsToUnlock[w];
+      break;
     }
   }
+  return std::to_string(m_GoldMedalCount) + " / " + std::to_string(target);
+}
+
+std::string MainUIController::WhyLocked(int _world, int _stage) const {
+  if (!IsWorldUnlocked(_world)) {
+    const int needed = m_MedalsToUnlock[static_cast<size_t>(_world)] - m_GoldMedalCount;
+    return StringFormatter::Format(TextOf(TextKey::GoldMedalsNeeded, 0), {std::to_string(needed)});
+  }
+  // In an open world, the stage to win first is the world's first without a medal.
+  const SaveDataManager* save = SaveDataManager::Instance();
+  for (int s = 0; s < _stage; ++s) {
+    if (save == nullptr || save->GetMedal(_world, s) < 0) {
+      return StringFormatter::Format(TextOf(TextKey::StageLockedWinFirst, 0), {std::to_string(s + 1)});
+    }
+  }
+  return std::string();
+}
+
+void MainUIController::ShowWhyLocked(const StageButton& _button) {
+  Text* why = At(m_WhyLockedTexts, static_cast<size_t>(std::max(0, _button.m_WorldID)));
+  const std::string line = WhyLocked(_button.m_WorldID, _button.m_StageID);
+  if (why == nullptr || line.empty()) return;
+  why->SetText(line);
+  Node* note = why->GetNode()->Parent();
+  note->SetActive(true);
+  // Above the stage tapped, across the middle of its column (clear of the side arrows).
+  const float middle = note->Parent() != nullptr ? note->Parent()->Size().x * 0.5f : 0.0f;
+  note->SetAnchoredPosition({middle, _button.GetNode()->AnchoredPosition().y + 86.0f});
+  const uint8_t key = ++m_WhyLockedKey;
+  Invoke(
+      [this, note, key] {
+        if (key == m_WhyLockedKey) note->SetActive(false);
+      },
+      m_WhyLockedSeconds);
 }
 
 void MainUIController::EnableCnvGroup(CanvasGroup* _group, bool _enable) {

@@ -13,6 +13,8 @@
 // world), the flow's take (world, stage).
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -63,6 +65,18 @@ class MainUIController : public SingletonAsComponent<MainUIController>, public N
   /// node that holds it (shown only while the world is locked).
   std::vector<Text*> m_WorldLockTexts;
   std::vector<Node*> m_WorldLockNotes;
+  /// Per world: its name under the padlock (shown only while the world is locked: the title then
+  /// says it is locked).
+  std::vector<Text*> m_WorldLockNames;
+  /// Per world: the gold medals held against the count that opens the next locked world ("12 /
+  /// 25"; with every world open, against the stages there are), in the node that holds it
+  /// (shown while the world is open).
+  std::vector<Text*> m_GoldCountTexts;
+  std::vector<Node*> m_GoldCounts;
+  /// Per world: the line that says why a locked stage cannot be played yet, shown over the stage
+  /// tapped for m_WhyLockedSeconds (its node is moved there).
+  std::vector<Text*> m_WhyLockedTexts;
+  float m_WhyLockedSeconds = 2.5f;
   SnapControlHorizontal* m_SnapControlH = nullptr;
   /// The map's interface canvas; on while the map shows.
   Canvas* m_NavigationCanvas = nullptr;
@@ -86,9 +100,18 @@ class MainUIController : public SingletonAsComponent<MainUIController>, public N
   float m_ScreenRefRatioIPHX = 0.46182266f;
   float m_CurAdaptRatio = 1.0f;
   bool m_IsLongScreen = false;
+  /// Bumped by each ShowWhyLocked: only the last one's line goes away on time.
+  uint8_t m_WhyLockedKey = 0;
 
   /// A stage button asked for (world, stage): the flow loads it.
   CallbackList<int, int> OnStageChosen;
+  /// A locked stage was tapped: why it cannot be played, over it.
+  void ShowWhyLocked(const StageButton& _button);
+  /// The line ShowWhyLocked shows for (world, stage): the gold medals its world still needs, or
+  /// the stage to win first; empty for a stage that is open.
+  std::string WhyLocked(int _world, int _stage) const;
+  /// The gold medals the player holds against those that open the next locked world, "12 / 25".
+  std::string GoldCountLine() const;
   /// The map was adapted to a new shape of the window (after its cameras were placed again):
   /// whoever lays the map's screens out follows.
   CallbackList<> OnScreenAdapted;

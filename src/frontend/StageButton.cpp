@@ -31,6 +31,9 @@ void StageButton::FillReferences() {
   m_BtnComp = GetNode()->Get<UIButton_Stage>();
   m_Pulse = InChild<ImagePulse>(GetNode(), "Pulse");
   m_LockIcon = InChild<Image>(GetNode(), "Lock");
+  for (int i = 0; i < GetNode()->ChildCount(); ++i) {
+    if (GetNode()->Child(i)->Name() == "WhyLocked") m_LockedTap = GetNode()->Child(i);
+  }
 }
 
 void StageButton::Init(int _stage, int _world) {
@@ -76,6 +79,11 @@ void StageButton::Setup(StageBtnState _state, StageBtnMedal _medal) {
       return;
   }
   if (m_LockIcon != nullptr) m_LockIcon->SetEnabled(_state == StageBtnState::Locked);
+  if (m_LockedTap != nullptr) m_LockedTap->SetActive(_state == StageBtnState::Locked);
+}
+
+void StageButton::OnLockedTap() {
+  if (MainUIController* map = MainUIController::Instance()) map->ShowWhyLocked(*this);
 }
 
 Vector2 StageButton::MarkerPosition() const {

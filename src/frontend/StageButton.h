@@ -29,7 +29,12 @@ class StageButton : public Component {
   ImagePulse* m_Pulse = nullptr;
   /// The padlock shown while the stage is locked (may be absent).
   Image* m_LockIcon = nullptr;
+  /// Over the button while it is locked: a tap there shows why (the map's ShowWhyLocked); may be
+  /// absent.
+  Node* m_LockedTap = nullptr;
 
+  /// The tap on the locked button: the map says why it is locked.
+  void OnLockedTap();
   /// Stores the ids and shows the number _stage + 1.
   void Init(int _stage, int _world);
   /// Current: number, no medal, interactable, marker here. Unlocked: number and medal,

@@ -23,7 +23,7 @@ const std::vector<TextListKey>& TextListKeys() {
 const std::vector<std::string_view>& TextSingleKeys() {
   using namespace TextKey;
   static const std::vector<std::string_view> kSingles = {
-      Locked, Stage, AlreadySelected, Free, WorldSelect, GoldMedalsNeeded, FirstRunTitle, FirstRunStart,
+      Locked, Stage, AlreadySelected, Free, WorldSelect, GoldMedalsNeeded, StageLockedWinFirst, FirstRunTitle, FirstRunStart,
       HudMoney, HudFaith, HudBlood, HudTime, HudRequirements, HudPause,
       PauseTitle, PauseResume, PauseRetry, PauseQuit,
       BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack, BriefingTimeLimit,

@@ -68,6 +68,7 @@ inline constexpr std::string_view Free = "Free";
 // Stage map.
 inline constexpr std::string_view WorldSelect = "WorldSelect";
 inline constexpr std::string_view GoldMedalsNeeded = "GoldMedalsNeeded";  ///< "{0}" = medals still needed
+inline constexpr std::string_view StageLockedWinFirst = "StageLockedWinFirst";  ///< "{0}" = the stage to win first
 // First-run screen.
 inline constexpr std::string_view FirstRunTitle = "FirstRunTitle";
 inline constexpr std::string_view FirstRunStart = "FirstRunStart";

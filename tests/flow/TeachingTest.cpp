@@ -1,13 +1,18 @@
-// What a stage teaches and how it says it, through real input: a tutorial read to its end is not
+// What the game teaches and how it says it, through real input: a tutorial read to its end is not
 // shown again until the options' "show the tutorials again" brings it back; a retry or the next
-// stage descends shortly and a tap skips any descent.
+// stage descends shortly and a tap skips any descent; the map counts the golds that open the
+// next world and says why a locked stage is locked.
 
 #include "FlowFixture.h"
 
 #include "core/StageScenery.h"
 #include "frontend/DescentSkip.h"
 #include "frontend/GameplayCamera.h"
+#include "frontend/SelectionIcon.h"
+#include "frontend/StageButton.h"
 #include "text/TeachingProgress.h"
+#include "text/TextKeys.h"
+#include "vocabulary/StringFormatter.h"
 
 namespace df::test {
 
@@ -109,6 +114,65 @@ TEST_F(TeachingTest, ARetryOrTheNextStageDescendsShortlyAndATapSkipsAnyDescent) 
   Press(game.results.next);
   EXPECT_EQ(Running().m_ID, 6);
   EXPECT_LT(SecondsToArrival(), 0.6);
+}
+
+// The map counts the golds won against those that open the next world; a locked world keeps its
+// name under the padlock and none of its stages glows as the next; a tap on a locked stage says
+// why it is locked, and plays nothing.
+TEST_F(TeachingTest, TheMapCountsTheGoldsToTheNextWorldAndALockedStageSaysWhy) {
+  for (int s = 0; s < 7; ++s) Prefs::SetInt(SaveDataManager::MedalKey(0, s), s == 3 ? 1 : 0);  // 6 golds, a silver
+  Build(true);
+  app.RunFor(3.0);
+  ASSERT_TRUE(MapShown());
+  MainUIController& map = *game.map.controller;
+  const LanguageManager& texts = *LanguageManager::Instance();
+  EXPECT_EQ(map.m_GoldCountTexts[0]->m_Text, "6 / 8");
+  EXPECT_TRUE(map.m_GoldCounts[0]->ActiveInHierarchy());
+  EXPECT_FALSE(map.m_GoldCounts[1]->ActiveSelf());  // a locked world shows its own count instead
+
+  game.map.snapH->SnapTo(1);
+  app.RunFor(1.0);
+  Look("map-locked-world");
+  EXPECT_EQ(map.m_WorldNamesTxts[1]->m_Text, texts.GetText(TextKey::Locked, 0));
+  EXPECT_TRUE(map.m_WorldLockNames[1]->IsEnabled());
+  EXPECT_EQ(map.m_WorldLockNames[1]->m_Text, texts.GetText(TextKey::WorldName, 1));
+  EXPECT_FALSE(map.m_SelectIcons[1]->m_Icon->IsEnabled()) << "a locked world's first stage is not the next";
+  for (int s = 0; s < 20; ++s) {
+    const StageButton& button = *game.map.stageButtons[static_cast<size_t>(20 + s)];
+    ASSERT_FALSE(button.IsInteractable()) << s;
+    ASSERT_TRUE(button.m_LockIcon->IsEnabled()) << s;
+  }
+  ASSERT_TRUE(app.TapNode(game.map.stageButtons[20]->GetNode()));
+  app.Step();
+  Look("map-locked-world-tapped");
+  Text* why = map.m_WhyLockedTexts[1];
+  EXPECT_TRUE(why->GetNode()->ActiveInHierarchy());
+  EXPECT_EQ(why->m_Text, StringFormatter::Format(texts.GetText(TextKey::GoldMedalsNeeded, 0), {"2"}));
+  app.RunFor(map.m_WhyLockedSeconds + 0.1);
+  EXPECT_FALSE(why->GetNode()->ActiveInHierarchy());
+  EXPECT_TRUE(MapShown()) << "a locked stage plays nothing";
+
+  // In an open world a locked stage names the stage to win first.
+  game.map.snapH->SnapTo(0);
+  app.RunFor(1.0);
+  game.map.columnBars[0]->SetValue(0.5f);
+  app.RunFor(0.5);
+  ASSERT_TRUE(app.TapNode(game.map.stageButtons[9]->GetNode()));
+  app.Step();
+  Look("map-locked-stage-tapped");
+  EXPECT_TRUE(map.m_WhyLockedTexts[0]->GetNode()->ActiveInHierarchy());
+  EXPECT_EQ(map.m_WhyLockedTexts[0]->m_Text, StringFormatter::Format(texts.GetText(TextKey::StageLockedWinFirst, 0), {"8"}));
+
+  // Two more golds open the second world: its first stage is the next again, and the count aims
+  // at the third.
+  SaveDataManager::Instance()->SetMedal(0, 3, 0);
+  SaveDataManager::Instance()->SetMedal(0, 7, 0);
+  map.Show();
+  app.Step();
+  EXPECT_EQ(map.m_GoldCountTexts[0]->m_Text, "8 / 25");
+  EXPECT_TRUE(map.m_SelectIcons[1]->m_Icon->IsEnabled());
+  EXPECT_FALSE(game.map.stageButtons[20]->m_LockIcon->IsEnabled());
+  EXPECT_FALSE(map.m_WorldLockNames[1]->IsEnabled());
 }
 
 }  // namespace

@@ -75,9 +75,10 @@ TEST_F(StageMap, WithNoProgressEachWorldStartsAtItsFirstStageAndOnlyTheFirstIsOp
   EXPECT_EQ(map.controller->GetGoldMedalCount(), 0);
   for (int w = 0; w < 4; ++w) {
     SCOPED_TRACE(w);
-    EXPECT_TRUE(Same(LookOf(w, 0), kCurrent));
+    // A locked world's first stage is locked too: nothing there glows as the next stage.
+    EXPECT_TRUE(Same(LookOf(w, 0), w == 0 ? kCurrent : kLocked));
     for (int s = 1; s < 20; ++s) EXPECT_TRUE(Same(LookOf(w, s), kLocked)) << "stage " << s;
-    EXPECT_TRUE(MarkerOn(w, 0));
+    EXPECT_EQ(MarkerOn(w, 0), w == 0);
     EXPECT_EQ(map.controller->IsWorldUnlocked(w), w == 0);
   }
   EXPECT_EQ(map.controller->m_WorldNamesTxts[0]->m_Text, "Forgotten Valley");
@@ -175,7 +176,8 @@ TEST_F(StageMap, GoldMedalsOpenWorldsAtTheirThresholds) {
     EXPECT_EQ(map.controller->m_WorldNamesTxts[1]->m_Text, c.world1 ? "Rotten Marsh" : "Locked");
     EXPECT_EQ(map.controller->m_TranslateLabelSelect[1]->m_Text->m_Text, c.world1 ? "Choose a stage" : "7/8");
     EXPECT_EQ(map.controller->m_TranslateLabelSelect[2]->m_Text->m_Text, std::to_string(c.golds) + "/25");
-    EXPECT_EQ(map.controller->m_ColumnGroups[1]->m_Interactable, c.world1);
+    // A locked world's stages are locked, its won ones too; open, they show their medals.
+    EXPECT_TRUE(Same(LookOf(1, 0), c.world1 ? kWon : kLocked));
   }
 }
 
@@ -211,10 +213,10 @@ TEST_F(StageMap, PressingAPlayableStageAsksTheFlowForIt) {
   ASSERT_TRUE(app.TapNode(ButtonOf(0, 0)->GetNode()));  // a won stage, again
   app.TapNode(ButtonOf(0, 2)->GetNode());               // locked: nothing
   EXPECT_EQ(chosen.Calls(), (std::vector<std::tuple<int, int>>{{0, 1}, {0, 0}}));
-  // A locked world's first stage is its next stage, but the world is shut.
+  // A locked world's first stage is shut with the world, and does not glow as the next.
   map.snapH->SnapTo(1);
   app.RunFor(0.4);
-  EXPECT_TRUE(MarkerOn(1, 0));
+  EXPECT_FALSE(MarkerOn(1, 0));
   app.TapNode(ButtonOf(1, 0)->GetNode());
   EXPECT_EQ(chosen.Count(), 2);
   // Once open, it plays.

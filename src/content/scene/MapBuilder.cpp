@@ -162,6 +162,11 @@ StageButton* MakeStageButton(Node* _stages, ArtLibrary& _art, int _world, int _s
   emitter->m_MinColor = Color::White();
   emitter->m_MaxColor = Color::White().WithAlpha(0.0f);
   AddImage(Place(node, "Lock", {50, 50}, {35, 44}), MapArt::Padlock(_art, 44))->SetEnabled(false);
+  // Over the locked button, a see-through target: a tap there says why it is locked.
+  Node* why = Stretch(node, "WhyLocked");
+  AddImage(why, nullptr, true)->m_Color = Color::White().WithAlpha(0.0f);
+  why->AddComponent<Button>()->onClick.Add(Bind<&StageButton::OnLockedTap>(button));
+  why->SetActive(false);
   button->FillReferences();
   return button;
 }
@@ -323,10 +328,21 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     AddLabel(labelNode, 26, palette::kLilac)->m_Alignment = TextAnchor::MiddleLeft;
     map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
     map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kColumnW * 0.5f - 138, 430}, {28, 28}), sprites->m_ArrowIcon));
-    Image* lock = AddImage(Place(header, "WorldLock", {kColumnW * 0.5f, 250}, {120, 150}), MapArt::Padlock(_art, 150));
+    // The golds held against those that open the next world, under the banner of an open world.
+    Node* golds = Place(header, "GoldCount", {kColumnW * 0.5f, 356}, {190, 46});
+    AddImage(golds, MapArt::TitleBanner(_art));
+    AddImage(Place(golds, "Medal", {26, 23}, {30, 30}), sprites->m_MiniMedals[0]);
+    map->m_GoldCountTexts.push_back(AddLabel(Place(golds, "Count", {95, 23}, {100, 34}), 22, palette::kGold));
+    AddImage(Place(golds, "Lock", {166, 23}, {20, 25}), MapArt::Padlock(_art, 25));
+    map->m_GoldCounts.push_back(golds);
+    Image* lock = AddImage(Place(header, "WorldLock", {kColumnW * 0.5f, 262}, {120, 150}), MapArt::Padlock(_art, 150));
     lock->SetEnabled(false);
     map->m_WorldLocks.push_back(lock);
-    Node* note = Place(header, "WorldLockNote", {kColumnW * 0.5f, 140}, {470, 58});
+    // A locked world keeps its name, under the padlock.
+    Text* lockName = AddLabel(Place(header, "WorldLockName", {kColumnW * 0.5f, 166}, {420, 40}), 30, palette::kParchment);
+    lockName->SetEnabled(false);
+    map->m_WorldLockNames.push_back(lockName);
+    Node* note = Place(header, "WorldLockNote", {kColumnW * 0.5f, 112}, {470, 58});
     AddImage(note, MapArt::TitleBanner(_art));
     Text* needed = AddLabel(Stretch(note, "WorldLockText"), 24, palette::kParchment);
     note->SetActive(false);
@@ -353,6 +369,15 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
       map->m_StageButtons.push_back(button);
       parts.stageButtons.push_back(button);
     }
+
+    // Why a locked stage cannot be played: a line over the stage tapped, drawn over the buttons
+    // and undimmed (beside the stages in the column, in their frame).
+    Node* whyNode = Place(content, "WhyLocked_" + id, {0, 0}, {380, 52});
+    AddImage(whyNode, MapArt::TitleBanner(_art));
+    Node* whyLine = Stretch(whyNode, "Line");
+    whyLine->SetSizeDelta({-24, -8});
+    map->m_WhyLockedTexts.push_back(AddLabel(whyLine, 22, palette::kParchment));
+    whyNode->SetActive(false);
 
     // This world's camera follows this column.
     auto* follow = parts.screenCameras[static_cast<size_t>(w)]->GetNode()->AddComponent<CamFollowVertical>();
