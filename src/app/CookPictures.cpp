@@ -11,6 +11,8 @@
 // the browser's pack, which every visit downloads before its first frame.
 // A pack that already has this build's key is left as it is.
 
+#include <utime.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,8 +100,9 @@ int main(int argc, char** argv) {
   }
   const std::string key(df::GamePictureKey());
   if (df::PicturePack::ReadKey(out) == key) {
-    std::error_code ec;
-    std::filesystem::last_write_time(out, std::filesystem::file_time_type::clock::now(), ec);
+    // Up to date: touched to the present, so the build takes it as made now. (The system's clock,
+    // not the filesystem library's: built for the browser that one set the file centuries ahead.)
+    ::utime(out.c_str(), nullptr);
     return 0;
   }
   df::ArtLibrary::UsePackForNewLibraries(nullptr);
