@@ -11,8 +11,6 @@
 // the browser's pack, which every visit downloads before its first frame.
 // A pack that already has this build's key is left as it is.
 
-#include <utime.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,9 +98,14 @@ int main(int argc, char** argv) {
   }
   const std::string key(df::GamePictureKey());
   if (df::PicturePack::ReadKey(out) == key) {
-    // Up to date: touched to the present, so the build takes it as made now. (The system's clock,
-    // not the filesystem library's: built for the browser that one set the file centuries ahead.)
-    ::utime(out.c_str(), nullptr);
+    // Up to date: its first byte is written back over itself, so that the system stamps the file
+    // as made now and the build takes it as such. (Setting its time instead goes wrong in the
+    // browser's build of this tool: the file came out four centuries ahead, or in 1970.)
+    if (std::FILE* f = std::fopen(out.c_str(), "r+b")) {
+      const int first = std::fgetc(f);
+      if (first != EOF && std::fseek(f, 0, SEEK_SET) == 0) std::fputc(first, f);
+      std::fclose(f);
+    }
     return 0;
   }
   df::ArtLibrary::UsePackForNewLibraries(nullptr);
