@@ -24,6 +24,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "servants/Statue.h"
+#include "summoning/MinionSlider.h"
 #include "support/LabelChecks.h"
 
 namespace df::test {
@@ -314,6 +315,15 @@ TEST_F(TargetSizeBought, TheStatuesAndTheMeterOfBoughtMachinesAreAtLeast44UnitsE
   };
   ASSERT_TRUE(Open(GameScreen::Stage));
   CheckTargets("stage with its machines bought");
+}
+
+// The contractor popup on a kind other than the one in use: its summon button shows.
+TEST_F(TargetSizeBought, TheContractorsSummonButtonIsAtLeast44UnitsEachWay) {
+  ASSERT_TRUE(Open(GameScreen::Contractor));
+  ASSERT_TRUE(app.TapNode(stage.seer.buttons[1]->GetNode()));
+  app.RunFor(0.5);
+  ASSERT_TRUE(stage.seer.summonButton->GetNode()->ActiveInHierarchy());
+  CheckTargets("contractor popup with the summon button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TargetSize,
