@@ -17,6 +17,7 @@
 
 #include "content/art/AltarArt.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/FlowArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/MachineArt.h"
 #include "content/art/MapArt.h"
@@ -184,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return out;
                    }},
         PictureSet{"map medals", [] { return Kinds("map medal", MapArt::MiniMedal, 3); }},
+        PictureSet{"results medals", [] { return Kinds("results medal", flowart::Medal, 3); }},
         PictureSet{"machine prices", [] {
                      return std::vector<Named>{{"affordable", PriceTag(Art(), true)}, {"unaffordable", PriceTag(Art(), false)}};
                    }},
