@@ -45,6 +45,8 @@ shots=(
   # the bot wins stage 1.1 and stays on its results: the victory with its gold medal, 2 s after
   # they open (the medal has landed, its rays turn)
   "results|--stage 1.1 --autoplay --hold-results --at 2"
+  # the end of the campaign: the victory of the last world's last stage, with its closing line
+  "results-finale|--stage 4.20 --autoplay --hold-results --at 2"
 )
 
 for entry in "${shots[@]}"; do

@@ -116,14 +116,14 @@ ImageAnim* MakeVeil(Node* _layer, const std::string& _name, const Sprite* _sprit
 void MakeBoon(PlagueLook* _look, Node* _layer, ArtLibrary& _art) {
   ParticleEmitter* blossoms = MakeBurst(_layer, "Blossoms", {kPlagueW * 0.5f, kPlagueH - 80},
                                         {.sprite = PlagueParticleSprite(_art, PlagueParticle::Blossom), .color = Color::White(),
-                                         .speedMin = 35, .speedMax = 70, .lifetime = 9.0f, .size = 22, .direction = -90,
+                                         .speedMin = 40, .speedMax = 75, .lifetime = 7.0f, .size = 22, .direction = -90,
                                          .spread = 50, .gravity = {4, -2}, .radius = 290, .rate = 2.6f});
   blossoms->m_ColorOverLifeStart = Color::White();
   blossoms->m_ColorOverLifeEnd = Color(1, 1, 1, 0.25f);
   blossoms->m_MaxParticles = 40;
   ParticleEmitter* petals = MakeBurst(blossoms->GetNode(), "Petals", {0, -60},
                                       {.sprite = PlagueParticleSprite(_art, PlagueParticle::Petal), .color = Color::White(),
-                                       .speedMin = 45, .speedMax = 90, .lifetime = 7.5f, .size = 14, .direction = -100,
+                                       .speedMin = 50, .speedMax = 95, .lifetime = 6.0f, .size = 14, .direction = -100,
                                        .spread = 70, .gravity = {8, -3}, .radius = 300, .rate = 2.4f});
   petals->m_ColorOverLifeStart = Color::White();
   petals->m_ColorOverLifeEnd = Color(1, 1, 1, 0.2f);
