@@ -1,0 +1,193 @@
+// The in-stage pointers, through real input on the assembled game: each lesson waits on its real
+// element for the action it asks for, clears when the player does it (whether through the pointer
+// or not), is remembered once done and does not come back on a retry; nothing of the pointer
+// catches a tap. Where each lesson is first given comes from the stage table.
+//
+// With DARKFLOCK_SHOT_DIR set the test draws each pointer it shows (scripts/teaching_shots.sh),
+// in the language of DARKFLOCK_SHOT_LANG (en, es or fr; English otherwise).
+
+#include "FlowFixture.h"
+
+#include <cstdlib>
+
+#include "audience/AudienceManager.h"
+#include "audience/Minion.h"
+#include "core/StageControl.h"
+#include "frontend/StagePointers.h"
+#include "servants/ServantFear.h"
+#include "summoning/SearchMonitor.h"
+#include "text/TeachingProgress.h"
+#include "text/TextKeys.h"
+
+namespace df::test {
+
+namespace {
+
+using Lesson = StagePointers::Lesson;
+
+class StagePointersTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    if (const char* code = std::getenv("DARKFLOCK_SHOT_LANG")) {
+      if (auto lang = LanguageManager::LangFromCode(code)) LanguageManager::SetRunOverride(*lang);
+    }
+  }
+  StagePointers& Pointers() { return *game.stage.pointers; }
+  /// Runs until the pointer shows _lesson (at most _limit seconds); false when it does not.
+  bool WaitFor(Lesson _lesson, double _limit = 20.0) {
+    app.RunUntil([this, _lesson] { return Pointers().m_Shown == _lesson; }, _limit);
+    return Pointers().m_Shown == _lesson;
+  }
+  /// The pointer is on screen at its target with the line of _ref.
+  void ExpectShown(const TextRef& _ref) {
+    ASSERT_NE(Pointers().Target(), nullptr);
+    EXPECT_TRUE(Pointers().m_Ring->ActiveInHierarchy());
+    EXPECT_TRUE(Pointers().m_Hand->ActiveInHierarchy());
+    EXPECT_TRUE(Pointers().m_Panel->ActiveInHierarchy());
+    EXPECT_EQ(Pointers().m_Line->m_Text, LanguageManager::Instance()->GetText(_ref));
+    // The ring sits on the element it names.
+    const Rect ring = Pointers().m_Ring->WorldRect();
+    EXPECT_TRUE(ring.Contains(Pointers().Target()->WorldRect().Center()));
+  }
+  void ExpectHidden() {
+    EXPECT_EQ(Pointers().m_Shown, Lesson::MAX);
+    EXPECT_FALSE(Pointers().m_Ring->ActiveSelf());
+    EXPECT_FALSE(Pointers().m_Panel->ActiveSelf());
+  }
+  /// Stage _stage of world 1 from the map's flow, its tutorial read, in play.
+  void Play(int _stage) {
+    Flow().LoadGame(0, _stage, false);
+    BriefAndStart();
+  }
+  static TextRef Line(Lesson _lesson) { return {TextKey::PointerLine, static_cast<int>(_lesson)}; }
+};
+
+// The first stage of each lesson is the table's first stage that needs it, world by world; a stage
+// gives its own lessons and those of earlier stages not yet taught, never a later one.
+TEST(StagePointersTable, EachLessonStartsAtTheFirstStageThatNeedsIt) {
+  StageData vaultOnly;
+  vaultOnly.m_ServantFaithLvl = vaultOnly.m_ServantFearLvl = -1;
+  vaultOnly.m_InitFreeMinions = vaultOnly.m_CantPurchaseMinions = true;
+  vaultOnly.m_BlockCharacterSelection = vaultOnly.m_BlockStatueUpgrade = true;
+  StageData guillotine = vaultOnly;
+  guillotine.m_ServantFearLvl = 1;
+  guillotine.m_InitFreeMinions = false;  // no search: no soul to tap
+  StageData seer = guillotine;
+  seer.m_CantPurchaseMinions = false;
+  seer.m_BlockCharacterSelection = false;
+  StageData flies = seer;
+  flies.m_Plague = PlagueType::TheFlies;
+  flies.m_EnableSearchBoost = true;
+  StageControl table;
+  table.m_StageWorlds = {{{guillotine, vaultOnly}}, {{seer, flies}}};
+
+  const struct {
+    Lesson lesson;
+    PlagueType plague;
+    std::pair<int, int> first;
+  } cases[] = {
+      {Lesson::Vault, PlagueType::MAX, {0, 0}},     {Lesson::Guillotine, PlagueType::MAX, {0, 0}},
+      {Lesson::Meter, PlagueType::MAX, {0, 0}},     {Lesson::Soul, PlagueType::MAX, {0, 1}},
+      {Lesson::KindIcon, PlagueType::MAX, {1, 0}},  {Lesson::Boost, PlagueType::MAX, {1, 1}},
+      {Lesson::Plague, PlagueType::TheFlies, {1, 1}}, {Lesson::Truck, PlagueType::MAX, {-1, -1}},
+      {Lesson::Statue, PlagueType::MAX, {-1, -1}},  {Lesson::Plague, PlagueType::Darkness, {-1, -1}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StagePointers::FirstStageOf(table, c.lesson, c.plague), c.first) << static_cast<int>(c.lesson);
+  }
+  using V = std::vector<Lesson>;
+  EXPECT_EQ(StagePointers::LessonsOf(table, 0, 0), (V{Lesson::Vault, Lesson::Guillotine, Lesson::Meter}));
+  EXPECT_EQ(StagePointers::LessonsOf(table, 0, 1), (V{Lesson::Soul, Lesson::Vault}));
+  EXPECT_EQ(StagePointers::LessonsOf(table, 1, 1),
+            (V{Lesson::Soul, Lesson::Vault, Lesson::Guillotine, Lesson::Meter, Lesson::KindIcon, Lesson::KindSummon,
+               Lesson::Boost, Lesson::Plague}));
+  EXPECT_TRUE(StagePointers::LessonsOf(table, 2, 0).empty());
+  EXPECT_EQ(StagePointers::Word(Lesson::Plague, PlagueType::Darkness), "plague8");
+  EXPECT_NE(StagePointers::Word(Lesson::Plague, PlagueType::TheFlies), StagePointers::Word(Lesson::Plague, PlagueType::Darkness));
+}
+
+// Stage 1.1: the soul found in the free round, then the first drag onto the vault. Each pointer
+// waits, lets the tap through to the element under it, clears on its action and stays taught.
+TEST_F(StagePointersTest, TheFirstSoulAndTheFirstDragWaitForTheirActionAndAreTaughtOnce) {
+  Build(true);
+  app.RunFor(2.6);
+  Play(0);
+  ASSERT_TRUE(WaitFor(Lesson::Soul));
+  ExpectShown(Line(Lesson::Soul));
+  Look("pointer-soul");
+  const Node* screen = Pointers().Target();
+  // It waits: a second later it still points at the soul.
+  app.RunFor(1.0);
+  EXPECT_EQ(Pointers().m_Shown, Lesson::Soul);
+  EXPECT_FALSE(TeachingProgress::Taught("soul"));
+
+  // The tap reaches the screen under the ring and calls the worshipper in.
+  const int free = AudienceManager::Instance()->SlotsAvailable();
+  ASSERT_TRUE(app.TapNode(screen));
+  app.Step();
+  EXPECT_EQ(AudienceManager::Instance()->SlotsAvailable(), free - 1);
+  EXPECT_TRUE(TeachingProgress::Taught("soul"));
+  EXPECT_NE(Pointers().m_Shown, Lesson::Soul);
+
+  // The vault's lesson carries a worshipper to the vault; the drag it shows clears it.
+  ASSERT_TRUE(WaitFor(Lesson::Vault, 10.0));
+  ExpectShown(Line(Lesson::Vault));
+  app.RunFor(0.8);  // the hand halfway to the vault
+  Look("pointer-vault");
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFortune]));
+  app.Step();
+  EXPECT_TRUE(TeachingProgress::Taught("vault"));
+  // The other souls still wait, but the soul is taught: nothing more to show in this stage.
+  app.RunFor(2.0);
+  ExpectHidden();
+
+  // A retry teaches nothing again.
+  Pause();
+  Game().EndNRetry();
+  Arrive();
+  Press(game.briefing.start);
+  app.RunFor(12.0);
+  ExpectHidden();
+  EXPECT_TRUE(Pointers().m_StageLessons.empty());
+}
+
+// Stage 1.4 after the first stages: the guillotine's lesson shows, the player drags onto the truck
+// instead, which teaches the truck (an action done unshown counts) and leaves the guillotine's
+// waiting; then, once blood waits in the meter, the meter's lesson clears when its tap sacrifices.
+TEST_F(StagePointersTest, TheGuillotineThenItsMeterAndAnActionDoneUnshownTeachesToo) {
+  TeachingProgress::MarkTaught("soul");
+  TeachingProgress::MarkTaught("vault");
+  for (int page = 0; page < 6; ++page) TeachingProgress::MarkPagesSeen(page);
+  Build(true);
+  app.RunFor(2.6);
+  Play(3);
+  ASSERT_TRUE(WaitFor(Lesson::Guillotine, 10.0));
+  ExpectShown(Line(Lesson::Guillotine));
+  EXPECT_EQ(Pointers().m_StageLessons, (std::vector<Lesson>{Lesson::Truck, Lesson::Guillotine, Lesson::Meter}));
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFaith]));
+  app.Step();
+  EXPECT_TRUE(TeachingProgress::Taught("truck"));
+  EXPECT_FALSE(TeachingProgress::Taught("guillotine"));
+
+  ASSERT_TRUE(WaitFor(Lesson::Guillotine, 10.0));
+  app.RunFor(0.8);  // the hand halfway to the guillotine
+  Look("pointer-guillotine");
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFear]));
+  app.Step();
+  EXPECT_TRUE(TeachingProgress::Taught("guillotine"));
+  EXPECT_EQ(game.stage.servants.fear->PoolCount(), 1);
+
+  ASSERT_TRUE(WaitFor(Lesson::Meter, 3.0));
+  ExpectShown(Line(Lesson::Meter));
+  Look("pointer-meter");
+  ASSERT_TRUE(app.TapNode(game.stage.servants.meterButtons.front()));
+  app.Step();
+  EXPECT_TRUE(TeachingProgress::Taught("meter"));
+  app.RunFor(1.0);
+  ExpectHidden();
+}
+
+}  // namespace
+
+}  // namespace df::test
