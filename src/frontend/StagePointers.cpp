@@ -23,7 +23,9 @@
 #include "summoning/Monitor.h"
 #include "summoning/SearchBoost.h"
 #include "summoning/SearchMonitor.h"
+#include "summoning/MinionSlider.h"
 #include "summoning/SeerContractor.h"
+#include "summoning/UIPopup_ContractorPopup.h"
 #include "text/LanguageManager.h"
 #include "text/TeachingProgress.h"
 #include "text/TextKeys.h"
@@ -138,8 +140,21 @@ void StagePointers::SetUpStage() {
   for (Lesson lesson : LessonsOf(*table, data.m_WorldID, data.m_ID)) {
     if (!Taught(lesson)) m_StageLessons.push_back(lesson);
   }
+  // The lines are read once here: a frame in play asks the heap for nothing.
+  const LanguageManager* language = LanguageManager::Instance();
+  size_t longest = 0;
+  for (size_t i = 0; i < m_Lines.size(); ++i) {
+    const auto lesson = static_cast<Lesson>(i);
+    const TextRef ref = lesson == Lesson::Plague ? TextRef{TextKey::PointerPlague, static_cast<int>(m_Plague)}
+                                                 : TextRef{TextKey::PointerLine, static_cast<int>(lesson)};
+    const bool used = std::find(m_StageLessons.begin(), m_StageLessons.end(), lesson) != m_StageLessons.end();
+    m_Lines[i] = used && language != nullptr && (lesson != Lesson::Plague || m_Plague != PlagueType::MAX) ? language->GetText(ref) : std::string();
+    longest = std::max(longest, m_Lines[i].size());
+  }
+  if (m_Line != nullptr) m_Line->m_Text.reserve(longest);
   m_Sacrifices = m_SacrificesSeen = 0;
   m_BoostPresses = m_BoostPressesSeen = 0;
+  m_Summons = m_SummonsSeen = 0;
   TakeSnapshot();
   m_Was = m_Now;
 }
@@ -152,6 +167,7 @@ void StagePointers::Update() {
     if (!m_HasStage) {
       if (m_Fear != nullptr) m_Fear->OnSacrificeTrigger.Add([this](bool) { ++m_Sacrifices; }, this);
       if (m_BoostButton != nullptr) m_BoostButton->onClick.Add([this] { ++m_BoostPresses; }, this);
+      if (m_SummonButton != nullptr) m_SummonButton->onClick.Add([this] { ++m_Summons; }, this);
     }
     m_HasStage = true;
     m_SetUpRun = static_cast<uint8_t>(game->m_SessionID);
@@ -163,16 +179,20 @@ void StagePointers::Update() {
   }
   TakeSnapshot();
   // Whatever the player did teaches its lesson, shown or not.
+  std::array<Lesson, static_cast<size_t>(Lesson::MAX)> done{};
+  size_t doneCount = 0;
   for (Lesson lesson : m_StageLessons) {
-    if (DoneNow(lesson)) Teach(lesson);
+    if (DoneNow(lesson)) done[doneCount++] = lesson;
   }
-  m_SacrificesSeen = m_Sacrifices;
-  m_BoostPressesSeen = m_BoostPresses;
   if (m_Shown == Lesson::Plague && InfoOnly(m_Plague)) {
     m_ShownSeconds += Time::DeltaTime();
-    if (m_ShownSeconds >= m_InfoSeconds) Teach(Lesson::Plague);
+    if (m_ShownSeconds >= m_InfoSeconds && std::find(done.begin(), done.begin() + doneCount, Lesson::Plague) == done.begin() + doneCount)
+      done[doneCount++] = Lesson::Plague;
   }
-  std::erase_if(m_StageLessons, [this](Lesson _lesson) { return Taught(_lesson); });
+  for (size_t i = 0; i < doneCount; ++i) Teach(done[i]);
+  m_SacrificesSeen = m_Sacrifices;
+  m_BoostPressesSeen = m_BoostPresses;
+  m_SummonsSeen = m_Summons;
   m_Was = m_Now;
 
   // The pause covers the stage: nothing points through it.
@@ -219,7 +239,6 @@ void StagePointers::TakeSnapshot() {
   now.popupOpen = m_ContractorPopup != nullptr && m_ContractorPopup->m_CurrentlyOpen;
   for (size_t i = 0; i < 4; ++i) {
     now.screens[i] = m_Screens[i] != nullptr ? static_cast<int>(m_Screens[i]->State()) : -1;
-    now.kinds[i] = m_Seer != nullptr ? static_cast<int>(m_Seer->GetMinionID(static_cast<int>(i))) : -1;
   }
 }
 
@@ -248,7 +267,7 @@ bool StagePointers::DoneNow(Lesson _lesson) const {
     case Lesson::Meter: return m_Sacrifices > m_SacrificesSeen;
     case Lesson::Statue: return now.statueLevels > was.statueLevels;
     case Lesson::KindIcon: return now.popupOpen;
-    case Lesson::KindSummon: return now.kinds != was.kinds;
+    case Lesson::KindSummon: return m_Summons > m_SummonsSeen;
     case Lesson::Boost: return m_BoostPresses > m_BoostPressesSeen;
     case Lesson::Plague:
       switch (m_Plague) {
@@ -334,8 +353,17 @@ StagePointers::Aim StagePointers::AimOf(Lesson _lesson) const {
           return {monitor->GetNode(), nullptr};
       }
       return {};
-    case Lesson::KindSummon:
-      return m_SummonButton != nullptr && Active(m_SummonButton->GetNode()) ? Aim{m_SummonButton->GetNode(), nullptr} : Aim{};
+    case Lesson::KindSummon: {
+      if (m_SummonButton != nullptr && m_SummonButton->m_Interactable && Active(m_SummonButton->GetNode()))
+        return {m_SummonButton->GetNode(), nullptr};
+      // The kind the screen seeks is the one focused: first another kind to pick.
+      const int current = m_ContractorUI != nullptr ? m_ContractorUI->m_CurFocusedMinion : -1;
+      for (MinionButtonController* kind : m_KindButtons) {
+        if (kind == nullptr || static_cast<int>(kind->m_ItemID) == current || kind->GetStatus() != ItemStatus::Usable) continue;
+        if (kind->m_Button != nullptr && kind->m_Button->m_Interactable && Active(kind->GetNode())) return {kind->GetNode(), nullptr};
+      }
+      return {};
+    }
     case Lesson::Boost:
       return m_Boost != nullptr && m_Boost->m_Interactable && m_BoostButton != nullptr && Active(m_BoostButton->GetNode())
                  ? Aim{m_BoostButton->GetNode(), nullptr}
@@ -392,12 +420,7 @@ void StagePointers::Show(Lesson _lesson, const Aim& _aim) {
   if (_lesson != m_Shown) {
     m_Shown = _lesson;
     m_ShownSeconds = 0.0f;
-    if (m_Line != nullptr) {
-      const LanguageManager* language = LanguageManager::Instance();
-      const TextRef ref = _lesson == Lesson::Plague ? TextRef{TextKey::PointerPlague, static_cast<int>(m_Plague)}
-                                                    : TextRef{TextKey::PointerLine, static_cast<int>(_lesson)};
-      m_Line->SetText(language != nullptr ? language->GetText(ref) : std::string());
-    }
+    if (m_Line != nullptr) m_Line->m_Text.assign(m_Lines[static_cast<size_t>(_lesson)]);
   }
   m_Aim = _aim;
   Place(_aim);
@@ -408,6 +431,17 @@ void StagePointers::Place(const Aim& _aim) {
   const Vector2 size = m_Layer->Size();
   const Vector2 at = InLayer(_aim.at);
   const float now = static_cast<float>(Time::Now());
+  // A line about the whole altar points at nothing in particular: the line alone, over it.
+  if (_aim.at == m_Altar) {
+    for (Node* part : {m_Ring, m_Hand}) {
+      if (part != nullptr && part->ActiveSelf()) part->SetActive(false);
+    }
+    if (m_Panel != nullptr) {
+      m_Panel->SetActive(true);
+      m_Panel->SetAnchoredPosition({size.x * 0.5f, std::clamp(at.y, m_Panel->Size().y, size.y - m_Panel->Size().y)});
+    }
+    return;
+  }
   if (m_Ring != nullptr) {
     m_Ring->SetActive(true);
     m_Ring->SetAnchoredPosition(at);
@@ -436,6 +470,8 @@ void StagePointers::Place(const Aim& _aim) {
     // (the hand hangs below the element, so the line below it leaves the hand's room).
     const bool upper = at.y > size.y * 0.5f;
     float y = upper ? at.y - m_LineOffset - 30.0f : at.y + m_LineOffset;
+    // In the contractor popup the line keeps below its window, clear of the kind's name and figures.
+    if (m_Shown == Lesson::KindSummon) y = panel.y * 0.5f + 40.0f;
     y = std::clamp(y, panel.y * 0.5f + 8.0f, size.y - panel.y * 0.5f - 8.0f);
     const float x = std::clamp(at.x, panel.x * 0.5f + 8.0f, size.x - panel.x * 0.5f - 8.0f);
     m_Panel->SetActive(true);
@@ -465,6 +501,7 @@ bool StagePointers::Taught(Lesson _lesson) const { return TeachingProgress::Taug
 
 void StagePointers::Teach(Lesson _lesson) {
   TeachingProgress::MarkTaught(Word(_lesson, m_Plague));
+  std::erase(m_StageLessons, _lesson);
   if (m_Shown == _lesson) HideAll();
 }
 

@@ -30,6 +30,7 @@ namespace df {
 class AudienceManager;
 class Button;
 class Minion;
+class MinionButtonController;
 class Monitor;
 class Node;
 class PlagueDarkness;
@@ -43,6 +44,7 @@ struct StageData;
 class StageControl;
 class StatuesManager;
 class Text;
+class UIPopup_ContractorPopup;
 
 class StagePointers : public Component {
  public:
@@ -56,7 +58,7 @@ class StagePointers : public Component {
     Meter = 4,       ///< tap the sacrifice meter when blood waits in it
     Statue = 5,      ///< tap an affordable statue
     KindIcon = 6,    ///< tap a screen's kind icon (the contractor popup opens)
-    KindSummon = 7,  ///< in the contractor popup: summon a kind
+    KindSummon = 7,  ///< in the contractor popup: pick another kind and summon it
     Boost = 8,       ///< tap the boost
     Plague = 9,      ///< the stage's plague: its element and what to do
     MAX = 10,
@@ -77,6 +79,9 @@ class StagePointers : public Component {
   /// The statue buttons by servant id.
   std::array<Node*, 3> m_StatueButtons{};
   Popup* m_ContractorPopup = nullptr;
+  UIPopup_ContractorPopup* m_ContractorUI = nullptr;
+  /// The popup's kind buttons by MinionType, and its summon button.
+  std::array<MinionButtonController*, kSummonableMinionTypes> m_KindButtons{};
   Button* m_SummonButton = nullptr;
   SearchBoost* m_Boost = nullptr;
   Button* m_BoostButton = nullptr;
@@ -160,16 +165,19 @@ class StagePointers : public Component {
     int selected = -1;
     bool popupOpen = false;
     std::array<int, 4> screens{};
-    std::array<int, 4> kinds{};
     std::vector<MinionState> states;
     std::vector<bool> cursed;
   };
+  /// The lines of this stage's lessons, in the player's language, by lesson.
+  std::array<std::string, static_cast<size_t>(Lesson::MAX)> m_Lines;
   Snapshot m_Was;
   Snapshot m_Now;
   int m_Sacrifices = 0;
   int m_SacrificesSeen = 0;
   int m_BoostPresses = 0;
   int m_BoostPressesSeen = 0;
+  int m_Summons = 0;
+  int m_SummonsSeen = 0;
 };
 
 }  // namespace df

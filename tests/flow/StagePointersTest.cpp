@@ -8,13 +8,20 @@
 
 #include "FlowFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 #include "audience/AudienceManager.h"
 #include "audience/Minion.h"
 #include "core/StageControl.h"
 #include "frontend/StagePointers.h"
+#include "presentation/Popup.h"
 #include "servants/ServantFear.h"
+#include "servants/Statue.h"
+#include "servants/StatuesManager.h"
+#include "summoning/MinionSlider.h"
 #include "summoning/SearchMonitor.h"
 #include "text/TeachingProgress.h"
 #include "text/TextKeys.h"
@@ -55,12 +62,37 @@ class StagePointersTest : public FlowTest {
     EXPECT_FALSE(Pointers().m_Ring->ActiveSelf());
     EXPECT_FALSE(Pointers().m_Panel->ActiveSelf());
   }
-  /// Stage _stage of world 1 from the map's flow, its tutorial read, in play.
+  /// Stage _stage of world 1 from the map's flow, its tutorial read, in play, the briefing gone.
   void Play(int _stage) {
     Flow().LoadGame(0, _stage, false);
     BriefAndStart();
+    app.RunFor(0.5);
   }
   static TextRef Line(Lesson _lesson) { return {TextKey::PointerLine, static_cast<int>(_lesson)}; }
+  /// Everything of the earlier stages taught (their pages read), but the lessons in _except.
+  static void TaughtBut(std::initializer_list<const char*> _except) {
+    for (const char* word : {"soul", "vault", "truck", "guillotine", "meter", "statue", "kindicon", "kindsummon", "boost"}) {
+      if (std::find_if(_except.begin(), _except.end(), [word](const char* _w) { return std::string_view(_w) == word; }) ==
+          _except.end())
+        TeachingProgress::MarkTaught(word);
+    }
+    for (int page = 0; page < 6; ++page) TeachingProgress::MarkPagesSeen(page);
+  }
+  /// Out of the stage through the pause's quit and the results' map button.
+  void Leave() {
+    Pause();
+    Game().EndGamePause();
+    ASSERT_TRUE(app.RunUntil([this] { return ResultsOpen(); }, 10.0));
+    Press(game.results.mapDefeat->GetNode()->ActiveInHierarchy() ? game.results.mapDefeat : game.results.mapVictory);
+    ASSERT_TRUE(app.RunUntil([this] { return MapShown(); }, 5.0));
+    app.RunFor(1.0);
+  }
+  /// Taps the element the pointer shows, and lets the frame after it run.
+  void TapTarget() {
+    ASSERT_NE(Pointers().Target(), nullptr);
+    ASSERT_TRUE(app.TapNode(Pointers().Target()));
+    app.Step();
+  }
 };
 
 // The first stage of each lesson is the table's first stage that needs it, world by world; a stage
@@ -186,6 +218,104 @@ TEST_F(StagePointersTest, TheGuillotineThenItsMeterAndAnActionDoneUnshownTeaches
   EXPECT_TRUE(TeachingProgress::Taught("meter"));
   app.RunFor(1.0);
   ExpectHidden();
+}
+
+// The statues' stage (1.5): the pointer waits on an affordable statue and clears on its upgrade.
+// The first choosing stage (1.8): once the free round is over, the kind icon of a screen, then in
+// the popup it opens the summon button. The boost's stage (1.9): the boost while it can be played.
+TEST_F(StagePointersTest, TheStatueTheKindIconItsPopupAndTheBoostEachWaitForTheirTap) {
+  TaughtBut({"statue", "kindicon", "kindsummon", "boost"});
+  Build(true);
+  app.RunFor(2.6);
+  Play(4);
+  EXPECT_EQ(Pointers().m_StageLessons, std::vector<Lesson>{Lesson::Statue});
+  ASSERT_TRUE(WaitFor(Lesson::Statue, 5.0));
+  ExpectShown(Line(Lesson::Statue));
+  Look("pointer-statue");
+  int levels = 0;
+  for (int i = 0; i < 3; ++i) levels += game.stage.servants.statues->GetStatue(i)->GetLevel();
+  TapTarget();
+  int after = 0;
+  for (int i = 0; i < 3; ++i) after += game.stage.servants.statues->GetStatue(i)->GetLevel();
+  EXPECT_EQ(after, levels + 1);
+  EXPECT_TRUE(TeachingProgress::Taught("statue"));
+
+  Leave();
+  Play(7);
+  EXPECT_EQ(Pointers().m_StageLessons, (std::vector<Lesson>{Lesson::KindIcon, Lesson::KindSummon}));
+  // The kinds are chosen between rounds: the icon waits for the free round to end.
+  ASSERT_TRUE(WaitFor(Lesson::KindIcon, 60.0));
+  ExpectShown(Line(Lesson::KindIcon));
+  Look("pointer-kind-icon");
+  TapTarget();
+  app.RunFor(0.6);
+  ASSERT_TRUE(game.stage.seer.popup->m_CurrentlyOpen);
+  EXPECT_TRUE(TeachingProgress::Taught("kindicon"));
+  // In the popup: first another kind than the one the screen seeks, then the summon button.
+  ASSERT_TRUE(WaitFor(Lesson::KindSummon, 1.0));
+  ExpectShown(Line(Lesson::KindSummon));
+  Look("pointer-kind-pick");
+  ASSERT_NE(Pointers().Target()->Get<MinionButtonController>(), nullptr);
+  TapTarget();
+  app.RunFor(0.3);
+  EXPECT_FALSE(TeachingProgress::Taught("kindsummon"));
+  ASSERT_EQ(Pointers().Target(), game.stage.seer.summonButton->GetNode());
+  Look("pointer-kind-summon");
+  TapTarget();
+  EXPECT_TRUE(TeachingProgress::Taught("kindsummon"));
+  app.RunFor(1.0);
+  ExpectHidden();
+
+  Leave();
+  Play(8);
+  EXPECT_EQ(Pointers().m_StageLessons, std::vector<Lesson>{Lesson::Boost});
+  ASSERT_TRUE(WaitFor(Lesson::Boost, 5.0));
+  ExpectShown(Line(Lesson::Boost));
+  Look("pointer-boost");
+  TapTarget();
+  EXPECT_TRUE(TeachingProgress::Taught("boost"));
+  EXPECT_NE(Pointers().m_Shown, Lesson::Boost);
+}
+
+// A plague's first stage: the flies point at a cursed worshipper and clear when it is picked up
+// in time (1.10); the bloody rain, which asks for nothing, says its line over the altar for a few
+// seconds and is taught (1.13). Each plague is its own lesson.
+TEST_F(StagePointersTest, APlagueWithAnActionWaitsForItAndOneWithoutSpeaksForAFewSeconds) {
+  TaughtBut({});
+  Build(true);
+  app.RunFor(2.6);
+  Play(9);
+  EXPECT_EQ(Pointers().m_StageLessons, std::vector<Lesson>{Lesson::Plague});
+  // The worshippers come from the free round's souls, each cursed as it arrives.
+  SearchMonitor* screen = game.stage.seer.screens[0];
+  ASSERT_TRUE(app.RunUntil([screen] { return screen->State() == SearchState::Found; }, 20.0));
+  ASSERT_TRUE(app.TapNode(screen->GetNode()));
+  ASSERT_TRUE(WaitFor(Lesson::Plague, 10.0));
+  ExpectShown({TextKey::PointerPlague, static_cast<int>(PlagueType::TheFlies)});
+  ASSERT_NE(Pointers().Target()->GetInParent<Minion>(), nullptr);
+  EXPECT_TRUE(Pointers().Target()->GetInParent<Minion>()->m_Cursed);
+  app.RunFor(0.5);
+  Look("pointer-plague-flies");
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFortune]));
+  app.Step();
+  EXPECT_TRUE(TeachingProgress::Taught(StagePointers::Word(Lesson::Plague, PlagueType::TheFlies)));
+  EXPECT_FALSE(TeachingProgress::Taught(StagePointers::Word(Lesson::Plague, PlagueType::BloodyRain)));
+
+  Leave();
+  Play(12);
+  ASSERT_TRUE(WaitFor(Lesson::Plague, 2.0));
+  // The line alone, over the altar.
+  EXPECT_EQ(Pointers().Target(), game.stage.audience->GetNode());
+  EXPECT_TRUE(Pointers().m_Panel->ActiveInHierarchy());
+  EXPECT_FALSE(Pointers().m_Ring->ActiveSelf());
+  EXPECT_EQ(Pointers().m_Line->m_Text,
+            LanguageManager::Instance()->GetText({TextKey::PointerPlague, static_cast<int>(PlagueType::BloodyRain)}));
+  Look("pointer-plague-rain");
+  app.RunFor(Pointers().m_InfoSeconds - 1.0);
+  EXPECT_EQ(Pointers().m_Shown, Lesson::Plague);
+  app.RunFor(1.1);
+  ExpectHidden();
+  EXPECT_TRUE(TeachingProgress::Taught(StagePointers::Word(Lesson::Plague, PlagueType::BloodyRain)));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ StagePointers* BuildPointers(Node* _layer, ArtLibrary& _art, const StageScene& _
   pointers->m_Screens = _stage.seer.screens;
   pointers->m_Monitors = _stage.seer.monitors;
   pointers->m_ContractorPopup = _stage.seer.popup;
+  pointers->m_ContractorUI = _stage.seer.popupUI;
+  pointers->m_KindButtons = _stage.seer.buttons;
   pointers->m_SummonButton = _stage.seer.summonButton;
   pointers->m_Boost = _stage.seer.boost;
   pointers->m_BoostButton = _stage.seer.boostButton;
