@@ -1,11 +1,13 @@
-// Every button and drop zone of every screen can be hit by a finger: its tappable area — what the
-// ray-cast really delivers to it, with whatever is drawn over it — measures at least 44 × 44
-// units through its centre at the 540 × 960 reference, in each language and at each size of the
-// larger-text option (a longer caption must not push a button under another).
+// Every button and drop zone of every screen can be hit by a finger and is seen as big enough:
+// its tappable area — what the ray-cast really delivers to it, with whatever is drawn over it —
+// and its drawn picture — the opaque pixels of the pictures of the target through its centre —
+// each measure at least 44 × 44 units at the 540 × 960 reference, in each language and at each
+// size of the larger-text option (a longer caption must not push a button under another).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -15,6 +17,8 @@
 #include "platform/input/PointerBinding.h"
 #include "platform/input/Raycast.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -61,7 +65,100 @@ struct Target {
   std::string path;
   float width = 0.0f;
   float height = 0.0f;
+  /// The drawn picture through the centre (0 when the target shows no picture of its own).
+  float drawnWidth = 0.0f;
+  float drawnHeight = 0.0f;
 };
+
+/// How a picture of _target (its own or a descendant's) shows at _screen: 0 not at all (less
+/// than half covering, as the eye takes an edge), 1 as the near-black of an outline or a shadow
+/// (which melts into the dark around at the picture's rim), 2 plainly.
+int SeenAt(const std::vector<const Image*>& _pictures, Vector2 _screen) {
+  int seen = 0;
+  for (const Image* image : _pictures) {
+    const Node* n = image->GetNode();
+    Vector3 world;
+    if (!Raycaster::ScreenToWorld(n, _screen, nullptr, world)) continue;
+    const Vector2 local = n->WorldMatrix().Inverse().MultiplyPoint(world).XY();
+    const Rect r = n->GetRect();
+    if (r.width <= 0.0f || r.height <= 0.0f) continue;
+    const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
+    if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) continue;
+    Color c = image->m_Color;
+    if (const Sprite* s = image->m_Sprite; s != nullptr && s->texture != nullptr) {
+      const int x = static_cast<int>(s->region.x + u * s->region.width);
+      const int y = static_cast<int>(s->region.y + (1.0f - v) * s->region.height);
+      c = c * s->texture->GetPixel(std::clamp(x, 0, s->texture->Width() - 1), std::clamp(y, 0, s->texture->Height() - 1));
+    }
+    if (c.a < 0.5f) continue;
+    const Color ink = Color::Hex(0x1a0d22);
+    const float fromInk = std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b);
+    seen = std::max(seen, fromInk > 0.15f ? 2 : 1);
+    if (seen == 2) break;
+  }
+  return seen;
+}
+
+/// The visible pictures of _target: its own and its descendants' images that are drawn; for a
+/// target that draws none (an invisible area over a picture), the pictures beside it under its
+/// centre _at — its parent's other images there, short of a backdrop.
+std::vector<const Image*> PicturesOf(const Node* _target, Vector2 _at) {
+  auto drawn = [](const Image* _image) {
+    const Node* n = _image->GetNode();
+    return _image->IsEnabled() && n->ActiveInHierarchy() && _image->m_Color.a > 0.0f && CanvasGroup::GroupAlpha(n) > 0.0f;
+  };
+  std::vector<const Image*> out;
+  for (const Image* image : Scene::FindAll<Image>()) {
+    const Node* n = image->GetNode();
+    if (drawn(image) && (n == _target || n->IsChildOf(_target))) out.push_back(image);
+  }
+  if (!out.empty() || _target->Parent() == nullptr) return out;
+  for (const Image* image : Scene::FindAll<Image>()) {
+    const Node* n = image->GetNode();
+    if (!drawn(image) || !n->IsChildOf(_target->Parent()) || n->IsChildOf(_target)) continue;
+    const Rect r = n->WorldRect();
+    if (r.width > 300.0f || r.height > 300.0f) continue;
+    if (SeenAt({image}, _at) > 0) out.push_back(image);
+  }
+  return out;
+}
+
+/// The width of the drawn picture through _centre along _step: the opaque run holding the
+/// centre (or the one nearest to it within a few units), less the outline at its two ends, as far
+/// as _limit each way.
+float DrawnAcross(const std::vector<const Image*>& _pictures, Vector2 _centre, Vector2 _step, float _limit) {
+  float start = 0.0f;
+  Vector2 at = _centre;
+  for (; start < 6.0f; start += 1.0f) {
+    if (SeenAt(_pictures, _centre + _step * start) > 0) {
+      at = _centre + _step * start;
+      break;
+    }
+    if (SeenAt(_pictures, _centre - _step * start) > 0) {
+      at = _centre - _step * start;
+      break;
+    }
+  }
+  if (start >= 6.0f) return 0.0f;
+  std::vector<int> back{SeenAt(_pictures, at)}, ahead;
+  for (float d = 1.0f; d <= _limit; d += 1.0f) {
+    const int s = SeenAt(_pictures, at - _step * d);
+    if (s == 0) break;
+    back.push_back(s);
+  }
+  for (float d = 1.0f; d <= _limit; d += 1.0f) {
+    const int s = SeenAt(_pictures, at + _step * d);
+    if (s == 0) break;
+    ahead.push_back(s);
+  }
+  // The run from its far back end to its far front end, without the outline at either end.
+  std::vector<int> run(back.rbegin(), back.rend());
+  run.insert(run.end(), ahead.begin(), ahead.end());
+  size_t first = 0, last = run.size();
+  while (first < last && run[first] == 1) ++first;
+  while (last > first && run[last - 1] == 1) --last;
+  return static_cast<float>(last - first);
+}
 
 /// Every node of the scene that takes touches and that a touch at its centre reaches. Sizes are
 /// exact up to _enough units; a target at least that wide (or tall) measures _enough.
@@ -85,8 +182,11 @@ std::vector<Target> MeasureTargets(const Scene& _scene, float _enough) {
     }
     const float w = Across(n, centre, {1, 0}, _enough);
     const float h = Across(n, centre, {0, 1}, _enough);
+    const std::vector<const Image*> pictures = PicturesOf(n, centre);
+    const float dw = DrawnAcross(pictures, centre, {1, 0}, _enough);
+    const float dh = DrawnAcross(pictures, centre, {0, 1}, _enough);
     // Screen points are reference units at the 540 × 960 reference size.
-    out.push_back({NodePath(n), w, h});
+    out.push_back({NodePath(n), w, h, dw, dh});
   }
   return out;
 }
@@ -148,6 +248,10 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
       ASSERT_FALSE(targets.empty());
       count = std::max(count, targets.size());
       for (const Target& t : targets) {
+        if (std::getenv("DARKFLOCK_A11Y_VERBOSE") != nullptr && first) {
+          std::cout << "  " << t.path << ": taps " << t.width << " x " << t.height << ", drawn " << t.drawnWidth << " x "
+                    << t.drawnHeight << "\n";
+        }
         const float least = std::min(t.width, t.height);
         if (least < smallest && (first || least < kMinTarget)) {
           smallest = least;
@@ -156,6 +260,12 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
         if (t.width < kMinTarget || t.height < kMinTarget) {
           small << "[" << lang << " x" << AccessibilityOptions::ScaleOf(size) << "] " << t.path << ": " << t.width << " x "
                 << t.height << "\n";
+        }
+        // A picture it draws must be as big: a finger aims at what it sees.
+        const bool drawn = t.drawnWidth > 0.0f || t.drawnHeight > 0.0f;
+        if (drawn && (t.drawnWidth < kMinTarget || t.drawnHeight < kMinTarget)) {
+          small << "[" << lang << " x" << AccessibilityOptions::ScaleOf(size) << "] " << t.path << ": drawn "
+                << t.drawnWidth << " x " << t.drawnHeight << " (taps " << t.width << " x " << t.height << ")\n";
         }
       }
       first = false;

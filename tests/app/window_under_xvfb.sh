@@ -42,7 +42,7 @@ sleep 2.5
 for _ in $(seq 8); do
   xdotool mousemove --window "$window" 44 220 click 1
   sleep 1.0
-  xdotool mousemove --window "$window" 270 284 click 1
+  xdotool mousemove --window "$window" 270 222 click 1
   for _ in $(seq 10); do
     grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null && break 2
     sleep 0.1
@@ -52,7 +52,7 @@ grep -q '"MutedMusic": 1' "$work/data/prefs.json" 2>/dev/null || { echo "the cli
 
 # Resized to half its size, the window keeps its picture letterboxed and its clicks in place: the
 # resize and the click arrive together, so the click is read against the new height.
-xdotool windowsize "$window" 270 480 mousemove --window "$window" 135 142 click 1
+xdotool windowsize "$window" 270 480 mousemove --window "$window" 135 111 click 1
 for _ in $(seq 50); do
   grep -q '"MutedMusic": 0' "$work/data/prefs.json" 2>/dev/null && break
   sleep 0.1

@@ -100,6 +100,15 @@ const Sprite* ButtonPanel(ArtLibrary& _art, Vector2 _size, bool _danger, bool _g
   });
 }
 
+const Sprite* ChosenButtonPanel(ArtLibrary& _art, Vector2 _size) {
+  return _art.Draw(Sized("FlowButtonChosen", _size), _size, [](Painter& _p) {
+    const Vector2 s = _p.Size();
+    const Shape pill = Shape::RoundedRect({4, 6, s.x - 8, s.y - 10}, (s.y - 10) * 0.5f);
+    _p.Shadow(pill, palette::kGold.WithAlpha(0.55f), 6.0f);
+    _p.FillOutlined(pill, Paint::Vertical(6, s.y - 4, Color::Hex(0x5a2a8a), Color::Hex(0xb46ad0)), palette::kGold, 3.0f);
+  });
+}
+
 const Sprite* Medal(ArtLibrary& _art, int _medal) {
   const int m = _medal < 0 || _medal > 2 ? 2 : _medal;
   return _art.Draw("FlowMedal" + std::to_string(m), {96, 96}, [m](Painter& _p) {

@@ -18,6 +18,8 @@ const Sprite* IntroBackdrop(ArtLibrary& _art);
 const Sprite* Panel(ArtLibrary& _art, Vector2 _size);
 /// A pill button of _size: violet, or red when _danger, or green when _go.
 const Sprite* ButtonPanel(ArtLibrary& _art, Vector2 _size, bool _danger = false, bool _go = false);
+/// The pill of the choice in use among several (the language chosen): lighter, with a gold rim.
+const Sprite* ChosenButtonPanel(ArtLibrary& _art, Vector2 _size);
 /// A medal, 96 units: 0 gold, 1 silver, 2 bronze.
 const Sprite* Medal(ArtLibrary& _art, int _medal);
 /// A machine level badge, 72 units: _servant 0 vault, 1 truck, 2 guillotine; _level 1..3.

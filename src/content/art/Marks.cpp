@@ -152,6 +152,26 @@ void Marks::Note(Painter& _p, const Rect& _box, Color _color) {
   Solid(_p, f, note, _color);
 }
 
+void Marks::Unchecked(Painter& _p, const Rect& _box, Color _color) {
+  const Frame f(_box);
+  const Shape outer = Shape::RoundedRect(f.R(0.16f, 0.16f, 0.84f, 0.84f), f.L(0.12f));
+  const Shape inner = Shape::RoundedRect(f.R(0.26f, 0.26f, 0.74f, 0.74f), f.L(0.06f));
+  _p.Fill(inner, Color::Hex(0x120a18, 0.6f));
+  Solid(_p, f, outer.Subtract(inner), _color);
+}
+
+void Marks::Gear(Painter& _p, const Rect& _box, Color _color) {
+  const Frame f(_box);
+  const Vector2 c = f.P(0.5f, 0.5f);
+  Shape wheel = Shape::Circle(c, f.L(0.3f));
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 45.0f * 3.14159265f / 180.0f;
+    const Vector2 d{std::cos(a), std::sin(a)};
+    wheel = wheel.Union(Shape::Line(c + d * f.L(0.26f), c + d * f.L(0.42f), f.L(0.15f)));
+  }
+  Solid(_p, f, wheel.Subtract(Shape::Circle(c, f.L(0.13f))), _color);
+}
+
 void Marks::Draw(Painter& _p, MarkKind _kind, const Rect& _box, Color _color) {
   const bool custom = !(_color == Color::White());
   switch (_kind) {
@@ -167,6 +187,8 @@ void Marks::Draw(Painter& _p, MarkKind _kind, const Rect& _box, Color _color) {
     case MarkKind::Speaker: Speaker(_p, _box, false, _color); break;
     case MarkKind::SpeakerMuted: Speaker(_p, _box, true, _color); break;
     case MarkKind::Note: Note(_p, _box, _color); break;
+    case MarkKind::Unchecked: custom ? Unchecked(_p, _box, _color) : Unchecked(_p, _box); break;
+    case MarkKind::Gear: Gear(_p, _box, _color); break;
     case MarkKind::MAX: break;
   }
 }

@@ -7,7 +7,7 @@
 
 namespace df {
 
-enum class MarkKind { Coin, Skull, Drop, Arrow, Pause, Play, Cross, Check, Star, Speaker, SpeakerMuted, Note, MAX };
+enum class MarkKind { Coin, Skull, Drop, Arrow, Pause, Play, Cross, Check, Star, Speaker, SpeakerMuted, Note, Unchecked, Gear, MAX };
 
 class Marks {
  public:
@@ -28,6 +28,10 @@ class Marks {
   static void Speaker(Painter& _p, const Rect& _box, bool _muted = false, Color _color = Color::White());
   /// Pair of quavers (music).
   static void Note(Painter& _p, const Rect& _box, Color _color = Color::White());
+  /// An empty box: a switch that is off (a cross would read as "close").
+  static void Unchecked(Painter& _p, const Rect& _box, Color _color = Color::Hex(0xb8a8c8));
+  /// A cog wheel (the settings).
+  static void Gear(Painter& _p, const Rect& _box, Color _color = Color::White());
 
   /// Any of the above by kind (the marks with a colour take _color; white keeps their default).
   static void Draw(Painter& _p, MarkKind _kind, const Rect& _box, Color _color = Color::White());

@@ -137,7 +137,7 @@ const Sprite* CrystalBall(ArtLibrary& _art, int _state) {
 
 const Sprite* Dispenser(ArtLibrary& _art, int _state) {
   const int state = _state < 0 || _state > 2 ? 0 : _state;
-  return _art.Draw("SeerDispenser" + std::to_string(state), {124, 46},
+  return _art.Draw("SeerDispenser" + std::to_string(state), kDispenserSize,
                    [state](Painter& _p) { PaintDispenser(_p, state); });
 }
 
@@ -156,7 +156,7 @@ const Sprite* SearchScreensBase(ArtLibrary& _art, bool _lit) {
 }
 
 const Sprite* MonitorsBase(ArtLibrary& _art, bool _lit) {
-  return _art.Draw(_lit ? "SeerMonitorsBaseOn" : "SeerMonitorsBaseOff", {540, 46},
+  return _art.Draw(_lit ? "SeerMonitorsBaseOn" : "SeerMonitorsBaseOff", {540, kSlotMonitorSize.y + 10.0f},
                    [_lit](Painter& _p) { PaintBase(_p, _lit); });
 }
 
@@ -190,16 +190,19 @@ const Sprite* AltarFullSign(ArtLibrary& _art) {
 }
 
 const Sprite* SlotMonitorFrame(ArtLibrary& _art, bool _lit) {
-  return _art.Draw(_lit ? "SeerSlotOn" : "SeerSlotOff", {70, 36}, [_lit](Painter& _p) {
+  return _art.Draw(_lit ? "SeerSlotOn" : "SeerSlotOff", kSlotMonitorSize, [_lit](Painter& _p) {
     Plate(_p, 7, kIron, _lit ? kIronLight : Color::Hex(0x2a2430), _lit ? kBrass : Color::Hex(0x4a4052));
-    _p.Fill(Shape::RoundedRect({18, 6, 34, 24}, 4), _lit ? Color::Hex(0x231a3e) : Color::Hex(0x0a0810));
+    const Vector2 s = _p.Size();
+    _p.Fill(Shape::RoundedRect({s.x * 0.5f - 18, 7, 36, s.y - 14}, 4), _lit ? Color::Hex(0x231a3e) : Color::Hex(0x0a0810));
   });
 }
 
 const Sprite* SlotMonitorOutline(ArtLibrary& _art) {
-  return _art.Draw("SeerSlotOutline", {76, 42}, [](Painter& _p) {
-    _p.Shadow(Shape::RoundedRect({4, 4, 68, 34}, 8).Subtract(Shape::RoundedRect({7, 7, 62, 28}, 6)), kVisionLight, 3.0f);
-    _p.Stroke(Shape::RoundedRect({4, 4, 68, 34}, 8), 1.5f, kVisionLight);
+  return _art.Draw("SeerSlotOutline", kSlotMonitorSize + Vector2{6, 6}, [](Painter& _p) {
+    const Vector2 s = _p.Size();
+    _p.Shadow(Shape::RoundedRect({4, 4, s.x - 8, s.y - 8}, 8).Subtract(Shape::RoundedRect({7, 7, s.x - 14, s.y - 14}, 6)),
+              kVisionLight, 3.0f);
+    _p.Stroke(Shape::RoundedRect({4, 4, s.x - 8, s.y - 8}, 8), 1.5f, kVisionLight);
   });
 }
 

@@ -14,14 +14,17 @@ const Sprite* SeerFigure(ArtLibrary& _art, SeerPose _pose);
 
 /// The crystal ball, 44 x 44: 0 empty glass, 1 charged, 2 spent (cracked).
 const Sprite* CrystalBall(ArtLibrary& _art, int _state);
-/// The dispenser, 124 x 46: 0 ready, 1 dispensing, 2 out of service.
+/// The dispenser, kDispenserSize: 0 ready, 1 dispensing, 2 out of service. Tall enough for a
+/// finger (44 units) on the drawn plate within its rim.
+inline constexpr Vector2 kDispenserSize{124.0f, 56.0f};
 const Sprite* Dispenser(ArtLibrary& _art, int _state);
 /// The price plate of the dispenser, 72 x 24: affordable (bright) or not (dim).
 const Sprite* DispenserPricePlate(ArtLibrary& _art, bool _affordable);
 
 /// The base behind the search screens (lit or dark), 540 x 112: a plate at each end.
 const Sprite* SearchScreensBase(ArtLibrary& _art, bool _lit);
-/// The base behind the slot monitors (lit or dark), 540 x 46: a plate at each end.
+/// The base behind the slot monitors (lit or dark), 540 wide and 10 taller than a monitor: a plate
+/// at each end.
 const Sprite* MonitorsBase(ArtLibrary& _art, bool _lit);
 /// One search screen's glass, 74 x 96: 0 off, 1 searching, 2 found, 3 going away, 4 gone.
 const Sprite* SearchScreenGlass(ArtLibrary& _art, int _state);
@@ -31,7 +34,9 @@ const Sprite* SearchFill(ArtLibrary& _art, bool _done);
 const Sprite* SearchGlow(ArtLibrary& _art);
 /// The full-altar sign, 24 x 24.
 const Sprite* AltarFullSign(ArtLibrary& _art);
-/// A slot monitor's frame, 70 x 36 (lit or dark), and its highlight outline, 76 x 42.
+/// A slot monitor's frame, kSlotMonitorSize (lit or dark), and its highlight outline, 6 units
+/// larger each way. Tall enough for a finger (44 units) on the drawn plate within its rim.
+inline constexpr Vector2 kSlotMonitorSize{72.0f, 56.0f};
 const Sprite* SlotMonitorFrame(ArtLibrary& _art, bool _lit);
 const Sprite* SlotMonitorOutline(ArtLibrary& _art);
 /// Static on a slot monitor switching on, 30 x 30; _frame 0..2.

@@ -35,7 +35,7 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kBriefingPlague{470.0f, 800.0f};
 constexpr Vector2 kBriefingPlain{470.0f, 640.0f};
-constexpr Vector2 kResultsWindow{480.0f, 720.0f};
+constexpr Vector2 kResultsWindow{520.0f, 720.0f};
 constexpr Vector2 kRowSize{150.0f, 50.0f};
 constexpr Vector2 kDefeatRowSize{200.0f, 44.0f};
 constexpr float kUnit = 90.0f;
@@ -220,52 +220,56 @@ BriefingParts BuildBriefing(Node* _canvas, ArtLibrary& _art, MainUIController* _
   ui->m_TimeLimit =
       AddText(MakeElement(panel, {.name = "TimeLimit", .centre = {0, 166}, .size = {400, 30}, .anchor = kBottom}),
               {.fontSize = 22, .color = palette::kParchment});
-  AddImage(MakeElement(panel, {.name = "GoldTick", .centre = {-120, 128}, .size = {30, 30}, .anchor = kBottom}),
+  AddImage(MakeElement(panel, {.name = "GoldTick", .centre = {-140, 128}, .size = {30, 30}, .anchor = kBottom}),
            {.sprite = flowart::Medal(_art, 0)})
       ->GetNode()
       ->SetLocalScale({0.34f, 0.34f, 1});
   ui->m_GoldTime =
-      AddText(MakeElement(panel, {.name = "GoldTime", .centre = {-70, 128}, .size = {80, 26}, .anchor = kBottom}),
+      AddText(MakeElement(panel, {.name = "GoldTime", .centre = {-72, 128}, .size = {104, 26}, .anchor = kBottom}),
               {.fontSize = 20, .color = palette::kGold});
-  AddImage(MakeElement(panel, {.name = "SilverTick", .centre = {30, 128}, .size = {30, 30}, .anchor = kBottom}),
+  AddImage(MakeElement(panel, {.name = "SilverTick", .centre = {20, 128}, .size = {30, 30}, .anchor = kBottom}),
            {.sprite = flowart::Medal(_art, 1)})
       ->GetNode()
       ->SetLocalScale({0.34f, 0.34f, 1});
   ui->m_SilverTime =
-      AddText(MakeElement(panel, {.name = "SilverTime", .centre = {80, 128}, .size = {80, 26}, .anchor = kBottom}),
+      AddText(MakeElement(panel, {.name = "SilverTime", .centre = {88, 128}, .size = {104, 26}, .anchor = kBottom}),
               {.fontSize = 20, .color = Color::Hex(0xd8e0ec)});
   for (Node* tick : {panel->FindChild("GoldTick"), panel->FindChild("SilverTick")}) tick->SetSizeDelta({96, 96});
 
   BriefingParts out;
   out.popup = parts.popup;
   out.content = ui;
+  // One caption size for the row; wide enough for "Commencer" to grow with the larger text.
+  const int buttonRow = Text::NewFitGroup();
   out.back = MakeCaptionButton(panel, _art,
                                {.name = "BackBtn",
                                 .centre = {0, 0},
-                                .size = {180, 64},
+                                .size = {200, 64},
                                 .caption = Txt(TextKey::BriefingBack),
-                                .fontSize = 24,
-                                .danger = true});
+                                .fontSize = 19,
+                                .danger = true,
+                                .fitGroup = buttonRow});
   out.back->GetNode()->SetAnchors(kBottom, kBottom);
-  out.back->GetNode()->SetAnchoredPosition({-105, 56});
+  out.back->GetNode()->SetAnchoredPosition({-110, 56});
   out.start = MakeCaptionButton(panel, _art,
                                 {.name = "StartBtn",
                                  .centre = {0, 0},
-                                 .size = {180, 64},
+                                 .size = {220, 64},
                                  .caption = Txt(TextKey::BriefingStart),
-                                 .fontSize = 24,
+                                 .fontSize = 19,
                                  .danger = false,
-                                 .go = true});
+                                 .go = true,
+                                 .fitGroup = buttonRow});
   out.start->GetNode()->SetAnchors(kBottom, kBottom);
-  out.start->GetNode()->SetAnchoredPosition({105, 56});
+  out.start->GetNode()->SetAnchoredPosition({112, 56});
   ui->m_StartBtn = out.start;
   ui->m_StartBtn_Icon = AddImage(
-      MakeElement(out.start->GetNode(), {.name = "Icon", .centre = {-66, 2}, .size = {32, 32}, .anchor = kMiddle}),
+      MakeElement(out.start->GetNode(), {.name = "Icon", .centre = {-88, 2}, .size = {24, 24}, .anchor = kMiddle}),
       {.sprite = _art.Mark(MarkKind::Play, 40)});
   // The caption makes room for the play icon.
   Node* caption = out.start->GetNode()->FindChild("Caption");
-  caption->SetAnchoredPosition({16, 2});
-  caption->SetSizeDelta({124, 48});
+  caption->SetAnchoredPosition({12, 2});
+  caption->SetSizeDelta({172, 48});
   out.start->onClick.Add([ui] { ui->OnClick(1); }, ui);
   out.back->onClick.Add([ui] { ui->OnClick(0); }, ui);
   if (_map != nullptr) {
@@ -334,16 +338,16 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
     float x;
     Text* UIPopup_Results::*label;
     Color color;
-  } ticks[] = {{"Gold", 0, 26.0f, &UIPopup_Results::m_GoldTimeVic, palette::kGold},
-               {"Silver", 1, 130.0f, &UIPopup_Results::m_SilverTimeVic, Color::Hex(0xd8e0ec)}};
+  } ticks[] = {{"Gold", 0, 22.0f, &UIPopup_Results::m_GoldTimeVic, palette::kGold},
+               {"Silver", 1, 140.0f, &UIPopup_Results::m_SilverTimeVic, Color::Hex(0xd8e0ec)}};
   for (const auto& t : ticks) {
     Node* icon = AddImage(MakeElement(vic, {.name = std::string(t.name) + "Tick", .centre = {t.x, 196}, .size = {96, 96},
                                             .anchor = kBottom}),
                           {.sprite = flowart::Medal(_art, t.medal)})
                      ->GetNode();
     icon->SetLocalScale({0.32f, 0.32f, 1});
-    ui->*t.label = AddText(MakeElement(vic, {.name = std::string(t.name) + "Time", .centre = {t.x + 46.0f, 196},
-                                             .size = {68, 26}, .anchor = kBottom}),
+    ui->*t.label = AddText(MakeElement(vic, {.name = std::string(t.name) + "Time", .centre = {t.x + 60.0f, 196},
+                                             .size = {84, 26}, .anchor = kBottom}),
                            {.fontSize = 19, .color = t.color});
   }
   ui->m_BestTimeVic =
@@ -356,37 +360,44 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
                                                .gravity = {0, -60}, .rate = 18}));
   }
   Node* vicButtons = MakeElement(vic, {.name = "Buttons", .centre = {0, 70}, .size = {10, 10}, .anchor = kBottom});
+  // One caption size for the row, small enough at the normal size for "Reintentar" and
+  // "Siguiente" to grow with the larger text.
+  const int victoryRow = Text::NewFitGroup();
+  constexpr Vector2 kVictoryButton{158.0f, 64.0f};
   out.mapVictory = MakeCaptionButton(vicButtons, _art,
                                      {.name = "WorldSelVic",
                                       .centre = {-90, -50},
-                                      .size = {140, 60},
+                                      .size = kVictoryButton,
                                       .caption = Txt(TextKey::ResultsMap),
-                                      .fontSize = 20});
+                                      .fontSize = 17,
+                                      .fitGroup = victoryRow});
   out.retryVictory = MakeCaptionButton(vicButtons, _art,
                                        {.name = "RetryVic",
                                         .centre = {0, -50},
-                                        .size = {140, 60},
+                                        .size = kVictoryButton,
                                         .caption = Txt(TextKey::ResultsRetry),
-                                        .fontSize = 20});
+                                        .fontSize = 17,
+                                        .fitGroup = victoryRow});
   out.next = MakeCaptionButton(vicButtons, _art,
                                {.name = "NextLvl",
                                 .centre = {90, -50},
-                                .size = {140, 60},
+                                .size = kVictoryButton,
                                 .caption = Txt(TextKey::ResultsNext),
-                                .fontSize = 20,
+                                .fontSize = 17,
                                 .danger = false,
-                                .go = true});
+                                .go = true,
+                                .fitGroup = victoryRow});
   // The victory row sits on a wider spacing than the constructor's: these buttons carry words.
-  ui->m_BtnPos3X = 150.0f;
-  ui->m_BtnPos2X = 80.0f;
+  ui->m_BtnPos3X = 166.0f;
+  ui->m_BtnPos2X = 90.0f;
   ui->m_BtnPosY = 0.0f;
-  out.next->GetNode()->SetAnchoredPosition({150, 0});
+  out.next->GetNode()->SetAnchoredPosition({166, 0});
   ui->m_NextLvlBtnIcon = AddImage(
-      MakeElement(out.next->GetNode(), {.name = "Icon", .centre = {52, 2}, .size = {22, 22}, .anchor = kMiddle}),
+      MakeElement(out.next->GetNode(), {.name = "Icon", .centre = {62, 2}, .size = {18, 18}, .anchor = kMiddle}),
       {.sprite = _art.Mark(MarkKind::Play, 28)});
   Node* nextCaption = out.next->GetNode()->FindChild("Caption");
-  nextCaption->SetAnchoredPosition({-12, 2});
-  nextCaption->SetSizeDelta({94, 44});
+  nextCaption->SetAnchoredPosition({-8, 2});
+  nextCaption->SetSizeDelta({118, 48});
   ui->m_WorldSelVicBtn = out.mapVictory;
   ui->m_RetryStageVicBtn = out.retryVictory;
   ui->m_NextLvlBtn = out.next;
@@ -437,24 +448,27 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_MetColor = flowart::kMetColor;
   ui->m_TimeDef = AddText(MakeElement(def, {.name = "Time", .centre = {0, 150}, .size = {300, 30}, .anchor = kBottom}),
                           {.fontSize = 22, .color = palette::kLilac});
+  const int defeatRow = Text::NewFitGroup();
   out.mapDefeat = MakeCaptionButton(def, _art,
                                     {.name = "WorldSelDef",
                                      .centre = {-100, 0},
-                                     .size = {170, 60},
+                                     .size = {200, 64},
                                      .caption = Txt(TextKey::ResultsMap),
-                                     .fontSize = 22});
+                                     .fontSize = 20,
+                                     .fitGroup = defeatRow});
   out.mapDefeat->GetNode()->SetAnchors(kBottom, kBottom);
-  out.mapDefeat->GetNode()->SetAnchoredPosition({-100, 70});
+  out.mapDefeat->GetNode()->SetAnchoredPosition({-110, 70});
   out.retryDefeat = MakeCaptionButton(def, _art,
                                       {.name = "RetryDef",
                                        .centre = {100, 0},
-                                       .size = {170, 60},
+                                       .size = {200, 64},
                                        .caption = Txt(TextKey::ResultsRetry),
-                                       .fontSize = 22,
+                                       .fontSize = 20,
                                        .danger = false,
-                                       .go = true});
+                                       .go = true,
+                                       .fitGroup = defeatRow});
   out.retryDefeat->GetNode()->SetAnchors(kBottom, kBottom);
-  out.retryDefeat->GetNode()->SetAnchoredPosition({100, 70});
+  out.retryDefeat->GetNode()->SetAnchoredPosition({110, 70});
   ui->m_WorldSelDefBtn = out.mapDefeat;
 
   ui->m_ContentRecT = parts.frame;

@@ -25,6 +25,7 @@
 #include "presentation/Popup.h"
 #include "presentation/UICanvasGroupControl.h"
 #include "text/AccessibilityOptions.h"
+#include "text/LanguageManager.h"
 #include "text/TeachingProgress.h"
 #include "text/TranslateOnStart.h"
 #include "text/TutorialController.h"
@@ -33,7 +34,7 @@ namespace df {
 
 namespace {
 
-/// The mark beside a switch row: a check while the switch is on, a cross while it is off
+/// The mark beside a switch row: a check while the switch is on, an empty box while it is off
 /// (whoever switched it: the row, or F11 behind the options' back).
 class SwitchMark : public Component {
  public:
@@ -48,8 +49,31 @@ class SwitchMark : public Component {
   }
 };
 
-constexpr Vector2 kOptionsWindow{420.0f, 900.0f};
-constexpr Vector2 kCreditsWindow{480.0f, 640.0f};
+constexpr Vector2 kOptionsWindow{460.0f, 900.0f};
+/// The options' rows: each as wide as the next, tall enough for a finger on its drawn pill; the
+/// rows with the longest captions are taller, so that those wrap onto two lines at larger text.
+constexpr Vector2 kOptionsRow{400.0f, 62.0f};
+constexpr Vector2 kOptionsTallRow{400.0f, 78.0f};
+constexpr float kRowIconX = -kOptionsRow.x * 0.5f + 30.0f;
+
+/// Shows the chosen language's pill with its gold rim, the others plain (whoever chose it: the
+/// pill, the stored choice or --lang).
+class ChosenLanguageMark : public Component {
+ public:
+  int m_Lang = 0;
+  Image* m_Image = nullptr;
+  const Sprite* m_Plain = nullptr;
+  const Sprite* m_Chosen = nullptr;
+
+ protected:
+  void Update() override {
+    const LanguageManager* texts = LanguageManager::Instance();
+    if (m_Image != nullptr && texts != nullptr) {
+      m_Image->m_Sprite = static_cast<int>(texts->SelectedLang) == m_Lang ? m_Chosen : m_Plain;
+    }
+  }
+};
+constexpr Vector2 kCreditsWindow{500.0f, 820.0f};
 
 UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
   Node* node = MakeStretched(_parent, _name);
@@ -94,7 +118,7 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
       MakeElement(_canvas, {.name = "OptionsBtn", .centre = {44, -220}, .size = {64, 64}, .anchor = {0.0f, 1.0f}});
   AddImage(optionsBtn, {.sprite = flowart::ButtonPanel(_art, {64, 64}), .raycast = true});
   AddImage(MakeElement(optionsBtn, {.name = "Icon", .centre = {0, 2}, .size = {34, 34}, .anchor = kMiddle}),
-           {.sprite = _art.Mark(MarkKind::Note, 34)});
+           {.sprite = _art.Mark(MarkKind::Gear, 34)});
   out.optionsBtn = optionsBtn->AddComponent<Button>();
   CanvasGroup* optionsBtnGroup = AddGroup(optionsBtn, false);
 
@@ -113,39 +137,51 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   optionsBG->SetAnchors({0, 0}, {1, 1});
   optionsBG->SetSizeDelta({0, 0});
   AddImage(optionsBG, {.sprite = flowart::Panel(_art, kOptionsWindow)});
-  AddText(MakeElement(options, {.name = "Title", .centre = {0, 400}, .size = {360, 50}, .anchor = kMiddle}),
+  AddText(MakeElement(options, {.name = "Title", .centre = {0, 410}, .size = {360, 50}, .anchor = kMiddle}),
           {.fontSize = 34, .color = palette::kGold, .translate = Txt(TextKey::OptionsTitle)});
   Node* buttons =
       MakeElement(options, {.name = "Buttons", .centre = {0, 0}, .size = {kOptionsWindow.x, 720}, .anchor = kMiddle});
+  // The rows from the top, centres in the buttons' frame (which the compact layout puts 20
+  // units above the window's centre).
   out.musicToggle = MakeCaptionButton(
       buttons, _art,
-      {.name = "Music", .centre = {0, 140}, .size = {300, 60}, .caption = Txt(TextKey::OptionsMusic), .fontSize = 22});
-  Image* musicIcon = RowIcon(out.musicToggle->GetNode(), -118, 36);
+      {.name = "Music", .centre = {0, 200}, .size = kOptionsRow, .caption = Txt(TextKey::OptionsMusic), .fontSize = 20});
+  Image* musicIcon = RowIcon(out.musicToggle->GetNode(), kRowIconX, 36);
   out.sfxToggle = MakeCaptionButton(
       buttons, _art,
-      {.name = "Sound", .centre = {0, 70}, .size = {300, 60}, .caption = Txt(TextKey::OptionsSound), .fontSize = 22});
-  Image* sfxIcon = RowIcon(out.sfxToggle->GetNode(), -118, 36);
-  AddText(MakeElement(buttons, {.name = "LanguageCaption", .centre = {0, 10}, .size = {300, 30}, .anchor = kMiddle}),
+      {.name = "Sound", .centre = {0, 134}, .size = kOptionsRow, .caption = Txt(TextKey::OptionsSound), .fontSize = 20});
+  Image* sfxIcon = RowIcon(out.sfxToggle->GetNode(), kRowIconX, 36);
+  AddText(MakeElement(buttons, {.name = "LanguageCaption", .centre = {0, 88}, .size = {300, 30}, .anchor = kMiddle}),
           {.fontSize = 20, .color = palette::kLilac, .translate = Txt(TextKey::OptionsLanguage)});
+  // One size for the three names; the chosen one has a gold rim.
+  const int languageRow = Text::NewFitGroup();
+  constexpr Vector2 kPill{130.0f, 62.0f};
   for (int lang = 0; lang < 3; ++lang) {
     out.languageBtns[lang] = MakeCaptionButton(buttons, _art,
                                                {.name = "Language" + std::to_string(lang),
-                                                .centre = {-125.0f + 125.0f * static_cast<float>(lang), -42},
-                                                .size = {120, 54},
+                                                .centre = {-135.0f + 135.0f * static_cast<float>(lang), 42},
+                                                .size = kPill,
                                                 .caption = {TextKey::LanguageName, lang},
-                                                .fontSize = 18});
+                                                .fontSize = 17,
+                                                .fitGroup = languageRow});
+    Node* pill = out.languageBtns[lang]->GetNode();
+    auto* mark = pill->AddComponent<ChosenLanguageMark>();
+    mark->m_Lang = lang;
+    mark->m_Image = pill->Get<Image>();
+    mark->m_Plain = flowart::ButtonPanel(_art, kPill);
+    mark->m_Chosen = flowart::ChosenButtonPanel(_art, kPill);
   }
   out.creditsBtn = MakeCaptionButton(buttons, _art,
                                      {.name = "Credits",
-                                      .centre = {0, -120},
-                                      .size = {240, 60},
+                                      .centre = {0, -24},
+                                      .size = kOptionsRow,
                                       .caption = Txt(TextKey::OptionsCredits),
-                                      .fontSize = 22});
+                                      .fontSize = 20});
   // Full screen: a switch that follows the window (F11 switches it too); the window keeps the
   // choice in the FullScreen preference.
   {
-    constexpr Vector2 size{340, 56};
-    Node* row = MakeElement(buttons, {.name = "FullScreen", .centre = {0, 210}, .size = size, .anchor = kMiddle});
+    constexpr Vector2 size = kOptionsRow;
+    Node* row = MakeElement(buttons, {.name = "FullScreen", .centre = {0, 266}, .size = size, .anchor = kMiddle});
     AddImage(row, {.sprite = flowart::ButtonPanel(_art, size), .raycast = true});
     AddText(
         MakeElement(
@@ -156,9 +192,9 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
     row->AddComponent<FullScreenToggle>()->m_Toggle = out.fullScreenToggle;
     auto* mark = row->AddComponent<SwitchMark>();
     mark->m_Toggle = out.fullScreenToggle;
-    mark->m_Image = RowIcon(row, -142, 30);
+    mark->m_Image = RowIcon(row, kRowIconX, 30);
     mark->m_On = _art.Mark(MarkKind::Check, 30);
-    mark->m_Off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    mark->m_Off = _art.Mark(MarkKind::Unchecked, 30);
     mark->m_Image->m_Sprite = Screen::IsFullScreen() ? mark->m_On : mark->m_Off;
   }
   // Vibrations, on a device that has them: a switch above full screen, off also while the
@@ -166,44 +202,44 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   if (Device::CanVibrate()) {
     out.vibrationToggle = MakeCaptionButton(buttons, _art,
                                             {.name = "Vibration",
-                                             .centre = {0, 275},
-                                             .size = {340, 56},
+                                             .centre = {0, 332},
+                                             .size = kOptionsRow,
                                              .caption = Txt(TextKey::OptionsVibration),
                                              .fontSize = 20});
-    Image* icon = RowIcon(out.vibrationToggle->GetNode(), -142, 30);
+    Image* icon = RowIcon(out.vibrationToggle->GetNode(), kRowIconX, 30);
     const Sprite* on = _art.Mark(MarkKind::Check, 30);
-    const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    const Sprite* off = _art.Mark(MarkKind::Unchecked, 30);
     icon->m_Sprite = Haptics::Enabled() ? on : off;
     out.vibrationToggle->onClick.Add([icon, on, off] {
       Haptics::SetEnabled(!Haptics::Enabled());
       icon->m_Sprite = Haptics::Enabled() ? on : off;
     });
   }
-  // The accessibility rows: a check or a cross tells each toggle's state, the size button shows
-  // the size in use.
+  // The accessibility rows: a check or an empty box tells each toggle's state, the size button
+  // shows the size in use.
   out.tapToCarryToggle = MakeCaptionButton(buttons, _art,
                                            {.name = "TapToCarry",
-                                            .centre = {0, -190},
-                                            .size = {340, 56},
+                                            .centre = {0, -90},
+                                            .size = kOptionsRow,
                                             .caption = Txt(TextKey::OptionsTapToCarry),
                                             .fontSize = 20});
-  Image* tapIcon = RowIcon(out.tapToCarryToggle->GetNode(), -142, 30);
+  Image* tapIcon = RowIcon(out.tapToCarryToggle->GetNode(), kRowIconX, 30);
   out.textSizeBtn = MakeCaptionButton(buttons, _art,
                                       {.name = "TextSize",
-                                       .centre = {0, -252},
-                                       .size = {340, 56},
+                                       .centre = {0, -156},
+                                       .size = kOptionsRow,
                                        .caption = {TextKey::OptionsTextSize, 0},
                                        .fontSize = 20});
   out.reduceFlashingToggle = MakeCaptionButton(buttons, _art,
                                                {.name = "ReduceFlashing",
-                                                .centre = {0, -314},
-                                                .size = {340, 56},
+                                                .centre = {0, -230},
+                                                .size = kOptionsTallRow,
                                                 .caption = Txt(TextKey::OptionsReduceFlashing),
                                                 .fontSize = 18});
-  Image* flashIcon = RowIcon(out.reduceFlashingToggle->GetNode(), -142, 30);
+  Image* flashIcon = RowIcon(out.reduceFlashingToggle->GetNode(), kRowIconX, 30);
   {
     const Sprite* on = _art.Mark(MarkKind::Check, 30);
-    const Sprite* off = _art.Mark(MarkKind::Cross, 30, Color::Hex(0x8a7a9a));
+    const Sprite* off = _art.Mark(MarkKind::Unchecked, 30);
     TranslateOnStart* sizeText = out.textSizeBtn->GetNode()->GetInChildren<TranslateOnStart>(true);
     auto refresh = [tapIcon, flashIcon, sizeText, on, off] {
       tapIcon->m_Sprite = AccessibilityOptions::TapToCarry() ? on : off;
@@ -229,12 +265,12 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // A check tells that nothing is marked as taught any more.
   out.showTutorialsBtn = MakeCaptionButton(buttons, _art,
                                            {.name = "ShowTutorials",
-                                            .centre = {0, -376},
-                                            .size = {340, 56},
+                                            .centre = {0, -312},
+                                            .size = kOptionsTallRow,
                                             .caption = Txt(TextKey::OptionsShowTutorials),
                                             .fontSize = 18});
   {
-    Image* mark = RowIcon(out.showTutorialsBtn->GetNode(), -142, 30);
+    Image* mark = RowIcon(out.showTutorialsBtn->GetNode(), kRowIconX, 30);
     mark->m_Sprite = _art.Mark(MarkKind::Check, 30);
     const auto refresh = [mark] { mark->SetEnabled(TeachingProgress::NothingTaught()); };
     refresh();
@@ -247,8 +283,8 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   }
   out.optionsClose = MakeCaptionButton(options, _art,
                                        {.name = "Close",
-                                        .centre = {0, -414},
-                                        .size = {180, 56},
+                                        .centre = {0, -400},
+                                        .size = {200, 64},
                                         .caption = Txt(TextKey::CreditsClose),
                                         .fontSize = 22,
                                         .danger = true});
@@ -259,15 +295,16 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   CanvasGroup* creditsGroup = AddGroup(credits, false);
   AddImage(MakeElement(credits, {.name = "Background", .centre = {0, 0}, .size = kCreditsWindow, .anchor = kMiddle}),
            {.sprite = flowart::Panel(_art, kCreditsWindow)});
-  AddText(MakeElement(credits, {.name = "Title", .centre = {0, 260}, .size = {360, 50}, .anchor = kMiddle}),
+  // Room for the texts to wrap onto more lines at the larger text.
+  AddText(MakeElement(credits, {.name = "Title", .centre = {0, 360}, .size = {360, 50}, .anchor = kMiddle}),
           {.fontSize = 34, .color = palette::kGold, .translate = Txt(TextKey::CreditsTitle)});
-  AddText(MakeElement(credits, {.name = "Authors", .centre = {0, 150}, .size = {420, 130}, .anchor = kMiddle}),
+  AddText(MakeElement(credits, {.name = "Authors", .centre = {0, 226}, .size = {460, 220}, .anchor = kMiddle}),
           {.fontSize = 22,
            .color = palette::kParchment,
            .align = TextAnchor::MiddleCenter,
            .style = FontStyle::Normal,
            .translate = Txt(TextKey::CreditsText)});
-  AddText(MakeElement(credits, {.name = "Libraries", .centre = {0, -70}, .size = {440, 250}, .anchor = kMiddle}),
+  AddText(MakeElement(credits, {.name = "Libraries", .centre = {0, -80}, .size = {460, 370}, .anchor = kMiddle}),
           {.fontSize = 18,
            .color = palette::kLilac,
            .align = TextAnchor::MiddleCenter,
@@ -275,8 +312,8 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
            .translate = Txt(TextKey::CreditsLibraries)});
   out.creditsClose = MakeCaptionButton(credits, _art,
                                        {.name = "Close",
-                                        .centre = {0, -262},
-                                        .size = {180, 56},
+                                        .centre = {0, -348},
+                                        .size = {200, 64},
                                         .caption = Txt(TextKey::CreditsClose),
                                         .fontSize = 22,
                                         .danger = true});
@@ -311,23 +348,29 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
 
   // --- the exit question ------------------------------------------------------------------------
   PopupParts exit = MakePopup(_canvas, {.name = "ExitPopup",
-                                        .contents = {{.fullSize = {400, 260}, .inSize = {80, 52}, .outSize = {80, 52}}},
-                                        .frameSprite = flowart::Panel(_art, {400, 260}),
+                                        .contents = {{.fullSize = {430, 260}, .inSize = {80, 52}, .outSize = {80, 52}}},
+                                        .frameSprite = flowart::Panel(_art, {430, 260}),
                                         .frameColor = Color::White(),
                                         .exitByClick = false});
   out.exitPopup = exit.popup;
-  AddText(MakeElement(exit.Panel(0), {.name = "Question", .centre = {0, 40}, .size = {340, 60}, .anchor = kMiddle}),
+  AddText(MakeElement(exit.Panel(0), {.name = "Question", .centre = {0, 40}, .size = {390, 60}, .anchor = kMiddle}),
           {.fontSize = 30, .translate = Txt(TextKey::ExitQuestion)});
-  out.exitNo = MakeCaptionButton(
-      exit.Panel(0), _art,
-      {.name = "No", .centre = {-85, -60}, .size = {150, 60}, .caption = Txt(TextKey::ExitNo), .fontSize = 24});
+  const int answers = Text::NewFitGroup();
+  out.exitNo = MakeCaptionButton(exit.Panel(0), _art,
+                                 {.name = "No",
+                                  .centre = {-88, -60},
+                                  .size = {160, 64},
+                                  .caption = Txt(TextKey::ExitNo),
+                                  .fontSize = 24,
+                                  .fitGroup = answers});
   out.exitYes = MakeCaptionButton(exit.Panel(0), _art,
                                   {.name = "Yes",
-                                   .centre = {85, -60},
-                                   .size = {150, 60},
+                                   .centre = {88, -60},
+                                   .size = {160, 64},
                                    .caption = Txt(TextKey::ExitYes),
                                    .fontSize = 24,
-                                   .danger = true});
+                                   .danger = true,
+                                   .fitGroup = answers});
   // The panels are stretched over the window: place the question and buttons from its centre.
   for (Node* n : {exit.Panel(0)->FindChild("Question"), out.exitNo->GetNode(), out.exitYes->GetNode()}) {
     n->SetAnchors(kMiddle, kMiddle);

@@ -320,12 +320,13 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     headerElement->m_PreferredHeight = MapColumnLayout::kHeaderHeight;
     if (w < 4) map->m_WorldSelect[static_cast<size_t>(w)] = headerElement;
     AddImage(Place(header, "Banner", {kColumnW * 0.5f, 460}, {460, 150}), MapArt::TitleBanner(_art));
-    Text* title = AddLabel(Place(header, "WorldName", {kColumnW * 0.5f, 490}, {420, 60}), 40, palette::kParchment);
+    // Sizes that leave the title and the caption room to grow with the larger text.
+    Text* title = AddLabel(Place(header, "WorldName", {kColumnW * 0.5f, 490}, {420, 60}), 34, palette::kParchment);
     map->m_WorldNamesTxts.push_back(title);
     // The label starts just right of its icon, so that a long caption ("Choisissez un niveau")
     // never runs under the arrow and a short one stays beside it.
     Node* labelNode = Place(header, "SelectLabel", {kColumnW * 0.5f + 44, 430}, {320, 40});
-    AddLabel(labelNode, 26, palette::kLilac)->m_Alignment = TextAnchor::MiddleLeft;
+    AddLabel(labelNode, 21, palette::kLilac)->m_Alignment = TextAnchor::MiddleLeft;
     map->m_TranslateLabelSelect.push_back(labelNode->AddComponent<TranslateOnStart>(TextRef{TextKey::WorldSelect, 0}));
     map->m_BotIcons.push_back(AddImage(Place(header, "BotIcon", {kColumnW * 0.5f - 138, 430}, {28, 28}), sprites->m_ArrowIcon));
     // The golds held against those that open the next world, under the banner of an open world.
@@ -342,7 +343,8 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     Text* lockName = AddLabel(Place(header, "WorldLockName", {kColumnW * 0.5f, 166}, {420, 40}), 30, palette::kParchment);
     lockName->SetEnabled(false);
     map->m_WorldLockNames.push_back(lockName);
-    Node* note = Place(header, "WorldLockNote", {kColumnW * 0.5f, 112}, {470, 58});
+    // Tall enough for its line to wrap onto two at the larger text.
+    Node* note = Place(header, "WorldLockNote", {kColumnW * 0.5f, 102}, {470, 80});
     AddImage(note, MapArt::TitleBanner(_art));
     Text* needed = AddLabel(Stretch(note, "WorldLockText"), 24, palette::kParchment);
     note->SetActive(false);

@@ -72,7 +72,8 @@ Button* MakeCaptionButton(Node* _parent, ArtLibrary& _art, const CaptionButtonDe
   auto* button = node->AddComponent<Button>();
   AddText(MakeElement(node, {.name = "Caption", .centre = {0.0f, 2.0f}, .size = {_def.size.x - 24.0f, _def.size.y - 16.0f},
                              .anchor = kMiddle}),
-          {.fontSize = _def.fontSize, .translate = _def.caption});
+          {.fontSize = _def.fontSize, .translate = _def.caption})
+      ->m_FitGroup = _def.fitGroup;
   return button;
 }
 

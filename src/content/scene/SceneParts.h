@@ -81,6 +81,8 @@ struct CaptionButtonDef {
   bool danger = false;
   /// The bright panel of a button that goes on (start, next).
   bool go = false;
+  /// The buttons of one row share a group (Text::NewFitGroup): their captions take one size.
+  int fitGroup = 0;
 };
 /// The button at `centre` from the centre of _parent.
 Button* MakeCaptionButton(Node* _parent, ArtLibrary& _art, const CaptionButtonDef& _def);

@@ -52,7 +52,7 @@ constexpr float kMonitorsY = 598.0f;
 constexpr std::array<float, 4> kSlotX{44.0f, 124.0f, 416.0f, 496.0f};
 constexpr Vector2 kSeerAt{270.0f, 708.0f};
 constexpr Vector2 kBallAt{270.0f, 652.0f};
-constexpr Vector2 kDispenserAt{270.0f, 605.0f};
+constexpr Vector2 kDispenserAt{270.0f, 607.0f};
 
 /// A clear area over a small button that widens where a finger takes it to _size (centred on
 /// the button), so that every button is at least 44 units each way.
@@ -188,11 +188,12 @@ ImageAnim* BuildBall(Node* _root, ArtLibrary& _art) {
 void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures, SeerContractor& _seer, SeerParts& _parts) {
   Image* back = MakePicture(_root, {.name = "DispenserBack",
                                     .centre = kDispenserAt,
-                                    .sprite = _art.Draw("SeerDispenserBack", {134, 54}, [](Painter& _p) {
-                                      _p.Fill(Shape::RoundedRect({0, 0, 134, 54}, 14), Color::Hex(0x0a0610, 0.85f));
+                                    .sprite = _art.Draw("SeerDispenserBack", {134, 60}, [](Painter& _p) {
+                                      _p.Fill(Shape::RoundedRect({0, 0, 134, 60}, 14), Color::Hex(0x0a0610, 0.85f));
                                     })});
   _seer.m_DispanserBackImg = back;
-  Node* node = MakeElement(_root, {.name = "Dispenser", .centre = kDispenserAt, .size = {124, 46}});
+  // Tall enough for a finger on the drawn machine, not only on its touch pad.
+  Node* node = MakeElement(_root, {.name = "Dispenser", .centre = kDispenserAt, .size = kDispenserSize});
   const Sprite* ready = Dispenser(_art, 0);
   const Sprite* lit = Dispenser(_art, 1);
   const Sprite* broken = Dispenser(_art, 2);
@@ -214,10 +215,10 @@ void BuildDispenser(Node* _root, ArtLibrary& _art, UISpriteContainer& _pictures,
 
   _pictures.m_DispenserBG = {DispenserPricePlate(_art, true), DispenserPricePlate(_art, false)};
   auto* info = node->AddComponent<FuelMachineInfo>();
-  info->m_BG = MakePicture(node, {.name = "PricePlate", .centre = {62, 20}, .sprite = _pictures.m_DispenserBG[0]});
-  info->m_Icon = MakePicture(node, {.name = "Coin", .centre = {40, 20}, .sprite = _art.Mark(MarkKind::Coin, 18.0f)});
-  AddTouchPad(node, {128, 54});
-  info->m_Info = Label(node, "Price", {70, 20}, {40, 20}, 15, kSeerGold, TextAnchor::MiddleLeft, FontStyle::Bold);
+  info->m_BG = MakePicture(node, {.name = "PricePlate", .centre = {62, 24}, .sprite = _pictures.m_DispenserBG[0]});
+  info->m_Icon = MakePicture(node, {.name = "Coin", .centre = {40, 24}, .sprite = _art.Mark(MarkKind::Coin, 18.0f)});
+  AddTouchPad(node, {128, 60});
+  info->m_Info = Label(node, "Price", {70, 24}, {40, 20}, 15, kSeerGold, TextAnchor::MiddleLeft, FontStyle::Bold);
   _seer.m_Info = info;
 }
 
@@ -299,7 +300,7 @@ SearchMonitor* BuildScreen(Node* _root, ArtLibrary& _art, int _slot, const SeerD
 Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   Node* node = MakeElement(_root, {.name = "SlotMonitor" + std::to_string(_slot),
                                    .centre = {kSlotX[static_cast<size_t>(_slot)], kMonitorsY},
-                                   .size = {70, 36}});
+                                   .size = kSlotMonitorSize});
   auto* frame = node->AddComponent<Image>();
   frame->m_Sprite = SlotMonitorFrame(_art, true);
   auto* monitor = node->AddComponent<Monitor>();
@@ -310,7 +311,7 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   monitor->m_MonitorBtn->m_Interactable = false;
   frame->m_RaycastTarget = false;
 
-  Node* outline = Child(node, "Outline", {0, 0}, {76, 42});
+  Node* outline = Child(node, "Outline", {0, 0}, kSlotMonitorSize + Vector2{6, 6});
   monitor->m_Outline = AddAnimatedImage(
       outline, {TintAnim("Off", kSeerClear, kSeerClear, 0.1f), TintLoop("On", kSeerWhite, Color{1, 1, 1, 0.35f}, 0.7f)},
       {.sprite = SlotMonitorOutline(_art), .color = kSeerClear});
@@ -329,7 +330,7 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   }
   monitor->m_MinionIcon = AddAnimatedImage(icon, icons, {.color = kSeerClear});
 
-  Node* pulse = Child(node, "Pulse", {0, 0}, {76, 42});
+  Node* pulse = Child(node, "Pulse", {0, 0}, kSlotMonitorSize + Vector2{6, 6});
   auto* flash = pulse->AddComponent<Image>();
   flash->m_Sprite = SlotMonitorOutline(_art);
   flash->m_RaycastTarget = false;
@@ -340,7 +341,7 @@ Monitor* BuildMonitor(Node* _root, ArtLibrary& _art, int _slot) {
   p->m_MinColor = Color{1, 1, 1, 0};
   p->m_MaxColor = kSeerGold;
   monitor->m_Pulse = p;
-  AddTouchPad(node, {76, 52});
+  AddTouchPad(node, {78, 60});
   return monitor;
 }
 
@@ -521,12 +522,13 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
 
   // The per-level table: headings, money given, prayer cost.
   MakePicture(panel, {.name = "Table", .centre = {240, 176}, .sprite = ContractorTablePanel(_art)});
-  ui->m_DonationsHeader = Translated(panel, "DonationsHeader", {82, 176}, {120, 26}, 15, kSeerCaption,
+  // The row headings inside the table's left edge, with room for "Coût de la prière" to grow.
+  ui->m_DonationsHeader = Translated(panel, "DonationsHeader", {104, 176}, {140, 30}, 14, kSeerCaption,
                                      {TextKey::ContractorDonations, 0}, TextAnchor::MiddleLeft);
-  Translated(panel, "PrayerHeader", {82, 140}, {120, 26}, 15, kSeerCaption, {TextKey::ContractorPrayerCost, 0},
+  Translated(panel, "PrayerHeader", {104, 140}, {140, 44}, 14, kSeerCaption, {TextKey::ContractorPrayerCost, 0},
              TextAnchor::MiddleLeft);
   for (int level = 0; level < 4; ++level) {
-    const float x = 190.0f + 70.0f * static_cast<float>(level);
+    const float x = 212.0f + 68.0f * static_cast<float>(level);
     ui->m_LevelHeaders.push_back(Label(panel, "Level" + std::to_string(level), {x, 212}, {66, 24}, 15, kSeerGold,
                                        TextAnchor::MiddleCenter, FontStyle::Bold));
     ui->m_CollectUpgrades.push_back(Label(panel, "Collect" + std::to_string(level), {x, 176}, {66, 24}, 16, kSeerLabel));
@@ -572,7 +574,7 @@ std::optional<SeerParts> BuildSeer(Node* _canvas, Node* _popupLayer, ArtLibrary&
       {{.name = "Off", .frames = {Frame(SearchScreensBase(_art, false), 0.1f)}},
        {.name = "On", .frames = {Frame(SearchScreensBase(_art, true), 0.1f)}}},
       {.sprite = SearchScreensBase(_art, false)});
-  Node* monitorsBase = MakeElement(root, {.name = "MonitorsBase", .centre = {270, kMonitorsY}, .size = {540, 46}});
+  Node* monitorsBase = MakeElement(root, {.name = "MonitorsBase", .centre = {270, kMonitorsY}, .size = {540, kSlotMonitorSize.y + 10.0f}});
   seer->m_MonitorsBaseAnim = AddAnimatedImage(
       monitorsBase,
       {{.name = "Off", .frames = {Frame(MonitorsBase(_art, false), 0.1f)}},

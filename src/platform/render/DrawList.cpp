@@ -1,5 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+#include <map>
+
 namespace df {
 
 void DrawList::Reset() {
@@ -39,6 +42,22 @@ std::vector<const DrawCommand*> DrawList::CommandsOf(const Node* _node) const {
     if (c.node == _node) out.push_back(&c);
   }
   return out;
+}
+
+void ShareFitGroups(std::vector<DrawText>& _texts, const std::function<int(const DrawText&)>& _fittedPixels) {
+  std::map<int, int> smallest;
+  for (const DrawText& t : _texts) {
+    if (t.fitGroup == 0) continue;
+    const int px = _fittedPixels(t);
+    auto [it, fresh] = smallest.emplace(t.fitGroup, px);
+    if (!fresh) it->second = std::min(it->second, px);
+  }
+  for (DrawText& t : _texts) {
+    if (t.fitGroup == 0) continue;
+    const float px = static_cast<float>(smallest[t.fitGroup]);
+    t.fontPixels = px;
+    t.minFontPixels = std::min(t.minFontPixels, px);
+  }
 }
 
 }  // namespace df

@@ -5,6 +5,7 @@
 // order they must be drawn.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,14 @@ struct DrawText {
   bool bestFit = false;
   float lineSpacing = 1.0f;
   Color color = Color::White();
+  /// Labels of one group (not 0) are drawn at one size: the smallest any of them fits at.
+  int fitGroup = 0;
 };
+
+/// Gives the labels of each fit group of _texts the smallest font size any of them is laid out
+/// at (_fittedPixels: the size a label's best fit takes on its own); labels of no group stay as
+/// they are. A device calls it before drawing, a check before measuring, so both see one size.
+void ShareFitGroups(std::vector<DrawText>& _texts, const std::function<int(const DrawText&)>& _fittedPixels);
 
 enum class DrawKind : uint8_t {
   Clear,      ///< fill the clip rectangle with a colour (a camera's background)

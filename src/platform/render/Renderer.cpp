@@ -441,6 +441,7 @@ void Renderer::DrawLabel(const Text& _text, const Matrix& _toPixels, const Rect&
   t.wrap = _text.m_Wrap;
   t.lineSpacing = _text.m_LineSpacing;
   t.color = color;
+  t.fitGroup = _text.m_FitGroup;
   if (t.fontPixels < 1.0f) return;
   DrawCommand cmd;
   cmd.kind = DrawKind::Text;

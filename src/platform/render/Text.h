@@ -34,8 +34,17 @@ class Text : public Graphic {
   bool m_BestFit = false;
   int m_MinFontSize = 10;
   float m_LineSpacing = 1.0f;
+  /// Labels sharing a group (not 0: one row of buttons) are drawn at one size, the smallest
+  /// any of them fits at (NewFitGroup makes a group).
+  int m_FitGroup = 0;
 
   void SetText(std::string _text) { m_Text = std::move(_text); }
+
+  /// A fit group no label has yet.
+  static int NewFitGroup() {
+    static int s_Last = 0;
+    return ++s_Last;
+  }
 };
 
 }  // namespace df

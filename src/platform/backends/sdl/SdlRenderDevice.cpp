@@ -429,14 +429,27 @@ void SdlRenderDevice::Submit(const DrawList& _list) {
   if (d.toPaint.size() > 1) PaintTextures(d.toPaint);
   d.batchTexture = nullptr;
   d.batchClip = {};
+  // Labels of a fit group take one size: a copy of the labels with the sizes shared, only when
+  // some label has a group.
+  const std::vector<DrawText>* texts = &_list.texts;
+  std::vector<DrawText> shared;
+  if (std::any_of(_list.texts.begin(), _list.texts.end(), [](const DrawText& _t) { return _t.fitGroup != 0; })) {
+    shared = _list.texts;
+    ShareFitGroups(shared, [&d](const DrawText& _t) {
+      SdlTextBlock laid;
+      return SdlLayoutText(_t, [&d](FontStyle _style, int _px) { return d.Font(_style, _px); }, laid) ? laid.fontPixels
+                                                                                                     : 1;
+    });
+    texts = &shared;
+  }
   for (const DrawCommand& c : _list.commands) {
     switch (c.kind) {
       case DrawKind::Clear: d.Clear(c); break;
       case DrawKind::Triangles:
         d.AddTriangles(_list, c); break;
       case DrawKind::Text:
-        if (c.textIndex >= 0 && c.textIndex < static_cast<int>(_list.texts.size())) {
-          d.DrawLabel(_list.texts[static_cast<size_t>(c.textIndex)], c);
+        if (c.textIndex >= 0 && c.textIndex < static_cast<int>(texts->size())) {
+          d.DrawLabel((*texts)[static_cast<size_t>(c.textIndex)], c);
         }
         break;
     }

@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/SdlTextMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backends/sdl/SdlLibraries.h"
@@ -46,6 +47,10 @@ TextFit SdlTextMeasure::Measure(const DrawText& _text) {
   fit.fits = fit.width <= static_cast<int>(std::lround(_text.size.x)) &&
              fit.height <= static_cast<int>(std::lround(_text.size.y));
   return fit;
+}
+
+void SdlTextMeasure::ShareFitGroups(std::vector<DrawText>& _texts) {
+  df::ShareFitGroups(_texts, [this](const DrawText& _t) { return std::max(1, Measure(_t).fontPixels); });
 }
 
 }  // namespace df

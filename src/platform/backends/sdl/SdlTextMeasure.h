@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 
@@ -41,6 +42,9 @@ class SdlTextMeasure {
 
   /// Lays _text out in its box (sizes in pixels, as the renderer hands labels to the device).
   TextFit Measure(const DrawText& _text);
+  /// The sizes of the labels of each fit group shared as the render device shares them
+  /// (ShareFitGroups), before they are measured.
+  void ShareFitGroups(std::vector<DrawText>& _texts);
 
  private:
   struct Fonts;
