@@ -29,6 +29,9 @@ LAYERS = [
     ["platform/backends"],
     # the game's vocabulary, tick clock and stage run number, beneath the toolkit
     ["vocabulary"],
+    # the authored records the content tables fill (minion kinds, statue tables, boost layouts,
+    # text units, tutorial pages): plain values the subsystems read and the loaders write
+    ["records"],
     # the game's audio (music, effect and loop pools), which the toolkit's popups play through
     ["audio"],
     # the presentation toolkit

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "audience/MinionData.h"
+#include "records/MinionData.h"
 #include "vocabulary/GameTypes.h"
 #include "core/StageAudience.h"
 #include "platform/scene/Component.h"

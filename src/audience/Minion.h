@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "audience/MinionData.h"
+#include "records/MinionData.h"
 #include "vocabulary/GameTypes.h"
 #include "platform/scene/Component.h"
 

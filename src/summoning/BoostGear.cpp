@@ -7,7 +7,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Time.h"
 #include "presentation/ImageAnim.h"
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 
 namespace df {
 

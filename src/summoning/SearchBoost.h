@@ -11,7 +11,7 @@
 
 #include "platform/scene/CallbackList.h"
 #include "platform/scene/Component.h"
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 
 namespace df {
 

@@ -23,7 +23,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SingletonAsComponent.h"
 #include "text/TextKeys.h"
-#include "text/TextUnit.h"
+#include "records/TextUnit.h"
 
 namespace df {
 

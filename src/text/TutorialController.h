@@ -14,7 +14,7 @@
 #include "platform/scene/CallbackList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingletonAsComponent.h"
-#include "text/TutoData.h"
+#include "records/TutoData.h"
 
 namespace df {
 

@@ -7,7 +7,7 @@
 
 #include "SeerFixture.h"
 #include "platform/base/Log.h"
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 #include "summoning/BoostGear.h"
 #include "summoning/Vessel.h"
 #include "support/Recorder.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "content/data/JsonRecord.h"
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 
 namespace df {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audience/MinionData.h"
+#include "records/MinionData.h"
 #include "content/data/JsonRecord.h"
 
 namespace df {

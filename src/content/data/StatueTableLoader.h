@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "content/data/JsonRecord.h"
-#include "servants/Statue.h"
+#include "records/StatueData.h"
 
 namespace df {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "content/data/JsonRecord.h"
-#include "text/TextUnit.h"
+#include "records/TextUnit.h"
 
 namespace df {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "content/data/JsonRecord.h"
-#include "text/TutoData.h"
+#include "records/TutoData.h"
 
 namespace df {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "audience/MinionData.h"
+#include "records/MinionData.h"
 #include "platform/base/Math.h"
 
 namespace df {

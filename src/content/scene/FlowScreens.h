@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "text/TutoData.h"
+#include "records/TutoData.h"
 
 namespace df {
 

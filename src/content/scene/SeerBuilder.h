@@ -12,7 +12,7 @@
 
 #include "content/data/ContentPaths.h"
 #include "vocabulary/GameTypes.h"
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 
 namespace df {
 

@@ -1,4 +1,4 @@
-#include "text/TutoData.h"
+#include "records/TutoData.h"
 
 #include "platform/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "summoning/BoostData.h"
+#include "records/BoostData.h"
 
 #include <algorithm>
 #include <cmath>
