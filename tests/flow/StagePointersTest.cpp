@@ -21,6 +21,7 @@
 #include "servants/ServantFear.h"
 #include "servants/Statue.h"
 #include "servants/StatuesManager.h"
+#include "plagues/PlagueDarkness.h"
 #include "summoning/MinionSlider.h"
 #include "summoning/SearchMonitor.h"
 #include "text/TeachingProgress.h"
@@ -316,6 +317,66 @@ TEST_F(StagePointersTest, APlagueWithAnActionWaitsForItAndOneWithoutSpeaksForAFe
   app.RunFor(1.1);
   ExpectHidden();
   EXPECT_TRUE(TeachingProgress::Taught(StagePointers::Word(Lesson::Plague, PlagueType::BloodyRain)));
+}
+
+// The plagues that ask for a move point at the worshipper concerned until the player makes it:
+// the false prophet's fake onto the guillotine (2.5), the meteors' stone worshipper tapped free
+// (4.1), the darkness's prey picked up (4.2).
+TEST_F(StagePointersTest, APlaguesWorshipperIsPointedAtUntilThePlayerSavesIt) {
+  TaughtBut({});
+  for (int page = 0; page < 8; ++page) TeachingProgress::MarkPagesSeen(page);
+  Build(true);
+  app.RunFor(2.6);
+  AudienceManager& audience = *game.stage.audience;
+  const auto aimedMinion = [this]() -> Minion* {
+    return Pointers().Target() != nullptr ? Pointers().Target()->GetInParent<Minion>() : nullptr;
+  };
+  const auto taught = [](PlagueType _plague) { return TeachingProgress::Taught(StagePointers::Word(Lesson::Plague, _plague)); };
+
+  Flow().LoadGame(1, 4, false);
+  BriefAndStart();
+  ASSERT_EQ(Running().m_Plague, PlagueType::FalseProphet);
+  ASSERT_TRUE(WaitFor(Lesson::Plague, 30.0));
+  ExpectShown({TextKey::PointerPlague, static_cast<int>(PlagueType::FalseProphet)});
+  ASSERT_NE(aimedMinion(), nullptr);
+  EXPECT_EQ(aimedMinion()->GetMinionType(), MinionType::Obstacle);
+  Look("pointer-plague-prophet");
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFear]));
+  app.Step();
+  EXPECT_TRUE(taught(PlagueType::FalseProphet));
+  Leave();
+
+  Flow().LoadGame(3, 0, false);
+  BriefAndStart();
+  ASSERT_EQ(Running().m_Plague, PlagueType::SodomNGomorrah);
+  audience.SpawnMinion(MinionType::Generic);
+  ASSERT_TRUE(WaitFor(Lesson::Plague, 10.0));
+  ExpectShown({TextKey::PointerPlague, static_cast<int>(PlagueType::SodomNGomorrah)});
+  Minion* stone = aimedMinion();
+  ASSERT_NE(stone, nullptr);
+  ASSERT_EQ(stone->State(), MinionState::Petrified);
+  Look("pointer-plague-meteors");
+  for (int i = 0; i < 40 && stone->State() == MinionState::Petrified; ++i) {
+    ASSERT_TRUE(app.TapNode(Pointers().Target()));
+    EXPECT_TRUE(stone->State() != MinionState::Petrified || !taught(PlagueType::SodomNGomorrah));
+  }
+  app.Step();
+  EXPECT_EQ(stone->State(), MinionState::Idle);
+  EXPECT_TRUE(taught(PlagueType::SodomNGomorrah));
+  Leave();
+
+  Flow().LoadGame(3, 1, false);
+  BriefAndStart();
+  ASSERT_EQ(Running().m_Plague, PlagueType::Darkness);
+  for (int i = 0; i < 3; ++i) audience.SpawnMinion(MinionType::Generic);
+  ASSERT_TRUE(WaitFor(Lesson::Plague, 30.0));
+  ExpectShown({TextKey::PointerPlague, static_cast<int>(PlagueType::Darkness)});
+  ASSERT_NE(aimedMinion(), nullptr);
+  EXPECT_EQ(aimedMinion()->m_IDx, game.stage.plagues.darkness->m_MinionTarget);
+  Look("pointer-plague-darkness");
+  ASSERT_TRUE(app.Drag(Pointers().Target(), game.stage.zones[ServantIds::kFortune]));
+  app.Step();
+  EXPECT_TRUE(taught(PlagueType::Darkness));
 }
 
 }  // namespace
