@@ -17,7 +17,7 @@ const Sprite* MachineSite(ArtLibrary& _art, int _servantId) {
   return _art.Draw(MachineName("MachineSite", id), MachineSize(id), [id](Painter& _p) {
     GroundShadow(_p, {85, kFloor}, 66.0f);
     const Pen pen{_p, false, 0.0f, {}, {}};
-    const Color stone = Color::Hex(0x4a4256);
+    const Color stone = kSiteStone;
     pen.PartV(Shape::Polygon({V(22, kFloor), V(148, kFloor), V(140, kFloor + 30), V(30, kFloor + 30)}).Offset(2.0f), Lighter(stone, 0.1f), Darker(stone, 0.4f), 1.8f);
     pen.PartV(Shape::Polygon({V(34, kFloor + 30), V(136, kFloor + 30), V(128, kFloor + 44), V(40, kFloor + 44)}).Offset(1.5f), Lighter(stone, 0.2f), stone, 1.6f);
     pen.Ink(Shape::Polyline({V(60, kFloor + 2), V(66, kFloor + 14), V(60, kFloor + 24), V(68, kFloor + 32)}, 1.2f), 0.8f);
@@ -26,7 +26,7 @@ const Sprite* MachineSite(ArtLibrary& _art, int _servantId) {
     // The machine's sign chalked on the plinth, a faint glow: the place waits for its machine.
     const Shape sign = Sign(id, {85, kFloor + 17}, 10.0f);
     _p.Shadow(sign, SignColor(id).WithAlpha(0.35f), 4.0f);
-    _p.Fill(sign, Color::Hex(0xe8e0f0, 0.55f));
+    _p.Fill(sign, kChalk.WithAlpha(0.55f));
   });
 }
 
@@ -47,7 +47,7 @@ const Sprite* MachineDropIcon(ArtLibrary& _art, int _servantId, bool _on) {
   using namespace machine_art;
   const int id = ServantIn(_servantId);
   return _art.Draw(MachineName("MachineDropIcon", id, _on ? 1 : 0), {56, 56}, [id, _on](Painter& _p) {
-    const Color tint = _on ? SignColor(id) : Color::Hex(0x6a6272);
+    const Color tint = _on ? SignColor(id) : kDropIconOff;
     const Vector2 c{28, 22};
     if (_on) _p.Shadow(Shape::Circle(c, 16), tint.WithAlpha(0.6f), 6.0f);
     _p.FillOutlined(Shape::Circle(c, 16), Paint::Radial({25, 26}, 20, Lighter(kPlum, _on ? 0.1f : 0.0f), kNight), tint, 2.0f);
@@ -82,24 +82,24 @@ const Sprite* PriceTag(ArtLibrary& _art, bool _affordable) {
     const Shape plate = Shape::RoundedRect({3, 5, 114, 35}, 10.0f);
     _p.Shadow(plate, Color::Black().WithAlpha(0.55f), 3.0f, {0, -2});
     if (_affordable) {
-      _p.FillOutlined(plate, Paint::Vertical(5, 40, kCoinDark, kCoinLight), Color::Hex(0x5a3200), 2.0f);
-      _p.Stroke(Shape::RoundedRect({7, 9, 106, 27}, 7.0f), 1.2f, Color::Hex(0xfff4c0, 0.8f));
+      _p.FillOutlined(plate, Paint::Vertical(5, 40, kCoinDark, kCoinLight), kPriceTagEdge, 2.0f);
+      _p.Stroke(Shape::RoundedRect({7, 9, 106, 27}, 7.0f), 1.2f, kPriceTagRim.WithAlpha(0.8f));
       // A dark well under the price, so that the light digits read on the gold.
-      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Hex(0x3a2000, 0.85f));
+      _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), kPriceWell.WithAlpha(0.85f));
       Marks::Coin(_p, {6, 6, 32, 32});
     } else {
-      _p.FillOutlined(plate, Paint::Vertical(5, 40, Color::Hex(0x2a0810), Color::Hex(0x6a1a26)), Color::Hex(0x12040a), 2.0f);
+      _p.FillOutlined(plate, Paint::Vertical(5, 40, kPriceTagLockedDark, kPriceTagLocked), kPriceTagLockedEdge, 2.0f);
       _p.Stroke(Shape::RoundedRect({7, 9, 106, 27}, 7.0f), 1.0f, kMeterRed.WithAlpha(0.35f));
       _p.Fill(Shape::RoundedRect({40, 11, 72, 23}, 6.0f), Color::Black().WithAlpha(0.55f));
       // A padlock, struck through.
       _p.Stroke(Shape::Arc({22, 24}, 6.5f, 0, 180, 3.0f), 3.0f, kStone);
-      _p.FillOutlined(Shape::RoundedRect({12, 9, 20, 16}, 3.0f), Paint::Vertical(9, 25, Color::Hex(0x5a5262), Color::Hex(0xa8a0b0)), kInk, 1.4f);
+      _p.FillOutlined(Shape::RoundedRect({12, 9, 20, 16}, 3.0f), Paint::Vertical(9, 25, kPadlockDark, kPadlock), kInk, 1.4f);
       _p.Fill(Shape::Circle({22, 18.5f}, 2.2f).Union(Shape::RoundedRect({21, 12, 2, 6}, 0.8f)), kInk);
       _p.Fill(Shape::Line({10, 8}, {34, 34}, 3.0f), kBloodSign);
     }
     // Rivets at the ends.
     for (const float x : {112.0f}) {
-      for (const float y : {13.0f, 32.0f}) _p.Fill(Shape::Circle({x, y}, 1.6f), _affordable ? Color::Hex(0x8a5200) : Color::Hex(0xa04050));
+      for (const float y : {13.0f, 32.0f}) _p.Fill(Shape::Circle({x, y}, 1.6f), _affordable ? kPriceTagRivet : kPriceTagLockedRivet);
     }
   });
 }
@@ -110,7 +110,7 @@ const Sprite* CooldownRing(ArtLibrary& _art, bool _fill) {
     const Vector2 c{50, 50};
     if (_fill) {
       _p.Shadow(Shape::Ring(c, 40, 10), kGlowAmber.WithAlpha(0.6f), 4.0f);
-      _p.Fill(Shape::Ring(c, 40, 10), Paint::Radial(c, 46, {{0.75f, kGlowCream}, {0.87f, kFlame}, {1.0f, Color::Hex(0xd86a10)}}));
+      _p.Fill(Shape::Ring(c, 40, 10), Paint::Radial(c, 46, {{0.75f, kGlowCream}, {0.87f, kFlame}, {1.0f, kCooldownEdge}}));
     } else {
       _p.Fill(Shape::Circle(c, 46), Color::Black().WithAlpha(0.35f));
       _p.Fill(Shape::Ring(c, 40, 13), kNight.WithAlpha(0.9f));
@@ -118,7 +118,7 @@ const Sprite* CooldownRing(ArtLibrary& _art, bool _fill) {
       _p.Stroke(Shape::Circle(c, 33.5f), 1.5f, kMeterRing);
       for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30.0f * kDeg2Rad;
-        _p.Fill(Shape::Line(c + Vector2{std::cos(a), std::sin(a)} * 36.0f, c + Vector2{std::cos(a), std::sin(a)} * 44.0f, 1.2f), Color::Hex(0x3a2a4a));
+        _p.Fill(Shape::Line(c + Vector2{std::cos(a), std::sin(a)} * 36.0f, c + Vector2{std::cos(a), std::sin(a)} * 44.0f, 1.2f), kCooldownTick);
       }
     }
   });

@@ -60,7 +60,7 @@ void Face(const Pen& _pen, Vector2 _c, float _r, bool _scared, float _mouth) {
   if (_scared) {
     for (const float s : {-1.0f, 1.0f}) {
       const Vector2 e{_c.x + s * ex, ey};
-      _pen.Flat(Shape::Ellipse(e, {_r * 0.24f, _r * 0.29f}), Color::Hex(0xfbf6ee));
+      _pen.Flat(Shape::Ellipse(e, {_r * 0.24f, _r * 0.29f}), kScaredEyeWhite);
       _pen.p.Stroke(_pen.T(Shape::Ellipse(e, {_r * 0.24f, _r * 0.29f})), 1.0f, kInk);
       _pen.Ink(Shape::Circle(e + Vector2{0.0f, -_r * 0.04f}, _r * 0.08f));
       _pen.Ink(Shape::Line({e.x - s * _r * 0.22f, ey + _r * 0.42f}, {e.x + s * _r * 0.18f, ey + _r * 0.58f}, 1.6f));
@@ -90,7 +90,7 @@ void HoodedHead(const Pen& _pen, const Body& _b, Color _hood, Color _skin, int _
     const Vector2 tassel{h.x + r + 9.0f, h.y - 2.0f};
     cowl = cowl.Union(Shape::Polyline({V(h.x - 2.0f, h.y + r + 2.0f), V(h.x + r * 0.9f, h.y + r + 5.0f), V(h.x + r + 7.0f, h.y + 4.0f), tassel}, 7.0f));
     _pen.Part(cowl, _hood);
-    _pen.Part(Shape::Circle(tassel + Vector2{0.0f, -3.0f}, 3.6f), Color::Hex(0xd8c8a0), 1.1f);
+    _pen.Part(Shape::Circle(tassel + Vector2{0.0f, -3.0f}, 3.6f), kTassel, 1.1f);
   } else {
     _pen.Part(cowl, _hood);
   }
@@ -113,7 +113,7 @@ void Halo(const Pen& _pen, const Body& _b, int _frame, float _above) {
   const Vector2 c{_b.head.x, _b.head.y + _b.headR + _above};
   const float glow = _frame == 0 ? 0.55f : 0.85f;
   _pen.p.Shadow(_pen.T(Shape::Ellipse(c, {_b.headR * 0.95f, 4.2f})), kGlowGold.WithAlpha(glow), 4.0f);
-  _pen.p.Stroke(_pen.T(Shape::Ellipse(c, {_b.headR * 0.95f, 4.2f})), 2.6f, Color::Hex(0xfff2b0));
+  _pen.p.Stroke(_pen.T(Shape::Ellipse(c, {_b.headR * 0.95f, 4.2f})), 2.6f, kGlowCream);
 }
 
 void Coins(const Pen& _pen, const Body& _b, int _frame) {
@@ -129,13 +129,13 @@ void Coins(const Pen& _pen, const Body& _b, int _frame) {
   }
   // Sparkles between the coins.
   _pen.p.Fill(Shape::Star({_b.cx - 6.0f + _pen.offset.x, top + 12.0f - up}, 3.5f, 1.0f, 4),
-              Color::Hex(0xfff6c8));
+              kStarlight);
 }
 
 void Sweat(const Pen& _pen, const Body& _b, int _frame) {
   const float s = _frame == 0 ? 1.0f : -1.0f;
   const Vector2 at{_b.head.x + s * (_b.headR + 5.0f), _b.head.y + _b.headR * 0.5f};
-  Marks::Drop(_pen.p, {at.x - 4.0f + _pen.offset.x, at.y - 5.0f, 8.0f, 10.0f}, Color::Hex(0x9fd8ff));
+  Marks::Drop(_pen.p, {at.x - 4.0f + _pen.offset.x, at.y - 5.0f, 8.0f, 10.0f}, kSweat);
   // Tremble lines either side.
   for (const float side : {-1.0f, 1.0f}) {
     const float x = _b.cx + side * (_b.hem + 4.0f) + _pen.offset.x;
@@ -158,8 +158,8 @@ void Cracks(Painter& _p, const Body& _b, int _seed) {
     if (static_cast<int>(i) == _seed % 4) continue;
     std::vector<Vector2> lip = lines[i];
     for (Vector2& v : lip) v += Vector2{0.8f, -0.6f};
-    _p.Fill(Shape::Polyline(lip, 1.2f), Color::Hex(0xe4e0da, 0.7f));
-    _p.Fill(Shape::Polyline(lines[i], 1.5f), Color::Hex(0x2a2628));
+    _p.Fill(Shape::Polyline(lip, 1.2f), kCrackLip.WithAlpha(0.7f));
+    _p.Fill(Shape::Polyline(lines[i], 1.5f), kCrack);
   }
 }
 

@@ -18,9 +18,9 @@ struct GenericLook {
 
 GenericLook GenericLookOf(int _look) {
   switch (_look) {
-    case 1: return {Color::Hex(0x4f6b3a), Color::Hex(0x3d5630), 1, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
-    case 2: return {Color::Hex(0x3e5a7a), Color::Hex(0x2e4460), 2, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
-    default: return {Color::Hex(0x5e3a86), Color::Hex(0x4a2a6e), 0, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
+    case 1: return {kRobeGreen, kHoodGreen, 1, {11.5f, 20.0f, 66.0f, 13.0f, 3.0f}};
+    case 2: return {kRobeBlue, kHoodBlue, 2, {15.5f, 26.0f, 58.0f, 14.5f, 2.0f}};
+    default: return {kRobePurple, kHoodPurple, 0, {13.0f, 22.0f, 62.0f, 14.0f, 3.0f}};
   }
 }
 

@@ -12,7 +12,7 @@ Body PaintHunchback(const Pen& _pen, const Rig& _r) {
   Body b = Layout(build, _r);
   b.head.x += 9.0f;  // the head pokes forward below the hump
   b.head.y -= 4.0f;
-  const Color rags = Color::Hex(0x6f6a4e), patch = Color::Hex(0x8c5b3c), sleeve = Darker(rags, 0.1f);
+  const Color rags = kRags, patch = kRagPatch, sleeve = Darker(rags, 0.1f);
   const Color skin = _pen.stone ? rags : kPaleSkin;
   // The hump, high on the left of the back.
   _pen.Part(Shape::Circle({b.cx - 8.0f, b.shoulderY + 6.0f}, 15.0f), Darker(rags, 0.05f));
@@ -30,9 +30,9 @@ Body PaintHunchback(const Pen& _pen, const Rig& _r) {
   _pen.Part(Shape::RoundedRect(pr, 1.0f).Rotate(-10.0f, pr.Center()), patch, 1.0f);
   for (int i = 0; i < 3; ++i) {
     const float x = pr.x + 2.0f + 3.0f * static_cast<float>(i);
-    _pen.Flat(Shape::Line({x, pr.y - 1.0f}, {x, pr.y + 1.5f}, 0.8f), Color::Hex(0xe8d8b0));
+    _pen.Flat(Shape::Line({x, pr.y - 1.0f}, {x, pr.y + 1.5f}, 0.8f), kStitches);
   }
-  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 19.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f), Color::Hex(0x4a3624), 0.9f);
+  _pen.Part(Shape::RoundedRect({b.cx - b.sh - 2.0f, b.shoulderY - 19.0f, 2.0f * b.sh + 4.0f, 3.5f}, 1.5f), kRopeBelt, 0.9f);
   // Arms: the left hangs, the right leans on a crooked cane.
   Body arms = b;
   if (_r.arms == Arms::Down) {
@@ -70,7 +70,7 @@ Body PaintHunchback(const Pen& _pen, const Rig& _r) {
   _pen.Part(Shape::Polygon({V(b.head.x - 1.0f, b.head.y + 1.0f), V(b.head.x + 3.5f, b.head.y - 5.0f), V(b.head.x - 0.5f, b.head.y - 6.0f),
                             V(b.head.x - 3.0f, b.head.y - 3.0f)}).Offset(1.2f),
             Darker(kPaleSkin, 0.12f), 1.0f);  // the hooked nose
-  _pen.Part(Shape::Circle({b.head.x - hr * 0.6f, b.head.y - hr * 0.35f}, 1.8f), Color::Hex(0x9a6e58), 0.8f);
+  _pen.Part(Shape::Circle({b.head.x - hr * 0.6f, b.head.y - hr * 0.35f}, 1.8f), kWart, 0.8f);
   // Scraggly hair.
   for (int i = 0; i < 3; ++i) {
     const float a = (100.0f + 22.0f * static_cast<float>(i)) * kDeg2Rad;

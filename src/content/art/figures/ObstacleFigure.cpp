@@ -13,10 +13,10 @@ Body PaintObstacle(const Pen& _pen, const Rig& _r) {
   r.arms = Arms::Down;  // a dummy's arms are a beam, and its post does not bend
   r.kneel = false;
   Body b = Layout(build, r);
-  const Color wood = Color::Hex(0x8a5a32), straw = Color::Hex(0xe2c060), sack = Color::Hex(0xc8a878), rag = Color::Hex(0x5a4a5a);
+  const Color wood = kPost, straw = kStraw, sack = kSack, rag = kScarecrowRag;
   // The post it is nailed to, stuck in the ground instead of feet.
   _pen.Part(Shape::RoundedRect({b.cx - 3.0f, kGround - 1.0f, 6.0f, b.shoulderY - kGround + 6.0f}, 1.0f), wood, 1.3f);
-  _pen.Part(Shape::Ellipse({b.cx, kGround}, {8.0f, 2.5f}), Color::Hex(0x4a3222), 1.0f);
+  _pen.Part(Shape::Ellipse({b.cx, kGround}, {8.0f, 2.5f}), kPostEarth, 1.0f);
   // A ragged robe with a torn, zigzag hem.
   b.hemY += 16.0f;
   const float c = b.cx;
@@ -32,7 +32,7 @@ Body PaintObstacle(const Pen& _pen, const Rig& _r) {
     const float x = c - 10.0f + 5.0f * static_cast<float>(i);
     _pen.Flat(Shape::Line({x, b.hemY}, {x + (i % 2 == 0 ? -2.0f : 2.0f), b.hemY - 7.0f}, 1.4f), straw);
   }
-  _pen.Part(Shape::RoundedRect({c + 3.0f, b.shoulderY - 20.0f, 8.0f, 7.0f}, 1.0f), Color::Hex(0x7a6a3a), 1.0f);
+  _pen.Part(Shape::RoundedRect({c + 3.0f, b.shoulderY - 20.0f, 8.0f, 7.0f}, 1.0f), kScarecrowPatch, 1.0f);
   // The cross-beam for arms, straw tufts for hands.
   const float beamY = b.shoulderY - 4.0f + (r.arms == Arms::Down ? 0.0f : 0.0f);
   _pen.Part(Shape::RoundedRect({c - b.sh - 14.0f, beamY - 2.5f, 2.0f * b.sh + 28.0f, 5.0f}, 1.0f), wood, 1.3f);
@@ -66,7 +66,7 @@ Body PaintObstacle(const Pen& _pen, const Rig& _r) {
   // Straw hat.
   _pen.Part(Shape::Ellipse({h.x, h.y + b.headR - 2.0f}, {b.headR + 7.0f, 3.0f}), straw, 1.2f);
   _pen.Part(Shape::RoundedRect({h.x - 8.0f, h.y + b.headR - 2.0f, 16.0f, 9.0f}, 3.5f), straw, 1.2f);
-  _pen.Flat(Shape::Line({h.x - 8.0f, h.y + b.headR + 1.0f}, {h.x + 8.0f, h.y + b.headR + 1.0f}, 2.0f), Color::Hex(0x8c2a2a));
+  _pen.Flat(Shape::Line({h.x - 8.0f, h.y + b.headR + 1.0f}, {h.x + 8.0f, h.y + b.headR + 1.0f}, 2.0f), kHatBand);
   for (const float s : {-1.0f, 1.0f}) {
     _pen.Flat(Shape::Line({h.x + s * b.headR, h.y - 2.0f}, {h.x + s * (b.headR + 4.0f), h.y - 5.0f}, 1.3f), straw);
   }

@@ -10,7 +10,7 @@ namespace df::minion_art {
 Body PaintRock(const Pen& _pen, const Rig& _r) {
   const Build build{18.0f, 18.0f, 54.0f, 13.0f, -1.0f};
   Body b = Layout(build, _r);
-  const Color rock = Color::Hex(0x8a7a68), moss = Color::Hex(0x5f8a3a);
+  const Color rock = kBoulder, moss = kMoss;
   // Stubby boulder legs.
   if (!_r.kneel) {
     for (const Vector2 f : {b.footL, b.footR}) _pen.Part(Shape::RegularPolygon(f + Vector2{0.0f, 4.0f}, 7.5f, 6, 10.0f).Offset(1.0f), Darker(rock, 0.1f));
@@ -33,10 +33,10 @@ Body PaintRock(const Pen& _pen, const Rig& _r) {
   _pen.Part(head, Lighter(rock, 0.05f), 1.8f);
   _pen.Part(Shape::Polygon({V(h.x - 11, h.y + 4), V(h.x + 11, h.y + 5), V(h.x + 9, h.y + 0.5f), V(h.x - 9, h.y)}).Offset(0.8f),
             Darker(rock, 0.2f), 1.0f);
-  const Color eye = _r.scared ? Color::Hex(0xfff2c0) : Color::Hex(0xffb020);
+  const Color eye = _r.scared ? kRockEyeScared : kRockEye;
   for (const float s : {-1.0f, 1.0f}) {
     const Shape e = _r.scared ? Shape::Circle({h.x + s * 5.0f, h.y - 2.0f}, 2.8f) : Shape::Ellipse({h.x + s * 5.0f, h.y - 1.5f}, {2.6f, 1.6f});
-    _pen.Glow(e, Color::Hex(0xffa020, 0.8f), 3.0f);
+    _pen.Glow(e, kRockEyeGlow.WithAlpha(0.8f), 3.0f);
     _pen.Light(e, eye);
   }
   _pen.Ink(_r.scared ? Shape::Circle({h.x, h.y - 8.0f}, 2.2f) : Shape::Line({h.x - 4.0f, h.y - 8.0f}, {h.x + 4.0f, h.y - 7.0f}, 1.5f));

@@ -10,8 +10,8 @@ namespace df::minion_art {
 Body PaintTerminator(const Pen& _pen, const Rig& _r, int _look) {
   const Build build{14.0f, 22.0f, 62.0f, 13.5f, 3.0f};
   Body b = Layout(build, _r);
-  const Color cloak = _look == 0 ? Color::Hex(0x3a4048) : Color::Hex(0x6a4a30);
-  const Color metal = Color::Hex(0xb4bcc8), dark = Color::Hex(0x4a525c), red = Color::Hex(0xff2a2a);
+  const Color cloak = _look == 0 ? kCloakGrey : kCloakBrown;
+  const Color metal = kRobotMetal, dark = kRobotDark, red = kRobotRed;
   // Metal feet.
   if (!_r.kneel) {
     for (const Vector2 f : {b.footL, b.footR}) _pen.Part(Shape::RoundedRect({f.x - 6.5f, f.y - 3.0f, 13.0f, 6.0f}, 2.0f), dark, 1.3f);
@@ -24,7 +24,7 @@ Body PaintTerminator(const Pen& _pen, const Rig& _r, int _look) {
   _pen.Part(tear, dark, 1.2f);
   for (int i = 0; i < 3; ++i) _pen.Flat(Shape::Line({b.cx + 5, b.shoulderY - 13.0f - 4.0f * i}, {b.cx + 10, b.shoulderY - 14.0f - 4.0f * i}, 1.2f), metal);
   _pen.Glow(Shape::Circle({b.cx + 8, b.shoulderY - 24}, 1.6f), red.WithAlpha(0.9f), 2.5f);
-  _pen.Light(Shape::Circle({b.cx + 8, b.shoulderY - 24}, 1.3f), Color::Hex(0xff8080));
+  _pen.Light(Shape::Circle({b.cx + 8, b.shoulderY - 24}, 1.3f), kRobotRedLight);
   // The head: a steel skull inside the hood, an antenna through its top.
   const Vector2 h = b.head;
   const float r = b.headR;
@@ -35,7 +35,7 @@ Body PaintTerminator(const Pen& _pen, const Rig& _r, int _look) {
   Shape cowl = Shape::Circle(h, r + 5.0f).Union(Shape::Ellipse({h.x, h.y - r * 0.8f}, {r + 8.0f, r * 0.6f}));
   if (_look == 1) cowl = cowl.Union(Shape::Polygon({V(h.x - r * 0.8f, h.y + r * 0.5f), V(h.x - 2.0f, h.y + r + 14.0f), V(h.x + r * 0.8f, h.y + r * 0.5f)}).Offset(1.5f));
   _pen.Part(cowl, Darker(cloak, 0.05f));
-  _pen.Flat(Shape::Ellipse({h.x, h.y - 1.0f}, {r * 0.92f, r * 0.98f}), Color::Hex(0x101418));
+  _pen.Flat(Shape::Ellipse({h.x, h.y - 1.0f}, {r * 0.92f, r * 0.98f}), kRobotFace);
   const Shape skull = Shape::RoundedRect({h.x - r * 0.72f, h.y - r * 0.85f, r * 1.44f, r * 1.6f}, 4.0f);
   _pen.p.Fill(_pen.T(skull), Paint::Linear({h.x - r, h.y + r}, {h.x + r, h.y - r}, {{0.0f, _pen.C(Lighter(metal, 0.4f))}, {0.5f, _pen.C(metal)}, {1.0f, _pen.C(dark)}}));
   _pen.p.Stroke(_pen.T(skull), 1.3f, kInk);

@@ -10,7 +10,7 @@ namespace df::minion_art {
 Body PaintTwoHeads(const Pen& _pen, const Rig& _r) {
   const Build build{18.0f, 25.0f, 56.0f, 11.5f, 1.0f};
   Body b = Layout(build, _r);
-  const Color tunic = Color::Hex(0xa8432c), tunic2 = Color::Hex(0xd88a2a);
+  const Color tunic = kTwoHeadsTunic, tunic2 = kTwoHeadsTunicLight;
   if (!_r.kneel) Feet(_pen, b);
   _pen.PartV(Robe(b), tunic, Darker(tunic, 0.3f));
   // Harlequin halves: the right side in the second colour.
@@ -27,8 +27,8 @@ Body PaintTwoHeads(const Pen& _pen, const Rig& _r) {
   BareHead(_pen, hl, b.headR, kSkin, _r.scared);
   _pen.Part(Shape::Polygon({V(hl.x - 4, hl.y + b.headR - 2), V(hl.x - 1, hl.y + b.headR + 6), V(hl.x + 1, hl.y + b.headR - 1),
                             V(hl.x + 4, hl.y + b.headR + 5), V(hl.x + 5, hl.y + b.headR - 3)}),
-            Color::Hex(0xd86a2a), 1.0f);
-  BareHead(_pen, hr, b.headR, Color::Hex(0xdcae88), _r.scared);
+            kGingerHair, 1.0f);
+  BareHead(_pen, hr, b.headR, kTannedSkin, _r.scared);
   if (!_r.scared) {
     // The right head frowns.
     _pen.Ink(Shape::Line({hr.x - 6.5f, hr.y + 5.5f}, {hr.x - 1.5f, hr.y + 3.5f}, 1.5f));

@@ -57,7 +57,7 @@ void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, boo
   pen.PartV(Shape::RoundedRect({52, 42, 66, 24}, 2.0f).Subtract(Shape::Circle({85, 54}, 9.0f)), Lighter(kWood, 0.05f), kWoodDark, 1.6f);
   pen.Ink(Shape::Line({52, 54}, {76, 54}, 1.2f), 0.7f);
   pen.Ink(Shape::Line({94, 54}, {118, 54}, 1.2f), 0.7f);
-  pen.Flat(Shape::Circle({85, 54}, 9.0f), Color::Hex(0x120a0e));
+  pen.Flat(Shape::Circle({85, 54}, 9.0f), kLunetteHole);
   // The rope over a pulley down to a cleat on the right post.
   pen.Part(Shape::Circle({85, 176}, 4.5f), kIronDark, 1.0f);
   if (_bladeY > 0.0f) pen.Flat(Shape::Line({85, _bladeY + 46}, {85, 176}, 1.6f), kRope);
@@ -77,7 +77,7 @@ void PaintGuillotine(Painter& _p, float _bladeY, bool _closed, bool _bloody, boo
     pen.p.Stroke(Shape::Arc({85, 110}, 4.0f, 0, 180, 2.0f), 2.0f, kRivet);
   }
   if (_bloody) {
-    pen.Flat(Shape::Ellipse({85, kFloor + 29}, {22, 3.5f}), Color::Hex(0x8a0a14));
+    pen.Flat(Shape::Ellipse({85, kFloor + 29}, {22, 3.5f}), kBloodPool);
     for (const float x : {70.0f, 92.0f}) Marks::Drop(_p, {x - 4, _bladeY - 16, 8, 11}, kBlood);
   }
 }
@@ -87,7 +87,7 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
   GroundShadow(_p, {40, 4}, 26.0f, 4.0f);
   const Pen pen{_p, false, 0.0f, {}, {0.0f, _lift}};
   const float drop = _kneel ? 22.0f : 0.0f;
-  const Color hood = Color::Hex(0x16121a), leather = Color::Hex(0x3a2418), skin = Color::Hex(0xd8a888);
+  const Color hood = kHood, leather = kLeatherDark, skin = kExecutionerSkin;
   if (_kneel) {
     pen.Part(Shape::RoundedRect({20, 4, 40, 16}, 6.0f), kCharcoal, 1.6f);  // knees on the ground
     // The axe dropped beside him.
@@ -112,9 +112,9 @@ void PaintExecutioner(Painter& _p, int _pull, bool _kneel, float _lift) {
   const Shape hoodShape = Shape::Circle(h, 12.0f).Union(Shape::Polygon({h + Vector2{-10, 4}, h + Vector2{0, 24}, h + Vector2{10, 4}})).Union(Shape::Ellipse(h + Vector2{0, -9}, {14, 5}));
   pen.Part(hoodShape, hood, 1.6f);
   for (const float s : {-1.0f, 1.0f}) {
-    pen.Flat(Shape::Ellipse(h + Vector2{s * 4.5f, 1.0f}, {3.2f, 2.2f}), Color::Hex(0x0a0608));
+    pen.Flat(Shape::Ellipse(h + Vector2{s * 4.5f, 1.0f}, {3.2f, 2.2f}), kEyeHole);
     pen.Glow(Shape::Circle(h + Vector2{s * 4.5f, 1.0f}, 1.2f), kEmber.WithAlpha(0.9f), 2.0f);
-    pen.Light(Shape::Circle(h + Vector2{s * 4.5f, 1.0f}, 1.1f), Color::Hex(0xffb0a0));
+    pen.Light(Shape::Circle(h + Vector2{s * 4.5f, 1.0f}, 1.1f), kExecutionerEyeLight);
   }
   // Arms.
   const Vector2 sl{22, by + 30}, sr{58, by + 30};
@@ -156,8 +156,8 @@ void PaintFlyingSoul(Painter& _p, int _frame) {
   // A round ghostly head trailing a tapering wisp down to the left.
   const Shape soul = Shape::Circle(c, 9.0f)
                          .Union(Shape::Polygon({c + Vector2{-6.5f, 6.5f}, V(14, 12 + wag[_frame % 3]), V(6, 6 + wag[_frame % 3] * 0.4f), V(10, 11), c + Vector2{6.5f, -6.5f}}).Offset(1.0f));
-  _p.Shadow(soul, Color::Hex(0xff5a6a, 0.7f), 4.0f);
-  _p.Fill(soul, Paint::Radial(c, 20.0f, {{0.0f, Color::Hex(0xfff4f4)}, {0.5f, kSoulPink.WithAlpha(0.9f)}, {1.0f, kBloodSign.WithAlpha(0.3f)}}));
+  _p.Shadow(soul, kSoulGlow.WithAlpha(0.7f), 4.0f);
+  _p.Fill(soul, Paint::Radial(c, 20.0f, {{0.0f, kSoulCore}, {0.5f, kSoulPink.WithAlpha(0.9f)}, {1.0f, kBloodSign.WithAlpha(0.3f)}}));
   for (const float s : {-1.0f, 1.0f}) _p.Fill(Shape::Ellipse(c + Vector2{s * 3.2f + 1.0f, 1.5f}, {1.6f, 2.4f}), kMaroon);
   _p.Fill(Shape::Ellipse(c + Vector2{1.0f, -3.5f}, {1.8f, 1.4f}), kMaroon);
 }

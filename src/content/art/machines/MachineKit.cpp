@@ -41,7 +41,7 @@ void Smoke(Painter& _p, Vector2 _at, float _scale) {
   const Vector2 puffs[4] = {{0, 0}, {8, 10}, {-4, 20}, {6, 32}};
   for (int i = 0; i < 4; ++i) {
     const float r = (7.0f + 2.5f * static_cast<float>(i)) * _scale;
-    _p.Fill(Shape::Circle(_at + puffs[i] * _scale, r), Color::Hex(0x4a4450, 0.55f - 0.1f * static_cast<float>(i)));
+    _p.Fill(Shape::Circle(_at + puffs[i] * _scale, r), kSmoke.WithAlpha(0.55f - 0.1f * static_cast<float>(i)));
   }
 }
 

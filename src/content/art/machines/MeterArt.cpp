@@ -19,10 +19,10 @@ const Sprite* MeterSlot(ArtLibrary& _art, bool _filled) {
     const Shape slot = Shape::RoundedRect({3, 2, 34, 18}, 4.0f);
     _p.FillOutlined(slot, Paint::Vertical(2, 20, kCharcoal, kSlate), kInk, 1.6f);
     if (_filled) {
-      _p.Fill(Shape::RoundedRect({6, 5, 28, 12}, 3.0f), Paint::Vertical(5, 17, Color::Hex(0x6a0a14), Color::Hex(0xe0283a)));
+      _p.Fill(Shape::RoundedRect({6, 5, 28, 12}, 3.0f), Paint::Vertical(5, 17, kMeterBloodDark, kMeterBlood));
       _p.Fill(Shape::RoundedRect({9, 13, 14, 2.5f}, 1.2f), Color::White().WithAlpha(0.35f));
     } else {
-      _p.Fill(Shape::RoundedRect({6, 5, 28, 12}, 3.0f), Color::Hex(0x0e0812));
+      _p.Fill(Shape::RoundedRect({6, 5, 28, 12}, 3.0f), kMeterSlotHole);
     }
   });
 }
@@ -40,7 +40,7 @@ const Sprite* MeterSlotFace(ArtLibrary& _art, MeterFace _face) {
     } else {
       // A victim's pale, worried face.
       const Vector2 c{10, 10};
-      _p.FillOutlined(Shape::Circle(c, 8.0f), Paint::Radial({8, 12}, 10, Color::Hex(0xf6dcc4), Color::Hex(0xb88a6a)), kInk, 1.2f);
+      _p.FillOutlined(Shape::Circle(c, 8.0f), Paint::Radial({8, 12}, 10, kVictimSkin, kVictimShade), kInk, 1.2f);
       for (const float s : {-1.0f, 1.0f}) {
         _p.Fill(Shape::Circle(c + Vector2{s * 3.0f, 1.0f}, 1.2f), kInk);
         _p.Fill(Shape::Line(c + Vector2{s * 1.5f, 3.8f}, c + Vector2{s * 4.5f, 3.0f}, 0.9f), kInk);
@@ -54,7 +54,7 @@ const Sprite* MeterGauge(ArtLibrary& _art) {
   using namespace machine_art;
   return _art.Draw("MeterGauge", {48, 200}, [](Painter& _p) {
     const Shape body = Shape::RoundedRect({6, 0, 36, 200}, 4.0f);
-    _p.FillOutlined(body, Paint::Linear({6, 0}, {42, 0}, {{0.0f, kSlate}, {0.4f, kCharcoal}, {1.0f, Color::Hex(0x140e18)}}), kInk, 2.0f);
+    _p.FillOutlined(body, Paint::Linear({6, 0}, {42, 0}, {{0.0f, kSlate}, {0.4f, kCharcoal}, {1.0f, kMeterGaugeShade}}), kInk, 2.0f);
     for (const float x : {8.0f, 40.0f}) _p.Fill(Shape::RoundedRect({x - 3, 0, 6, 200}, 2.0f), Paint::Linear({x - 3, 0}, {x + 3, 0}, kBrass, Darker(kBrass, 0.5f)));
     _p.Fill(Shape::RoundedRect({14, 0, 20, 200}, 2.0f), kVoid.WithAlpha(0.7f));
   });
@@ -99,9 +99,9 @@ const Sprite* MeterIcon(ArtLibrary& _art, bool _empty) {
   return _art.Draw(_empty ? "MeterIconEmpty" : "MeterIconFull", {44, 44}, [_empty](Painter& _p) {
     const Vector2 c{22, 22};
     _p.Shadow(Shape::Circle(c, 19), Color::Black().WithAlpha(0.5f), 2.0f, {0, -1});
-    _p.FillOutlined(Shape::Circle(c, 19), Paint::Radial({20, 26}, 22, Color::Hex(0x3a2030), Color::Hex(0x140a12)), Color::Hex(0x8a1a2a), 2.0f);
+    _p.FillOutlined(Shape::Circle(c, 19), Paint::Radial({20, 26}, 22, kMeterIconFace, kMeterIconShade), kMeterIconRim, 2.0f);
     if (_empty) {
-      _p.Stroke(Shape::Circle({22, 18}, 7.0f).Union(Shape::Polygon({V(16, 20), V(22, 33), V(28, 20)})), 2.0f, Color::Hex(0xc89aa4));
+      _p.Stroke(Shape::Circle({22, 18}, 7.0f).Union(Shape::Polygon({V(16, 20), V(22, 33), V(28, 20)})), 2.0f, kMeterIconEmpty);
     } else {
       Marks::Drop(_p, {9, 7, 26, 30});
     }
@@ -112,9 +112,9 @@ const Sprite* MeterButton(ArtLibrary& _art, bool _pressed) {
   using namespace machine_art;
   return _art.Draw(_pressed ? "MeterButtonDown" : "MeterButtonUp", {72, 72}, [_pressed](Painter& _p) {
     const Vector2 c{36, _pressed ? 34.0f : 38.0f};
-    _p.FillOutlined(Shape::Circle({36, 32}, 32), Paint::Vertical(0, 64, Color::Hex(0x1a1420), kSlate), kInk, 2.0f);
+    _p.FillOutlined(Shape::Circle({36, 32}, 32), Paint::Vertical(0, 64, kMeterButtonWell, kSlate), kInk, 2.0f);
     if (!_pressed) _p.Shadow(Shape::Circle(c, 25), kBloodSign.WithAlpha(0.5f), 5.0f);
-    _p.FillOutlined(Shape::Circle(c, 25), Paint::Radial(c + Vector2{-6, 8}, 32, _pressed ? Color::Hex(0xb81a2a) : kMeterRed, kBloodDeep), Color::Hex(0x2a0408), 2.0f);
+    _p.FillOutlined(Shape::Circle(c, 25), Paint::Radial(c + Vector2{-6, 8}, 32, _pressed ? kMeterRedPressed : kMeterRed, kBloodDeep), kMeterButtonRim, 2.0f);
     Marks::Skull(_p, {c.x - 15, c.y - 15, 30, 30});
     if (!_pressed) _p.Fill(Shape::Arc(c, 20, 110, 160, 3.0f), Color::White().WithAlpha(0.5f));
   });

@@ -18,7 +18,7 @@ namespace {
 /// Stone, bronze or gold by level.
 Color StatueMaterial(int _level) {
   switch (_level) {
-    case 2: return Color::Hex(0xc0803a);
+    case 2: return kBronze;
     case 3: return kGoldTrim;
     default: return kStone;
   }
@@ -27,7 +27,7 @@ Color StatueMaterial(int _level) {
 void PaintStatue(Painter& _p, int _id, int _level, bool _affordable) {
   GroundShadow(_p, {48, 6}, 38.0f, 4.0f);
   const Pen pen{_p, false, 0.0f, {}, {}};
-  const Color stone = Color::Hex(0x5a5266);
+  const Color stone = kPlinth;
   // The plinth: a stepped base with the machine's sign on a plaque.
   pen.PartV(Shape::RoundedRect({12, 4, 72, 12}, 2.0f), Lighter(stone, 0.1f), Darker(stone, 0.35f), 1.6f);
   if (_level <= 0) {
@@ -61,7 +61,7 @@ void PaintStatue(Painter& _p, int _id, int _level, bool _affordable) {
     pen.Flat(Shape::Circle(c + Vector2{0, 2}, 6.0f * grow).Union(Shape::RoundedRect({c.x - 3.5f * grow, c.y - 6 * grow, 7 * grow, 5 * grow}, 1.5f)), Darker(m, 0.4f));
     if (_level == 3) {
       pen.Part(Shape::Polygon({c + Vector2{-10, 17}, c + Vector2{10, 17}, c + Vector2{12, 30}, c + Vector2{5, 24}, c + Vector2{0, 32}, c + Vector2{-5, 24}, c + Vector2{-12, 30}}), kGoldTrim, 1.2f);
-      pen.Part(Shape::Circle(c + Vector2{0, 22}, 2.2f), Color::Hex(0xd8204a), 0.8f);
+      pen.Part(Shape::Circle(c + Vector2{0, 22}, 2.2f), kRuby, 0.8f);
     }
   } else if (_id == 1) {
     // Faith: a hooded figure at prayer; a halo from bronze on, wings in gold.
@@ -94,7 +94,7 @@ void PaintStatue(Painter& _p, int _id, int _level, bool _affordable) {
       const Vector2 e = c + Vector2{s * 6.0f * grow, 3.0f};
       pen.Flat(Shape::Ellipse(e, {4.2f * grow, 4.8f * grow}), kPitch);
       if (_level == 3) {
-        pen.Glow(Shape::Circle(e, 2.4f), Color::Hex(0xff2a3a, 0.9f), 3.0f);
+        pen.Glow(Shape::Circle(e, 2.4f), kStatueEyeGlow.WithAlpha(0.9f), 3.0f);
         pen.Light(Shape::Circle(e, 2.4f), kBloodLight);
       }
     }

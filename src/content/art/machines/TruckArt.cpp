@@ -22,7 +22,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   const bool dead = _state == 2;
   const Pen body{_p, false, dead ? -3.5f : 0.0f, {90, kFloor}, {0.0f, _lift}};
   const Pen still{_p, false, 0.0f, {}, {}};
-  const Color paint = dead ? Color::Hex(0x9a8e78) : Color::Hex(0xe0d4b4), stripe = Color::Hex(0x5a2a7a);
+  const Color paint = dead ? kTruckPaintDead : kTruckPaint, stripe = kTruckStripe;
   // Exhaust pipe at the back.
   body.Part(Shape::RoundedRect({2, 28, 14, 5}, 2.0f), kIronDark, 1.0f);
   if (_state == 1) Smoke(_p, {4, 36 + _lift}, 0.5f + 0.15f * static_cast<float>(_frame));
@@ -32,19 +32,19 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   body.Flat(Shape::RoundedRect({14, 56, 146, 11}, 2.0f).Intersect(Shape::RoundedRect({12, 30, 114, 76}, 8.0f).Union(Shape::Polygon({V(122, 30), V(158, 30), V(162, 56), V(148, 84), V(122, 86)}).Offset(3.0f))),
             stripe);
   // Rust spots and a panel seam.
-  for (const Vector2 r : {V(28, 40), V(98, 92), V(150, 40)}) body.Flat(Shape::Ellipse(r, {4.5f, 2.8f}), Color::Hex(0x8a4a22, 0.6f));
+  for (const Vector2 r : {V(28, 40), V(98, 92), V(150, 40)}) body.Flat(Shape::Ellipse(r, {4.5f, 2.8f}), kRust.WithAlpha(0.6f));
   body.Ink(Shape::Line({122, 34}, {122, 100}, 1.2f), 0.6f);
   // The holy sign on the side: a golden eye in a halo.
   const Vector2 eye{66, 78};
   body.Glow(Shape::Circle(eye, 15.0f), kGlowGold.WithAlpha(_state == 1 ? 0.8f : 0.35f), 6.0f);
-  body.Part(Shape::Circle(eye, 15.0f), Color::Hex(0x3a1a4a), 1.4f);
+  body.Part(Shape::Circle(eye, 15.0f), kTruckSignDisc, 1.4f);
   body.p.Stroke(body.T(Shape::Circle(eye, 12.5f)), 2.0f, kGoldTrim);
-  body.Part(Shape::Ellipse(eye, {9.0f, 5.0f}), Color::Hex(0xfff4d8), 1.0f);
-  body.Part(Shape::Circle(eye, 3.6f), Color::Hex(0x4a7ad8), 0.8f);
+  body.Part(Shape::Ellipse(eye, {9.0f, 5.0f}), kTruckSignEye, 1.0f);
+  body.Part(Shape::Circle(eye, 3.6f), kTruckSignIris, 0.8f);
   body.Ink(Shape::Circle(eye, 1.6f));
   // Windscreen and door window.
   const Shape glass = Shape::Polygon({V(130, 62), V(150, 62), V(140, 80), V(130, 80)}).Offset(1.0f);
-  body.p.Fill(body.T(glass), Paint::Linear({130, 80}, {150, 62}, Color::Hex(0xb8e4ff), Color::Hex(0x3a6a9a)));
+  body.p.Fill(body.T(glass), Paint::Linear({130, 80}, {150, 62}, kGlassLight, kGlassDark));
   body.p.Stroke(body.T(glass), 1.4f, kInk);
   if (dead) body.Ink(Shape::Polyline({V(134, 64), V(138, 72), V(136, 78)}, 1.0f).Union(Shape::Line({138, 72}, {146, 66}, 1.0f)));
   // Bumper and headlight.
@@ -53,7 +53,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
     body.p.Fill(body.T(Shape::Polygon({V(160, 48), V(170, 32), V(170, 64)})), Paint::Linear({160, 48}, {170, 48}, kGlowCream.WithAlpha(0.7f), kGlowCream.WithAlpha(0.0f)));
     body.Glow(Shape::Circle({158, 46}, 5.0f), kGlowCream.WithAlpha(0.9f), 6.0f);
   }
-  body.Part(Shape::Circle({158, 46}, 5.0f), _state == 1 ? Color::Hex(0xfff8d0) : Color::Hex(0xc8c0a0), 1.2f);
+  body.Part(Shape::Circle({158, 46}, 5.0f), _state == 1 ? kHeadlightOn : kHeadlightOff, 1.2f);
   // Roof rail with posts, the preacher's pulpit in the middle.
   body.Part(Shape::RoundedRect({16, 106, 104, 6}, 2.0f), kWoodDark, 1.2f);
   for (const float x : {20.0f, 44.0f, 92.0f, 116.0f}) body.Part(Shape::RoundedRect({x - 1.8f, 106, 3.6f, 12}, 1.0f), kWood, 0.9f);
@@ -76,7 +76,7 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
   for (const float x : {42.0f, 132.0f}) {
     const bool flat = dead && x > 100.0f;
     const Shape tyre = flat ? Shape::Ellipse({x, kFloor + 11.0f}, {16.0f, 11.0f}) : Shape::Circle({x, kFloor + 15.0f}, 15.0f);
-    still.Part(tyre, Color::Hex(0x2a2428), 1.6f);
+    still.Part(tyre, kTyre, 1.6f);
     const Vector2 hub{x, flat ? kFloor + 11.0f : kFloor + 15.0f};
     still.Part(Shape::Circle(hub, 7.5f), kSteel, 1.2f);
     for (int i = 0; i < 5; ++i) {
@@ -93,21 +93,21 @@ void PaintTruck(Painter& _p, int _state, float _lift, int _frame) {
 /// The preacher: _book 0 at the chest, 1 half raised, 2 high; _shout opens the mouth; _fall degrees.
 void PaintPriest(Painter& _p, float _book, bool _shout, float _fall, float _lift, int _frame) {
   const Pen pen{_p, false, _fall, {32, 2}, {0.0f, _lift}};
-  const Color cassock = Color::Hex(0x1e1a26), book = Color::Hex(0xa8182a);
-  pen.PartV(Shape::Polygon({V(22, 52), V(42, 52), V(47, 3), V(17, 3)}).Offset(2.5f), Color::Hex(0x3a3248), cassock, 1.6f);
-  pen.Flat(Shape::Line({32, 50}, {32, 6}, 1.0f), Color::Hex(0x5a5068));
-  for (int i = 0; i < 4; ++i) pen.Flat(Shape::Circle({32, 44.0f - 9.0f * static_cast<float>(i)}, 0.9f), Color::Hex(0x8a7ea0));
+  const Color cassock = kCassock, book = kCrimson;
+  pen.PartV(Shape::Polygon({V(22, 52), V(42, 52), V(47, 3), V(17, 3)}).Offset(2.5f), kCassockLit, cassock, 1.6f);
+  pen.Flat(Shape::Line({32, 50}, {32, 6}, 1.0f), kCassockSeam);
+  for (int i = 0; i < 4; ++i) pen.Flat(Shape::Circle({32, 44.0f - 9.0f * static_cast<float>(i)}, 0.9f), kCassockButton);
   // Head with white collar, grey side hair, stern brows.
   const Vector2 h{32, 63};
-  pen.Part(Shape::RoundedRect({26, 51, 12, 4}, 1.5f), Color::Hex(0xf6f2ea), 1.0f);
+  pen.Part(Shape::RoundedRect({26, 51, 12, 4}, 1.5f), kErmine, 1.0f);
   pen.Part(Shape::Circle(h, 10.0f), kSkin, 1.5f);
-  for (const float s : {-1.0f, 1.0f}) pen.Part(Shape::Ellipse(h + Vector2{s * 8.5f, 1.0f}, {2.8f, 4.5f}), Color::Hex(0xc8c4c0), 1.0f);
+  for (const float s : {-1.0f, 1.0f}) pen.Part(Shape::Ellipse(h + Vector2{s * 8.5f, 1.0f}, {2.8f, 4.5f}), kGreyHair, 1.0f);
   for (const float s : {-1.0f, 1.0f}) {
     pen.Ink(Shape::Line(h + Vector2{s * 2.0f, 4.5f}, h + Vector2{s * 6.5f, 3.0f + (_shout ? 2.0f : 0.0f)}, 1.5f));
     pen.Ink(Shape::Circle(h + Vector2{s * 3.8f, 1.2f}, 1.3f));
   }
   if (_shout) {
-    pen.Part(Shape::Ellipse(h + Vector2{0, -4.5f}, {3.2f, 2.6f + 0.6f * static_cast<float>(_frame % 2)}), Color::Hex(0x4a1420), 1.0f);
+    pen.Part(Shape::Ellipse(h + Vector2{0, -4.5f}, {3.2f, 2.6f + 0.6f * static_cast<float>(_frame % 2)}), kPreacherMouth, 1.0f);
   } else {
     pen.Ink(Shape::Line(h + Vector2{-3, -4.5f}, h + Vector2{3, -4.5f}, 1.3f));
   }
@@ -141,8 +141,8 @@ void PaintFlame(Painter& _p, int _frame, bool _big) {
   const Shape flame = Shape::Circle({14, 4 + 8 * k}, 8.0f * k)
                           .Union(Shape::Polygon({V(14 - 8 * k, 5 + 9 * k), V(14 + sway[_frame % 3], top), V(14 + 8 * k, 5 + 9 * k)}))
                           .Union(Shape::Polygon({V(14 - 7 * k, 8), V(8 - sway[_frame % 3], 4 + 24 * k), V(14, 10)}));
-  _p.Shadow(flame, Color::Hex(0xff7a20, _big ? 0.75f : 0.55f), 4.0f);
-  _p.Fill(flame, Paint::Vertical(base.y, top, Color::Hex(0xffe9a0), Color::Hex(0xff4a10)));
+  _p.Shadow(flame, kFlameGlow.WithAlpha(_big ? 0.75f : 0.55f), 4.0f);
+  _p.Fill(flame, Paint::Vertical(base.y, top, kWarmGlow, kFlameTip));
   _p.Fill(Shape::Circle({14, 4 + 6 * k}, 4.5f * k).Union(Shape::Polygon({V(14 - 4 * k, 5 + 7 * k), V(14 + sway[_frame % 3] * 0.5f, 4 + 20 * k), V(14 + 4 * k, 5 + 7 * k)})),
           kSparkle.WithAlpha(0.9f));
   if (_big) {
@@ -224,7 +224,7 @@ const Sprite* FaithBeam(ArtLibrary& _art) {
         const Shape outer = Shape::Polygon({V(50, 430), V(100, 430), V(146, 0), V(4, 0)});
         const Shape inner = Shape::Polygon({V(64, 430), V(86, 430), V(112, 0), V(38, 0)});
         _p.Shadow(outer.Offset(-10.0f), kGlowCream.WithAlpha(0.22f), 14.0f);
-        _p.Shadow(inner.Offset(-4.0f), Color::Hex(0xfffbe6, 0.25f), 8.0f);
+        _p.Shadow(inner.Offset(-4.0f), kBeamCore.WithAlpha(0.25f), 8.0f);
         _p.Fill(inner.Offset(-10.0f), Paint::Vertical(0, 420, Color::White().WithAlpha(0.45f), Color::White().WithAlpha(0.0f)));
         for (int i = 0; i < 14; ++i) {
           const float y = 20.0f + 27.0f * static_cast<float>(i), x = 75.0f + std::sin(static_cast<float>(i) * 2.3f) * (30.0f - y * 0.05f);
@@ -239,10 +239,10 @@ const Sprite* NotEnoughFaithSign(ArtLibrary& _art) {
   return _art.Draw("NotEnoughFaith", {64, 64}, [](Painter& _p) {
     const Vector2 c{32, 34};
     _p.Shadow(Shape::Circle(c, 26), Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
-    _p.FillOutlined(Shape::Circle(c, 26), Paint::Radial({28, 40}, 30, Color::Hex(0x4a2a5a), Color::Hex(0x1a0c22)), kInk, 2.0f);
+    _p.FillOutlined(Shape::Circle(c, 26), Paint::Radial({28, 40}, 30, kNoFaithDisc, kNoFaithShade), kInk, 2.0f);
     // A cracked halo over a hollow star.
     const Shape halo = Shape::Ring({32, 42}, 13.0f, 4.0f).Subtract(Shape::Polygon({V(30, 60), V(36, 60), V(33, 40), V(37, 30)}));
-    _p.Fill(halo, Color::Hex(0xa89a70));
+    _p.Fill(halo, kTarnishedHalo);
     _p.Fill(Shape::Star({32, 28}, 9.0f, 4.0f, 5).Subtract(Shape::Star({32, 28}, 5.0f, 2.2f, 5)), kFaithBlue.WithAlpha(0.7f));
     Marks::Cross(_p, {30, 4, 30, 30});
   });

@@ -57,11 +57,11 @@ void PaintVault(Painter& _p, int _state, float _glint, float _tilt, Vector2 _shi
       pen.Flat(Shape::Line(c + d * 21.5f, c + d * 24.0f, 1.3f), Darker(kBrass, 0.5f));
     }
     const Shape skull = Shape::Circle(c + Vector2{0, 3}, 11.0f).Union(Shape::RoundedRect({c.x - 6.5f, c.y - 11.0f, 13.0f, 9.0f}, 2.5f));
-    pen.Part(skull, Color::Hex(0xeae2cc), 1.3f);
+    pen.Part(skull, kVaultSkull, 1.3f);
     for (const float s : {-1.0f, 1.0f}) {
       pen.Ink(Shape::Ellipse(c + Vector2{s * 4.2f, 3.5f}, {3.0f, 3.4f}));
-      pen.Glow(Shape::Circle(c + Vector2{s * 4.2f, 3.5f}, 1.2f), Color::Hex(0xff4a3a, 0.9f), 2.0f);
-      pen.Light(Shape::Circle(c + Vector2{s * 4.2f, 3.5f}, 1.0f), Color::Hex(0xff8a6a));
+      pen.Glow(Shape::Circle(c + Vector2{s * 4.2f, 3.5f}, 1.2f), kVaultEyeGlow.WithAlpha(0.9f), 2.0f);
+      pen.Light(Shape::Circle(c + Vector2{s * 4.2f, 3.5f}, 1.0f), kVaultEyeLight);
     }
     // The keyhole is the skull's mouth.
     pen.Ink(Shape::Circle(c + Vector2{0, -5.0f}, 2.0f).Union(Shape::Polygon({c + Vector2{-1.5f, -5.5f}, c + Vector2{1.5f, -5.5f}, c + Vector2{2.2f, -10.0f}, c + Vector2{-2.2f, -10.0f}})));
@@ -79,7 +79,7 @@ void PaintVault(Painter& _p, int _state, float _glint, float _tilt, Vector2 _shi
     }
   } else {
     // The open (or torn) doorway: a dark hollow, gold heaped inside when open.
-    pen.Part(Shape::RoundedRect(door, 6.0f), Color::Hex(0x140e12), 1.8f);
+    pen.Part(Shape::RoundedRect(door, 6.0f), kVaultHollow, 1.8f);
     if (_state == 1) {
       pen.Glow(Shape::Ellipse({85, 60}, {34, 18}), kFlame.WithAlpha(0.8f), 16.0f);
       for (int row = 0; row < 3; ++row) {
@@ -173,7 +173,7 @@ const Sprite* VaultCoin(ArtLibrary& _art, int _variant) {
     const float w = v == 2 ? 3.5f : 7.0f;
     const Shape coin = Shape::Ellipse({12, 12}, {w, 10.5f});
     _p.Shadow(coin, Color::Black().WithAlpha(0.4f), 1.5f, {0, -1});
-    _p.FillOutlined(coin, Paint::Linear({12 - w, 12}, {12 + w, 12}, v == 1 ? Color::Hex(0xfff0a0) : Color::Hex(0xa86400), v == 1 ? kCoinDark : Color::Hex(0xf7c431)),
+    _p.FillOutlined(coin, Paint::Linear({12 - w, 12}, {12 + w, 12}, v == 1 ? kPaleGold : kCoinShade, v == 1 ? kCoinDark : kCoinBright),
                     kCoinEdge, 1.2f);
   });
 }
@@ -185,7 +185,7 @@ const Sprite* VaultCoinHeap(ArtLibrary& _art) {
     static const Vector2 kCoins[] = {{16, 8}, {30, 7}, {45, 8}, {60, 7}, {74, 8}, {24, 14}, {38, 15}, {52, 15}, {66, 14}, {31, 21}, {45, 22}, {59, 21}, {45, 28}};
     for (const Vector2 c : kCoins) {
       const Shape coin = Shape::Ellipse(c, {8.0f, 4.0f});
-      _p.FillOutlined(coin, Paint::Vertical(c.y - 4, c.y + 4, Color::Hex(0xc98300), kCoinLight), kCoinEdge, 1.0f);
+      _p.FillOutlined(coin, Paint::Vertical(c.y - 4, c.y + 4, kCoinHeapShade, kCoinLight), kCoinEdge, 1.0f);
     }
     _p.Fill(Shape::Star({38, 27}, 4.5f, 1.0f, 4), kSparkle);
   });
