@@ -94,8 +94,8 @@ const Sprite* BodyFrame(ArtLibrary& _art, int _kind, int _look, MinionPose _pose
     const Sprite* base = BodyFrame(_art, _kind, _look, plain, _frame);
     return _art.Draw(name, size, [=](Painter& _p) {
       _p.Picture(*base->texture, {0.0f, 0.0f, size.x, size.y});
-      _p.Glow(Color::Hex(0xfff3c4), 1.6f, 1.2f);
-      _p.Glow(Color::Hex(0xffb84a, 0.7f), 2.5f, 4.0f);
+      _p.Glow(palette::kGlowPale, 1.6f, 1.2f);
+      _p.Glow(palette::kGlowAmber.WithAlpha(0.7f), 2.5f, 4.0f);
     });
   }
   const Rig rig = RigOf(_pose, _frame);
@@ -119,7 +119,7 @@ const Sprite* HeadIcon(ArtLibrary& _art, int _kind, MinionPose _pose, const char
     const Shape badge = Shape::Circle(c, 21.0f);
     const Color tint = minion_art::SoulColor(kind);
     _p.Shadow(badge, Color::Black().WithAlpha(0.55f), 2.0f, {0.0f, -1.0f});
-    _p.Fill(badge, Paint::Radial({24.0f, 30.0f}, 24.0f, {{0.0f, Mix(Color::Hex(0x3a2450), tint, 0.3f)}, {1.0f, Color::Hex(0x140a1c)}}));
+    _p.Fill(badge, Paint::Radial({24.0f, 30.0f}, 24.0f, {{0.0f, Mix(palette::kPlum, tint, 0.3f)}, {1.0f, palette::kNight}}));
     const Shape window = badge.Union(Shape::RoundedRect({3.0f, 24.0f, 42.0f, 24.0f}));
     _p.Picture(*body->texture, {2.0f, 2.0f, 44.0f, 44.0f}, Color::White(), source, &window);
     _p.Stroke(Shape::Arc(c, 21.0f, 180.0f, 360.0f, 2.0f), 2.0f, Mix(tint, palette::kInk, 0.35f));

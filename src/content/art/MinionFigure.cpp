@@ -199,10 +199,7 @@ Shape Emblem(int _kind, Vector2 _c, float _size) {
 }
 
 Color SoulColor(int _kind) {
-  static const Color kSouls[12] = {Color::Hex(0xc7a6ea), Color::Hex(0xa8d86a), Color::Hex(0xffb65c), Color::Hex(0xff8a5c),
-                                   Color::Hex(0x8fb8ff), Color::Hex(0xff5fa8), Color::Hex(0xd8b48a), Color::Hex(0xeef6ff),
-                                   Color::Hex(0xffd45e), Color::Hex(0x7dff9a), Color::Hex(0xe8cf6a), Color::Hex(0xff3b3b)};
-  return kSouls[std::clamp(_kind, 0, 11)];
+  return kSoulColours[std::clamp(_kind, 0, 11)];
 }
 
 }  // namespace df::minion_art

@@ -176,6 +176,22 @@ inline constexpr Color kSweat = Color::Hex(0x9fd8ff);  ///< a drop of sweat
 inline constexpr Color kCrackLip = Color::Hex(0xe4e0da);  ///< the lit lip of a crack across a petrified body
 inline constexpr Color kCrack = Color::Hex(0x2a2628);  ///< the crack itself
 
+/// Each kind's soul, by MinionType: the tint of its badge and of its glow.
+inline constexpr Color kSoulColours[12] = {
+    kLilac,                // the plain worshipper
+    Color::Hex(0xa8d86a),  // the hunchback
+    Color::Hex(0xffb65c),  // the monk
+    Color::Hex(0xff8a5c),  // the two heads
+    Color::Hex(0x8fb8ff),  // the soldier
+    Color::Hex(0xff5fa8),  // the priestess
+    Color::Hex(0xd8b48a),  // the rock
+    Color::Hex(0xeef6ff),  // the virgin
+    kGold,                 // the king
+    Color::Hex(0x7dff9a),  // the gas mask
+    Color::Hex(0xe8cf6a),  // the scarecrow
+    Color::Hex(0xff3b3b),  // the robot
+};
+
 // the plain worshipper
 inline constexpr Color kRobePurple = Color::Hex(0x5e3a86);  ///< the plain worshipper's purple robe
 inline constexpr Color kHoodPurple = Color::Hex(0x4a2a6e);  ///< and its hood
