@@ -16,6 +16,8 @@ const std::vector<TextListKey>& TextListKeys() {
       {TextKey::OptionsTextSize, 3},
       {TextKey::TutorialTitle, static_cast<int>(TutorialHeading::MAX)},
       {TextKey::TutorialText, static_cast<int>(TutorialHeading::MAX)},
+      {TextKey::PointerLine, kPointerLines},
+      {TextKey::PointerPlague, static_cast<int>(PlagueType::MAX)},
   };
   return kLists;
 }

@@ -10,6 +10,9 @@
 //   "MedalName"                  index = medal (0 gold, 1 silver, 2 bronze)
 //   "LanguageName"               index = LanguageManager::Lang (0 English, 1 Spanish, 2 French)
 //   "TutorialTitle", "TutorialText"  index = TutorialHeading
+//   "PointerLine"                index = the in-stage pointer's lesson (StagePointers::Lesson,
+//                                0 the soul … 8 the boost), kPointerLines of them
+//   "PointerPlague"              index = PlagueType: the pointer's line at a plague's first stage
 //
 // Every other key holds one text, at index 0. Code names a text through the constants below
 // (TextKey::PauseResume, MinionNameOf(MinionType::PremiumMonk)), never through a string typed
@@ -58,6 +61,8 @@ inline constexpr std::string_view MedalName = "MedalName";
 inline constexpr std::string_view LanguageName = "LanguageName";
 inline constexpr std::string_view TutorialTitle = "TutorialTitle";
 inline constexpr std::string_view TutorialText = "TutorialText";
+inline constexpr std::string_view PointerLine = "PointerLine";
+inline constexpr std::string_view PointerPlague = "PointerPlague";
 
 // --- single texts (index 0) ----------------------------------------------------------------------
 // Words the stage map, the briefing, the results and the summoning popup use.
@@ -172,6 +177,9 @@ inline constexpr std::string_view ExitNo = "ExitNo";
 // Tutorial screens.
 inline constexpr std::string_view TutorialContinue = "TutorialContinue";
 }  // namespace TextKey
+
+/// Number of the in-stage pointer's lines ("PointerLine"), one per lesson before the plague's.
+inline constexpr int kPointerLines = 9;
 
 /// A list key and the number of texts the game reads from it.
 struct TextListKey {

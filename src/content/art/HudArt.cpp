@@ -8,6 +8,7 @@
 #include "content/art/MinionArt.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
+#include "content/art/Palette.h"
 #include "content/art/Shape.h"
 
 namespace df {
@@ -137,6 +138,37 @@ const Sprite* MedalGlow(ArtLibrary& _art, int _medal) {
     _p.Fill(Shape::Circle({24, 24}, 24), Paint::Radial({24, 24}, 24, {{0.0f, c.WithAlpha(0.9f)}, {0.5f, c.WithAlpha(0.45f)},
                                                                        {1.0f, c.WithAlpha(0.0f)}}));
   });
+}
+
+const Sprite* PointerRing(ArtLibrary& _art) {
+  return _art.Draw("PointerRing", {96, 96}, [](Painter& _p) {
+    _p.Stroke(Shape::Circle({48, 48}, 38), 10.0f, palette::kInk.WithAlpha(0.8f));
+    _p.Stroke(Shape::Circle({48, 48}, 38), 6.0f, palette::kGold);
+    _p.Glow(palette::kGold.WithAlpha(0.6f), 2.0f, 6.0f);
+  });
+}
+
+const Sprite* PointerHand(ArtLibrary& _art) {
+  return _art.Draw("PointerHand", {64, 80}, [](Painter& _p) {
+    const Color glove = palette::kParchment;
+    const Color edge = palette::kInk;
+    // The palm and the folded fingers, the thumb at the side, the index finger pointing up.
+    const Shape finger = Shape::RoundedRect({24, 34, 14, 44}, 7);
+    const Shape palm = Shape::RoundedRect({12, 4, 40, 38}, 12);
+    const Shape thumb = Shape::RoundedRect({4, 18, 14, 22}, 7);
+    for (const Shape* part : {&thumb, &palm, &finger}) _p.FillOutlined(*part, Paint::Vertical(0, 80, Color::Hex(0xc9b8dc), glove), edge, 2.5f);
+    for (const float x : {38.0f, 46.0f}) _p.Fill(Shape::Line({x, 30}, {x, 38}, 2.0f), edge.WithAlpha(0.6f));
+  });
+}
+
+const Sprite* PointerPanel(ArtLibrary& _art, Vector2 _size) {
+  return _art.Draw("PointerPanel_" + std::to_string(static_cast<int>(_size.x)) + "x" + std::to_string(static_cast<int>(_size.y)),
+                   _size, [](Painter& _p) {
+                     const Vector2 s = _p.Size();
+                     const Shape panel = Shape::RoundedRect({3, 3, s.x - 6, s.y - 6}, 14);
+                     _p.Shadow(panel, Color::Black().WithAlpha(0.5f), 5.0f, {0, -3});
+                     _p.FillOutlined(panel, Paint::Vertical(3, s.y - 3, palette::kNight, palette::kPlum), palette::kGold, 2.5f);
+                   });
 }
 
 }  // namespace df

@@ -37,5 +37,13 @@ const Sprite* TimeBarFiller(ArtLibrary& _art, Vector2 _size);
 const Sprite* MedalMarker(ArtLibrary& _art, int _medal, bool _lost);
 /// The soft glow behind a marker, 48 x 48, in the medal's colour.
 const Sprite* MedalGlow(ArtLibrary& _art, int _medal);
+/// The in-stage pointer's ring around the real element it points at, 96 x 96: a bright gold
+/// ring with a dark edge, readable on every backdrop.
+const Sprite* PointerRing(ArtLibrary& _art);
+/// The pointer's hand, 64 x 80: a pale glove with the index finger up, its tip at the top
+/// centre (the point that touches).
+const Sprite* PointerHand(ArtLibrary& _art);
+/// The panel behind the pointer's line, _size units.
+const Sprite* PointerPanel(ArtLibrary& _art, Vector2 _size);
 
 }  // namespace df

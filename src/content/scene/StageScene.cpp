@@ -8,6 +8,8 @@
 #include "audience/DragNDropManager.h"
 #include "content/data/BoostTableLoader.h"
 #include "content/data/MinionTableLoader.h"
+#include "content/art/HudArt.h"
+#include "content/art/Palette.h"
 #include "content/scene/MinionLooks.h"
 #include "content/scene/SceneParts.h"
 #include "content/sound/AudioTables.h"
@@ -17,6 +19,7 @@
 #include "core/StageControl.h"
 #include "platform/render/Camera.h"
 #include "frontend/StageDesktopControls.h"
+#include "frontend/StagePointers.h"
 #include "frontend/StageWakeLock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Image.h"
@@ -24,7 +27,12 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/render/Text.h"
 #include "presentation/UISpriteContainer.h"
+#include "servants/ServantFaith.h"
+#include "servants/ServantFear.h"
+#include "servants/ServantFortune.h"
+#include "summoning/SeerContractor.h"
 
 namespace df {
 
@@ -35,6 +43,38 @@ constexpr float kH = Screen::kReferenceHeight;
 
 /// Seconds between the stage's set-up and the start of the camera's descent.
 constexpr float kDescentDelay = 0.5f;
+
+/// The pointers' layer over the popups: the ring, the hand and the line's panel, none of them a
+/// tap target, wired to the real elements of the stage.
+StagePointers* BuildPointers(Node* _layer, ArtLibrary& _art, const StageScene& _stage) {
+  auto* pointers = _layer->AddComponent<StagePointers>();
+  pointers->m_Layer = _layer;
+  pointers->m_Ring = MakePicture(_layer, {.name = "PointerRing", .sprite = PointerRing(_art)})->GetNode();
+  pointers->m_Hand = MakePicture(_layer, {.name = "PointerHand", .sprite = PointerHand(_art)})->GetNode();
+  constexpr Vector2 kPanel{500.0f, 72.0f};
+  pointers->m_Panel = MakePicture(_layer, {.name = "PointerPanel", .sprite = PointerPanel(_art, kPanel)})->GetNode();
+  Node* line = MakeElement(pointers->m_Panel, {.name = "Line", .size = {kPanel.x - 28.0f, kPanel.y - 12.0f}, .anchor = kMiddle});
+  pointers->m_Line = AddText(line, {.fontSize = 22, .color = palette::kParchment});
+  pointers->m_Audience = _stage.audience;
+  pointers->m_Altar = _stage.audience != nullptr ? _stage.audience->GetNode() : nullptr;
+  pointers->m_Zones = _stage.zones;
+  pointers->m_Servants = {_stage.servants.fortune, _stage.servants.faith, _stage.servants.fear};
+  pointers->m_Fear = _stage.servants.fear;
+  pointers->m_Meter = _stage.servants.meterButtons.empty() ? nullptr : _stage.servants.meterButtons.front();
+  pointers->m_Statues = _stage.servants.statues;
+  pointers->m_StatueButtons = _stage.servants.statueButtons;
+  pointers->m_Seer = _stage.seer.seer;
+  pointers->m_Screens = _stage.seer.screens;
+  pointers->m_Monitors = _stage.seer.monitors;
+  pointers->m_ContractorPopup = _stage.seer.popup;
+  pointers->m_ContractorUI = _stage.seer.popupUI;
+  pointers->m_KindButtons = _stage.seer.buttons;
+  pointers->m_SummonButton = _stage.seer.summonButton;
+  pointers->m_Boost = _stage.seer.boost;
+  pointers->m_BoostButton = _stage.seer.boostButton;
+  pointers->m_Darkness = _stage.plagues.darkness;
+  return pointers;
+}
 
 }  // namespace
 
@@ -91,6 +131,8 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
       MakeElement(stage.canvas, {.name = "CursorLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
   Node* popupLayer =
       MakeElement(stage.canvas, {.name = "PopupLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
+  Node* pointerLayer =
+      MakeElement(stage.canvas, {.name = "PointerLayer", .centre = {kW * 0.5f, kH * 0.5f}, .size = {kW, kH}});
 
   stage.drag = BuildDragInput(stage.root, cursorLayer, art);
   stage.drag->m_Cam = stage.scenery.view;
@@ -113,6 +155,7 @@ std::optional<StageScene> BuildStageScene(Scene& _scene, const StageSceneDef& _d
   stage.pause = BuildPausePopup(popupLayer, art, stage.core.game);
   stage.plagues = BuildPlagues(plagueLayer, stage.audience->GetNode(), art, _def.plagues);
   BuildCountdowns(*stage.audience, art);
+  stage.pointers = BuildPointers(pointerLayer, art, stage);
   // On a long screen the display keeps to the top of the picture and the popups to its middle.
   stage.scenery.camera->m_ViewTopLayer = hudLayer;
   stage.scenery.camera->m_ViewMiddleLayer = popupLayer;

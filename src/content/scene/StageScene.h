@@ -29,6 +29,7 @@ class AudioManager;
 class DragNDropManager;
 class Node;
 class Scene;
+class StagePointers;
 class UISpriteContainer;
 struct StageData;
 
@@ -81,6 +82,8 @@ struct StageScene {
   Node* popups = nullptr;
   /// The plague controller, its behaviours and effects.
   PlagueScene plagues;
+  /// The pointers that teach each action on its element, over everything else.
+  StagePointers* pointers = nullptr;
 };
 
 /// Builds the stage scene into _scene. Broken content (the stage or the minion table) is logged
