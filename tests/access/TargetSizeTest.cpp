@@ -23,6 +23,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
+#include "servants/Statue.h"
+#include "summoning/MinionSlider.h"
 #include "support/LabelChecks.h"
 
 namespace df::test {
@@ -123,23 +125,10 @@ std::vector<const Image*> PicturesOf(const Node* _target, Vector2 _at) {
   return out;
 }
 
-/// The width of the drawn picture through _centre along _step: the opaque run holding the
-/// centre (or the one nearest to it within a few units), less the outline at its two ends, as far
-/// as _limit each way.
-float DrawnAcross(const std::vector<const Image*>& _pictures, Vector2 _centre, Vector2 _step, float _limit) {
-  float start = 0.0f;
-  Vector2 at = _centre;
-  for (; start < 6.0f; start += 1.0f) {
-    if (SeenAt(_pictures, _centre + _step * start) > 0) {
-      at = _centre + _step * start;
-      break;
-    }
-    if (SeenAt(_pictures, _centre - _step * start) > 0) {
-      at = _centre - _step * start;
-      break;
-    }
-  }
-  if (start >= 6.0f) return 0.0f;
+/// The width of the drawn picture through _at along _step: the opaque run holding _at, less the
+/// outline at its two ends, as far as _limit each way.
+float DrawnAcross(const std::vector<const Image*>& _pictures, Vector2 _at, Vector2 _step, float _limit) {
+  const Vector2 at = _at;
   std::vector<int> back{SeenAt(_pictures, at)}, ahead;
   for (float d = 1.0f; d <= _limit; d += 1.0f) {
     const int s = SeenAt(_pictures, at - _step * d);
@@ -160,6 +149,27 @@ float DrawnAcross(const std::vector<const Image*>& _pictures, Vector2 _centre, V
   return static_cast<float>(last - first);
 }
 
+/// The widest drawn run along _step over the lines across it within _reach of _centre: on each
+/// line, the run through the drawn point nearest to the centre (within _reach). 0 when the
+/// pictures show nothing there.
+float DrawnExtent(const std::vector<const Image*>& _pictures, Vector2 _centre, Vector2 _step, float _reach, float _limit) {
+  if (_pictures.empty()) return 0.0f;
+  const Vector2 across{_step.y, _step.x};
+  float widest = 0.0f;
+  for (float o = -_reach; o <= _reach; o += 2.0f) {
+    const Vector2 line = _centre + across * o;
+    for (float d = 0.0f; d <= _reach; d += 1.0f) {
+      const bool ahead = SeenAt(_pictures, line + _step * d) > 0;
+      if (ahead || SeenAt(_pictures, line - _step * d) > 0) {
+        widest = std::max(widest, DrawnAcross(_pictures, ahead ? line + _step * d : line - _step * d, _step, _limit));
+        break;
+      }
+    }
+    if (widest >= _limit) break;
+  }
+  return widest;
+}
+
 /// Every node of the scene that takes touches and that a touch at its centre reaches. Sizes are
 /// exact up to _enough units; a target at least that wide (or tall) measures _enough.
 std::vector<Target> MeasureTargets(const Scene& _scene, float _enough) {
@@ -171,6 +181,9 @@ std::vector<Target> MeasureTargets(const Scene& _scene, float _enough) {
   (void)_scene;
   std::vector<Target> out;
   for (const Node* n : nodes) {
+    // The statue of a machine not bought yet stands as a ruin with no price, and a press on it
+    // buys nothing: it is not a target until the machine is bought.
+    if (const Statue* statue = n->Get<Statue>(); statue != nullptr && statue->GetLevel() == 0) continue;
     Vector2 centre;
     if (!TakesTouch(n) || !Raycaster::ScreenPointOf(n, centre) || TouchedAt(centre) != n) {
       if (std::getenv("DARKFLOCK_A11Y_VERBOSE") != nullptr) {
@@ -183,8 +196,11 @@ std::vector<Target> MeasureTargets(const Scene& _scene, float _enough) {
     const float w = Across(n, centre, {1, 0}, _enough);
     const float h = Across(n, centre, {0, 1}, _enough);
     const std::vector<const Image*> pictures = PicturesOf(n, centre);
-    const float dw = DrawnAcross(pictures, centre, {1, 0}, _enough);
-    const float dh = DrawnAcross(pictures, centre, {0, 1}, _enough);
+    // The picture's extent each way over the area a tap reaches: a figure (a statue) is seen
+    // as wide as its widest part, not as its waist through the centre.
+    const float reach = std::clamp(std::max(w, h) * 0.5f, 22.0f, 60.0f);
+    const float dw = DrawnExtent(pictures, centre, {1, 0}, reach, _enough);
+    const float dh = DrawnExtent(pictures, centre, {0, 1}, reach, _enough);
     // Screen points are reference units at the 540 × 960 reference size.
     out.push_back({NodePath(n), w, h, dw, dh});
   }
@@ -223,10 +239,14 @@ std::string TouchLayout() {
   return out.str();
 }
 
-class TargetSize : public ScreenFixture, public ::testing::WithParamInterface<GameScreen> {};
+class TargetFixture : public ScreenFixture {
+ protected:
+  /// Measures every target of the open screen in each language and at each text size; the
+  /// targets under 44 units each way, tapped or drawn, are failures.
+  void CheckTargets(const std::string& _screen);
+};
 
-TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
-  ASSERT_TRUE(Open(GetParam()));
+void TargetFixture::CheckTargets(const std::string& _screen) {
   std::ostringstream small;
   float smallest = 1e9f;
   std::string smallestPath;
@@ -271,10 +291,39 @@ TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
       first = false;
     }
   }
-  std::cout << "[targets] " << ScreenName(GetParam()) << ": " << count << " targets in " << measured.size()
-            << " layouts, smallest " << smallest << " units (" << smallestPath << ")\n";
-  EXPECT_TRUE(small.str().empty()) << "targets smaller than 44 x 44 on the " << ScreenName(GetParam()) << ":\n"
-                                   << small.str();
+  std::cout << "[targets] " << _screen << ": " << count << " targets in " << measured.size() << " layouts, smallest "
+            << smallest << " units (" << smallestPath << ")\n";
+  EXPECT_TRUE(small.str().empty()) << "targets smaller than 44 x 44 on the " << _screen << ":\n" << small.str();
+}
+
+class TargetSize : public TargetFixture, public ::testing::WithParamInterface<GameScreen> {};
+
+TEST_P(TargetSize, EveryButtonAndDropZoneIsAtLeast44UnitsEachWay) {
+  ASSERT_TRUE(Open(GetParam()));
+  CheckTargets(ScreenName(GetParam()));
+}
+
+// The stage with its three machines bought: the statues show their prices and the guillotine's
+// meter its trigger, each a target of its own.
+class TargetSizeBought : public TargetFixture {};
+
+TEST_F(TargetSizeBought, TheStatuesAndTheMeterOfBoughtMachinesAreAtLeast44UnitsEachWay) {
+  adjustStage = [](StageData& _data) {
+    _data.m_ServantFortuneLvl = 1;
+    _data.m_ServantFaithLvl = 1;
+    _data.m_ServantFearLvl = 1;
+  };
+  ASSERT_TRUE(Open(GameScreen::Stage));
+  CheckTargets("stage with its machines bought");
+}
+
+// The contractor popup on a kind other than the one in use: its summon button shows.
+TEST_F(TargetSizeBought, TheContractorsSummonButtonIsAtLeast44UnitsEachWay) {
+  ASSERT_TRUE(Open(GameScreen::Contractor));
+  ASSERT_TRUE(app.TapNode(stage.seer.buttons[1]->GetNode()));
+  app.RunFor(0.5);
+  ASSERT_TRUE(stage.seer.summonButton->GetNode()->ActiveInHierarchy());
+  CheckTargets("contractor popup with the summon button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TargetSize,

@@ -163,13 +163,14 @@ void Marks::Unchecked(Painter& _p, const Rect& _box, Color _color) {
 void Marks::Gear(Painter& _p, const Rect& _box, Color _color) {
   const Frame f(_box);
   const Vector2 c = f.P(0.5f, 0.5f);
-  Shape wheel = Shape::Circle(c, f.L(0.3f));
+  // A wheel with eight broad teeth (thin spokes read as a sun) and a hole in its middle.
+  Shape wheel = Shape::Circle(c, f.L(0.32f));
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 45.0f * 3.14159265f / 180.0f;
     const Vector2 d{std::cos(a), std::sin(a)};
-    wheel = wheel.Union(Shape::Line(c + d * f.L(0.26f), c + d * f.L(0.42f), f.L(0.15f)));
+    wheel = wheel.Union(Shape::Line(c + d * f.L(0.28f), c + d * f.L(0.4f), f.L(0.19f)));
   }
-  Solid(_p, f, wheel.Subtract(Shape::Circle(c, f.L(0.13f))), _color);
+  Solid(_p, f, wheel.Subtract(Shape::Circle(c, f.L(0.14f))), _color);
 }
 
 void Marks::Draw(Painter& _p, MarkKind _kind, const Rect& _box, Color _color) {

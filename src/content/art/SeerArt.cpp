@@ -300,10 +300,11 @@ const Sprite* MinionButtonBG(ArtLibrary& _art, bool _selected) {
 }
 
 const Sprite* SummonButton(ArtLibrary& _art) {
-  return _art.Draw("ContractorSummon", {170, 52}, [](Painter& _p) {
-    const Shape b = Shape::RoundedRect({3, 3, 164, 46}, 20);
+  return _art.Draw("ContractorSummon", kSummonButtonSize, [](Painter& _p) {
+    const Vector2 s = _p.Size();
+    const Shape b = Shape::RoundedRect({3, 3, s.x - 6, s.y - 6}, 24);
     _p.Shadow(b, Color::Black().WithAlpha(0.5f), 4.0f, {0, -2});
-    _p.FillOutlined(b, Paint::Vertical(3, 49, Color::Hex(0x7a1a2e), Color::Hex(0xd0405a)), kOutline, 2.0f);
+    _p.FillOutlined(b, Paint::Vertical(3, s.y - 3, Color::Hex(0x7a1a2e), Color::Hex(0xd0405a)), kOutline, 2.0f);
   });
 }
 

@@ -58,7 +58,9 @@ const Sprite* BoostPipeLight(ArtLibrary& _art);
 const Sprite* SeerSpark(ArtLibrary& _art);
 
 /// The contractor popup: its window 480 x 620, a minion button background (selected or not)
-/// 72 x 80, the summon button 170 x 52, and the panel behind the detail columns 430 x 120.
+/// 72 x 80, the summon button kSummonButtonSize (tall enough for a finger on its drawn face), and
+/// the panel behind the detail columns 430 x 120.
+inline constexpr Vector2 kSummonButtonSize{176.0f, 60.0f};
 const Sprite* ContractorWindow(ArtLibrary& _art);
 const Sprite* MinionButtonBG(ArtLibrary& _art, bool _selected);
 const Sprite* SummonButton(ArtLibrary& _art);

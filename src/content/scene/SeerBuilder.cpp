@@ -539,7 +539,7 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   }
 
   // The summon button, or the reason the kind cannot be chosen.
-  Node* summon = MakeElement(panel, {.name = "SummonButton", .centre = {240, 62}, .size = {170, 52}});
+  Node* summon = MakeElement(panel, {.name = "SummonButton", .centre = {240, 62}, .size = kSummonButtonSize});
   auto* summonFace = summon->AddComponent<Image>();
   summonFace->m_Sprite = SummonButton(_art);
   auto* summonButton = summon->AddComponent<Button>();
@@ -547,8 +547,8 @@ void BuildContractorPopup(Node* _popupLayer, ArtLibrary& _art, SeerContractor& _
   ui->m_SummonBtn = summonButton;
   _parts.summonButton = summonButton;
   ui->m_SummonBtnIcon =
-      MakePicture(summon, {.name = "Coin", .centre = {40, 26}, .sprite = _art.Mark(MarkKind::Coin, 26.0f)});
-  ui->m_SummonBtnCost = Label(summon, "Cost", {100, 26}, {100, 34}, 22, kSeerLabel, TextAnchor::MiddleCenter, FontStyle::Bold);
+      MakePicture(summon, {.name = "Coin", .centre = {42, 30}, .sprite = _art.Mark(MarkKind::Coin, 26.0f)});
+  ui->m_SummonBtnCost = Label(summon, "Cost", {104, 30}, {100, 34}, 22, kSeerLabel, TextAnchor::MiddleCenter, FontStyle::Bold);
   ui->m_StatusMessage = Label(panel, "Status", {240, 62}, {420, 40}, 20, kSeerCaption);
 }
 

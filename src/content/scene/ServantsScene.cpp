@@ -466,7 +466,7 @@ SacrificeMeter* BuildMeter(Node* _root, ArtLibrary& _art, ServantFear* _fear, Se
   meter->m_Icon = meter->m_IconAnim->m_Renderer;
   // The trigger: a lever knob below the gauge.
   Node* trigger = MakeElement(
-      _root, {.name = "SacrificeTrigger", .centre = {at.x, at.y - height * 0.5f - 18.0f}, .size = {44.0f, 44.0f}});
+      _root, {.name = "SacrificeTrigger", .centre = {at.x, at.y - height * 0.5f - 24.0f}, .size = {60.0f, 60.0f}});
   Image* knob = trigger->AddComponent<Image>();
   knob->m_Sprite = MeterButton(_art, false);
   knob->m_RaycastTarget = false;
@@ -485,7 +485,8 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   static constexpr const char* kNames[3] = {"StatueFortune", "StatueFaith", "StatueFear"};
   static constexpr SFXID kSounds[3] = {SFXID::FORTUNE_LEVELUP, SFXID::FAITH_LEVELUP, SFXID::FEAR_LEVELUP};
   const Color kTint[3] = {kGold, Color::Hex(0xfff4b0), Color::Hex(0xff5c5c)};
-  const Vector2 size{46.0f, 66.0f};
+  // Large enough that the drawn statue, and not only its hit area, takes a finger.
+  const Vector2 size{62.0f, 88.0f};
   Node* node = MakeElement(_root, {.name = kNames[_index], .centre = _at, .size = size});
   auto* statue = node->AddComponent<Statue>();
   statue->m_SliderEnum = kSounds[_index];
@@ -494,10 +495,10 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
   Image* glow = MakePicture(
       node,
-      {.name = "Glow", .centre = c, .sprite = nullptr, .size = {62.0f, 80.0f}, .color = kTint[_index].WithAlpha(0.0f)});
+      {.name = "Glow", .centre = c, .sprite = nullptr, .size = {84.0f, 107.0f}, .color = kTint[_index].WithAlpha(0.0f)});
   glow->SetEnabled(false);
   statue->m_BrightAnim = {
-      AddAnimatedImage(MakeElement(node, {.name = "Flash", .centre = c, .size = {90.0f, 90.0f}}),
+      AddAnimatedImage(MakeElement(node, {.name = "Flash", .centre = c, .size = {120.0f, 120.0f}}),
                        {{.name = "Flash",
                          .frames = {Frame(nullptr, 0.15f)
                                         .Tint(kTint[_index].WithAlpha(0.0f), kTint[_index].WithAlpha(0.9f))
@@ -540,6 +541,8 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   auto* ui = display->AddComponent<StatueUI>();
   Image* plate = MakePicture(
       display, {.name = "Plate", .centre = {56.0f, 17.0f}, .sprite = PriceTag(_art, false), .size = {80.0f, 30.0f}});
+  // A tap on the price presses the statue: the finger aims at the statue and its price together.
+  plate->m_RaycastTarget = true;
   ui->m_DataContainers = {plate};
   ui->m_TxtCtrl = MakeLabel(display, {.name = "Price",
                                       .centre = {68.0f, 17.0f},
@@ -590,7 +593,7 @@ ServantsScene BuildServants(Node* _stage, ArtLibrary& _art, const ServantsSceneD
   for (int i = 0; i < 3; ++i) {
     // Each statue stands below its machine, with its price to its right.
     const Node* zone = zones[static_cast<size_t>(i)];
-    const Vector2 at{zone->AnchoredPosition().x - 50.0f, 36.0f};
+    const Vector2 at{zone->AnchoredPosition().x - 50.0f, 46.0f};
     out.statues->m_Statues.push_back(BuildStatue(root, _art, i, at, servants[i], _def.statues[static_cast<size_t>(i)],
                                                  out.statues, out));
   }

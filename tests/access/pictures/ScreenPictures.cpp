@@ -21,6 +21,7 @@
 #include "platform/backends/sdl/SdlRenderDevice.h"
 #include "platform/base/PrefStore.h"
 #include "platform/render/Sprite.h"
+#include "summoning/MinionSlider.h"
 
 namespace df::test {
 namespace {
@@ -96,6 +97,40 @@ TEST_P(ScreenPictures, Shoot) {
       std::cout << seen.string() << "\n";
     }
   }
+}
+
+// The stage with its three machines bought (the statues with their prices, the meter's knob),
+// and the contractor popup on a kind not in use (its summon button), in English.
+class StatePictures : public ScreenFixture {
+ protected:
+  void Shoot(const std::string& _name) {
+    std::string error;
+    std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::CreateOffscreen(540, 960, error);
+    ASSERT_TRUE(device) << error;
+    app.AttachRenderDevice(device.get());
+    app.Step();
+    app.AttachRenderDevice(nullptr);
+    const std::filesystem::path file = Folder() / (_name + "-en.png");
+    ASSERT_TRUE(device->SavePng(file, error)) << error;
+    std::cout << file.string() << "\n";
+  }
+};
+
+TEST_F(StatePictures, StageBought) {
+  adjustStage = [](StageData& _data) {
+    _data.m_ServantFortuneLvl = 1;
+    _data.m_ServantFaithLvl = 1;
+    _data.m_ServantFearLvl = 1;
+  };
+  ASSERT_TRUE(Open(GameScreen::Stage));
+  Shoot("stage-bought");
+}
+
+TEST_F(StatePictures, ContractorSummon) {
+  ASSERT_TRUE(Open(GameScreen::Contractor));
+  ASSERT_TRUE(app.TapNode(stage.seer.buttons[1]->GetNode()));
+  app.RunFor(0.5);
+  Shoot("contractor-summon");
 }
 
 std::string PictureName(const ::testing::TestParamInfo<PictureParam>& _info) {

@@ -111,12 +111,13 @@ const Sprite* MeterIcon(ArtLibrary& _art, bool _empty) {
 const Sprite* MeterButton(ArtLibrary& _art, bool _pressed) {
   using namespace machine_art;
   return _art.Draw(_pressed ? "MeterButtonDown" : "MeterButtonUp", {72, 72}, [_pressed](Painter& _p) {
-    const Vector2 c{36, _pressed ? 34.0f : 38.0f};
-    _p.FillOutlined(Shape::Circle({36, 32}, 32), Paint::Vertical(0, 64, kMeterButtonWell, kSlate), kInk, 2.0f);
-    if (!_pressed) _p.Shadow(Shape::Circle(c, 25), kBloodSign.WithAlpha(0.5f), 5.0f);
-    _p.FillOutlined(Shape::Circle(c, 25), Paint::Radial(c + Vector2{-6, 8}, 32, _pressed ? kMeterRedPressed : kMeterRed, kBloodDeep), kMeterButtonRim, 2.0f);
-    Marks::Skull(_p, {c.x - 15, c.y - 15, 30, 30});
-    if (!_pressed) _p.Fill(Shape::Arc(c, 20, 110, 160, 3.0f), Color::White().WithAlpha(0.5f));
+    // The red knob fills most of the socket: it is what a finger aims at.
+    const Vector2 c{36, _pressed ? 35.0f : 37.0f};
+    _p.FillOutlined(Shape::Circle({36, 35}, 34), Paint::Vertical(0, 70, kMeterButtonWell, kSlate), kInk, 2.0f);
+    if (!_pressed) _p.Shadow(Shape::Circle(c, 29), kBloodSign.WithAlpha(0.5f), 4.0f);
+    _p.FillOutlined(Shape::Circle(c, 29), Paint::Radial(c + Vector2{-7, 9}, 36, _pressed ? kMeterRedPressed : kMeterRed, kBloodDeep), kMeterButtonRim, 2.0f);
+    Marks::Skull(_p, {c.x - 17, c.y - 17, 34, 34});
+    if (!_pressed) _p.Fill(Shape::Arc(c, 23, 110, 160, 3.0f), Color::White().WithAlpha(0.5f));
   });
 }
 
