@@ -266,6 +266,22 @@ TEST_F(FlowTest, OptionsSetTheLanguageAtOnceAndKeepTheMuteChoices) {
   EXPECT_EQ(game.front->m_SFXIcon->m_Sprite, game.front->m_SFXOff);
 }
 
+// The pill of the language in use stands apart from the other two, whoever chose it: the stored
+// choice when the options open, then the player's press.
+TEST_F(FlowTest, TheOptionsMarkTheLanguageInUse) {
+  Build(true);
+  app.RunFor(2.6);
+  Press(game.screens.optionsBtn, 0.0);
+  auto pill = [&](int _lang) { return game.screens.languageBtns[_lang]->GetNode()->Get<Image>()->m_Sprite; };
+  const int before = static_cast<int>(LanguageManager::Instance()->SelectedLang);
+  const int other = (before + 1) % 3;
+  EXPECT_NE(pill(before), pill(other));
+  EXPECT_EQ(pill(other), pill((before + 2) % 3));
+  Press(game.screens.languageBtns[other]);
+  EXPECT_EQ(pill(before), pill((before + 2) % 3));
+  EXPECT_NE(pill(other), pill(before));
+}
+
 // The accessibility rows of the options: each press changes and stores its option at once, the
 // toggles show their state, the size button names the size in use (in the language in use).
 TEST_F(FlowTest, OptionsSetTheAccessibilityChoicesAndRememberThem) {
