@@ -116,7 +116,9 @@ void GlobalManager::StartFirstGame() {
   if (m_IntroParticles != nullptr) m_IntroParticles->Stop(true, true);
   if (m_FirstGameScreen != nullptr) m_FirstGameScreen->Hide();
   if (GameManager* game = GameManager::Instance()) game->SteadyGame();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::VICTORY_GOLD, 1.0f);
+  // The knock of a stage chosen: the player picks the first stage here, and has won nothing yet
+  // (the gold victory's fanfare belongs to the results).
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::STAGE_SELECT_TAP, 1.0f);
 }
 
 void GlobalManager::LoadGame(int _world, int _stage, bool _cameFromMap) {

@@ -13,8 +13,11 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
+#include "content/art/AltarArt.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/FlowArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/MachineArt.h"
 #include "content/art/MapArt.h"
@@ -182,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return out;
                    }},
         PictureSet{"map medals", [] { return Kinds("map medal", MapArt::MiniMedal, 3); }},
+        PictureSet{"results medals", [] { return Kinds("results medal", flowart::Medal, 3); }},
         PictureSet{"machine prices", [] {
                      return std::vector<Named>{{"affordable", PriceTag(Art(), true)}, {"unaffordable", PriceTag(Art(), false)}};
                    }},
@@ -194,6 +198,59 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(name.begin(), name.end(), ' ', '_');
       return name;
     });
+
+/// How bright the outline of a picture stands against the stage's dark, as _vision sees it: on
+/// each row, the brightest pixel within _band pixels inside the picture's outer edge (its first
+/// solid pixel from the left and from the right), as a luminance contrast against the ground;
+/// the median over the rows.
+float OutlineContrast(const Sprite& _sprite, Vision _vision, int _band) {
+  const Texture& t = *_sprite.texture;
+  const Color back = Color::Hex(0x1a1020);
+  const Matrix3& m = Simulation(_vision);
+  auto luminance = [&m](float _r, float _g, float _b) {
+    const float r = std::clamp(m[0] * _r + m[1] * _g + m[2] * _b, 0.0f, 1.0f);
+    const float g = std::clamp(m[3] * _r + m[4] * _g + m[5] * _b, 0.0f, 1.0f);
+    const float b = std::clamp(m[6] * _r + m[7] * _g + m[8] * _b, 0.0f, 1.0f);
+    return 0.2126f * r + 0.7152f * g + 0.0722f * b;
+  };
+  auto seen = [&](int _x, int _y) {
+    const Color c = t.GetPixel(_x, _y);
+    return luminance(ToLinear(c.r * c.a + back.r * (1 - c.a)), ToLinear(c.g * c.a + back.g * (1 - c.a)),
+                     ToLinear(c.b * c.a + back.b * (1 - c.a)));
+  };
+  const float ground = luminance(ToLinear(back.r), ToLinear(back.g), ToLinear(back.b));
+  const int x0 = static_cast<int>(_sprite.region.x), y0 = static_cast<int>(_sprite.region.y);
+  const int w = static_cast<int>(_sprite.region.width), h = static_cast<int>(_sprite.region.height);
+  std::vector<float> rows;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (const int dir : {1, -1}) {
+      int x = dir > 0 ? x0 : x0 + w - 1;
+      while (x >= x0 && x < x0 + w && t.GetPixel(x, y).a < 0.6f) x += dir;
+      if (x < x0 || x >= x0 + w) break;
+      float best = 0.0f;
+      for (int k = 0; k < _band && x >= x0 && x < x0 + w; ++k, x += dir) best = std::max(best, seen(x, y));
+      rows.push_back((best + 0.05f) / (ground + 0.05f));
+    }
+  }
+  if (rows.empty()) return 0.0f;
+  std::nth_element(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(rows.size() / 2), rows.end());
+  return rows[rows.size() / 2];
+}
+
+// The ground under each machine is where a worshipper is dropped: its rim must stay in sight for
+// every eye (under protanopia the guillotine's red reads as a dark olive close to the ground).
+TEST(DropZoneRing, TheRimOfEachMachinesGroundStandsOutFromTheStageInEachSimulation) {
+  float weakest = 100.0f;
+  for (int id = 0; id < 3; ++id) {
+    const Sprite* place = DropZonePlace(Art(), id);
+    for (int v = 0; v < static_cast<int>(Vision::MAX); ++v) {
+      const float contrast = OutlineContrast(*place, static_cast<Vision>(v), 6);
+      weakest = std::min(weakest, contrast);
+      EXPECT_GE(contrast, 3.0f) << "the ground of machine " << id << " under " << VisionName(static_cast<Vision>(v));
+    }
+  }
+  std::cout << "[colour] machine grounds: the weakest rim stands at " << weakest << ":1 against the stage\n";
+}
 
 // The check itself: a red and a green disc of the same lightness are told apart with normal
 // vision and not under deuteranopia; a mark on one of them brings them apart again.
@@ -211,6 +268,24 @@ TEST(ColourBlindCheck, FindsPicturesThatOnlyHueToldApart) {
   EXPECT_GE(Apart(See(*red, Vision::Normal), See(*green, Vision::Normal)), kApart);
   EXPECT_LT(Apart(See(*red, Vision::Deuteranopia), See(*green, Vision::Deuteranopia)), kApart);
   EXPECT_GE(Apart(See(*red, Vision::Deuteranopia), See(*marked, Vision::Deuteranopia)), kApart);
+}
+
+// And the rim's: a red rim on a dark ground is seen by the normal eye and lost to the
+// protanope's; a pale edge round it is seen by both.
+TEST(ColourBlindCheck, FindsARimThatOnlyItsRedShowed) {
+  ArtLibrary art(1.0f);
+  auto ground = [&](const char* _name, bool _edge) {
+    return art.Draw(_name, {120, 48}, [_edge](Painter& _p) {
+      _p.Fill(Shape::Ellipse({60, 24}, {56, 20}), Color::Hex(0x140c18));
+      _p.Stroke(Shape::Ellipse({60, 24}, {53, 18}), 2.5f, Color::Hex(0xe8202a));
+      if (_edge) _p.Stroke(Shape::Ellipse({60, 24}, {55, 19.5f}), 1.2f, Color::Hex(0xffd8d0));
+    });
+  };
+  const Sprite* red = ground("TestRedRim", false);
+  const Sprite* edged = ground("TestEdgedRim", true);
+  EXPECT_GE(OutlineContrast(*red, Vision::Normal, 6), 3.0f);
+  EXPECT_LT(OutlineContrast(*red, Vision::Protanopia, 6), 3.0f);
+  EXPECT_GE(OutlineContrast(*edged, Vision::Protanopia, 6), 3.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frontend/FrontUIManager.h"
 #include "frontend/UIPopup_Results.h"
 #include "frontend/UIRequirementUnit.h"
+#include "content/art/FlowArt.h"
 #include "presentation/UICanvasGroupControl.h"
 #include "support/Recorder.h"
 #include "summoning/SeerContractor.h"
@@ -44,8 +45,12 @@ TEST_F(FlowTest, FirstRunPlaysTheFirstStageThroughItsTutorialAndReturnsToTheMap)
   EXPECT_FLOAT_EQ(Alpha(game.screens.intro), 0.0f);
   EXPECT_FALSE(Game().OnGame());
 
+  AudioManager::Instance()->m_AllowDebugOfTracksAndSounds = true;
   Press(game.screens.firstGameBtn, 0.0);
   EXPECT_FALSE(game.screens.firstGameBtn->m_Interactable);
+  // Beginning is choosing the first stage: its knock, not the fanfare of a gold victory.
+  EXPECT_EQ(log().Count("Playing SFX: STAGE_SELECT_TAP"), 1);
+  EXPECT_EQ(log().Count("Playing SFX: VICTORY_GOLD"), 0);
   Arrive();
   EXPECT_EQ(game.tutorial->m_TutoIndex, 0);  // stage 1.1 opens with the welcome tutorial
   EXPECT_FALSE(BriefingOpen());
@@ -340,6 +345,36 @@ TEST_F(FlowTest, TheOptionsRowsKeepTheirCaptionsClearOfTheirStatePictures) {
     EXPECT_GE(caption.x, icon.Max().x) << r.row;
     EXPECT_LE(caption.Max().x, r.node->WorldRect().Max().x) << r.row;
   }
+}
+
+// The intro is not a still: the blood moon rises behind the temple for as long as it shows, and
+// stops below the game's name and its line at every shape of screen.
+TEST_F(FlowTest, TheIntroMoonRisesAndStopsClearOfTheTitle) {
+  Build(false);
+  const Node* moon = game.screens.intro->FindChild("Backdrop")->FindChild("Moon");
+  ASSERT_NE(moon, nullptr);
+  std::vector<float> heights;
+  for (const double wait : {0.5, 2.0, 0.9}) {  // at about 0.5, 2.5 and 3.4 s
+    app.RunFor(wait);
+    heights.push_back(moon->WorldRect().y);
+  }
+  EXPECT_LT(heights[0], heights[1]);
+  EXPECT_LT(heights[1], heights[2]);
+  app.RunFor(1.0);  // risen
+  for (const auto& [w, h] : {std::pair{540, 960}, {1080, 2340}, {390, 844}, {768, 1024}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Screen::SetSize(w, h);
+    app.Step();
+    // The disc, without its glow: the middle of the moon's picture.
+    const Rect picture = moon->WorldRect();
+    const float disc = picture.height * flowart::kIntroMoonRadius / flowart::kIntroMoonSize;
+    const float discTop = picture.y + picture.height * 0.5f + disc;
+    for (const char* words : {"Title", "Tagline"}) {
+      const Rect label = game.screens.intro->FindChild(words)->WorldRect();
+      EXPECT_GT(label.y, discTop) << words;
+    }
+  }
+  Screen::SetSize(540, 960);
 }
 
 TEST_F(FlowTest, TheIntroAndFirstRunBackdropsCoverTheScreenAtEveryShape) {

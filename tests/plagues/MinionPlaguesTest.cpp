@@ -1,11 +1,16 @@
 // The plagues the minions apply themselves: the flies' curse, the bloody rain's walk and the
 // meteors' stone, with the weather each plague shows while it runs.
 
+#include <set>
+
 #include "PlagueFixture.h"
 #include "plagues/PlagueSodomNGomorrah.h"
 #include "plagues/PlagueTheFlies.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Text.h"
+#include "presentation/FeedbackImage.h"
 #include "presentation/ImageAnim.h"
 
 namespace df::test {
@@ -39,6 +44,45 @@ TEST_F(PlagueStageTest, FliesCurseEveryArrivalAndKillItOnTheTenthTick) {
   EXPECT_FALSE(m->m_UI->m_FliesParticle->IsPlaying());
   app.Step();
   EXPECT_FALSE(countdown->m_Badge->ActiveSelf());
+}
+
+// A countdown must stay readable while coins rise round the altar: every slot's coins, its own
+// and its neighbours', are drawn before every badge.
+TEST_F(PlagueStageTest, CountdownBadgesDrawAboveEveryCoinOfTheAltar) {
+  Play(MakeStage(PlagueType::TheFlies, std::vector<MinionType>(audience()->m_Minions.size(), MinionType::Generic)));
+  Arrive();
+  app.Step();
+  std::set<const Node*> coins, badges;
+  for (Minion* m : audience()->m_Minions) {
+    ASSERT_TRUE(m->m_Cursed);
+    for (ImageAnim* coin : m->m_UI->m_CoinFeedback->m_Particles) {
+      coin->GetNode()->SetActive(true);
+      coin->m_Renderer->m_Color = Color::White();
+      coins.insert(coin->GetNode());
+    }
+    const CurseCountdown* countdown = m->GetNode()->Get<CurseCountdown>();
+    ASSERT_TRUE(countdown->m_Badge->ActiveInHierarchy());
+    badges.insert(countdown->m_Badge);
+    badges.insert(countdown->m_Label->GetNode());
+  }
+  Renderer renderer;
+  DrawList list;
+  renderer.Build(app.GetScene(), list);
+  int lastCoin = -1, firstBadge = -1, coinsDrawn = 0, badgesDrawn = 0;
+  for (int i = 0; i < static_cast<int>(list.commands.size()); ++i) {
+    const Node* node = list.commands[static_cast<size_t>(i)].node;
+    if (coins.count(node) > 0) {
+      lastCoin = i;
+      ++coinsDrawn;
+    }
+    if (badges.count(node) > 0) {
+      if (firstBadge < 0) firstBadge = i;
+      ++badgesDrawn;
+    }
+  }
+  ASSERT_EQ(coinsDrawn, static_cast<int>(coins.size()));
+  ASSERT_GE(badgesDrawn, static_cast<int>(audience()->m_Minions.size()));
+  EXPECT_LT(lastCoin, firstBadge) << "a coin is drawn over a countdown badge";
 }
 
 TEST_F(PlagueStageTest, FliesCurseObstaclesTooButSpareStagesWithoutThem) {

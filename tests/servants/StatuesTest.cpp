@@ -93,6 +93,29 @@ TEST_F(StatuesTest, AffordableStatuesChangeTheirLookAndPulseFromLevelTwo) {
   EXPECT_FALSE(statues->m_StatuePulses[2]->m_IsPulsing);
 }
 
+// The pulsing glow is the statue's outline grown soft, not a flat box: the corners of its
+// picture stay clear, the figure's middle is lit, and much of the frame round it is empty.
+TEST_F(StatuesTest, ThePulsingGlowFollowsTheStatuesOutline) {
+  PlayWith(Stage({{RequirementType::Money, 100000}}, 0, 2, 0, 400));
+  ASSERT_TRUE(statues->m_StatuePulses[1]->m_IsPulsing);
+  const Image* glow = statues->m_StatuePulses[1]->m_Image;
+  ASSERT_NE(glow->m_Sprite, nullptr);
+  const Texture& t = *glow->m_Sprite->texture;
+  const Rect r = glow->m_Sprite->region;
+  auto alpha = [&](float _u, float _v) {
+    return t.GetPixel(static_cast<int>(r.x + _u * (r.width - 1)), static_cast<int>(r.y + _v * (r.height - 1))).a;
+  };
+  for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+    EXPECT_EQ(alpha(corner.x, corner.y), 0.0f) << "corner " << corner.x << ", " << corner.y;
+  }
+  EXPECT_GT(alpha(0.5f, 0.7f), 0.5f);
+  int clear = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) clear += alpha((x + 0.5f) / 20.0f, (y + 0.5f) / 20.0f) < 0.05f ? 1 : 0;
+  }
+  EXPECT_GT(clear, 400 / 4) << "the glow fills its frame like a box";
+}
+
 TEST_F(StatuesTest, CarryingAMinionHidesThePricesAndStopsThePulses) {
   PlayWith(Stage({{RequirementType::Money, 100000}}, 2, 0, 0, 500), {MinionType::Generic});
   ASSERT_TRUE(statues->m_StatuePulses[0]->m_IsPulsing);

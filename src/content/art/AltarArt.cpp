@@ -151,6 +151,9 @@ const Sprite* DropZonePlace(ArtLibrary& _art, int _servantId) {
     _p.Shadow(Shape::Ellipse(c, {80, 26}), Color::Black().WithAlpha(0.55f), 6.0f);
     _p.Fill(Shape::Ellipse(c, {78, 25}), Paint::Radial(c, 78, {{0.0f, Darker(tint, 0.55f).WithAlpha(0.8f)}, {1.0f, Color::Hex(0x140c18, 0.85f)}}));
     _p.Stroke(Shape::Ellipse(c, {74, 23}), 2.5f, tint.WithAlpha(0.8f));
+    // A pale edge just outside the coloured rim: the ring stays in sight for eyes that lose its
+    // hue (the guillotine's red would sink into the ground as a dark olive).
+    _p.Stroke(Shape::Ellipse(c, {76.2f, 24.2f}), 1.3f, Lighter(tint, 0.65f).WithAlpha(0.85f));
     _p.Stroke(Shape::Ellipse(c, {62, 18}), 1.2f, tint.WithAlpha(0.5f));
     // Tick marks round the rim, and the machine's sign in the middle, flattened to lie on the ground.
     for (int i = 0; i < 16; ++i) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/HudArt.h"
+#include "content/art/MedalArt.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
 #include "content/art/Palette.h"
@@ -21,15 +23,6 @@ std::string Sized(const char* _name, Vector2 _size) {
 }
 
 /// Medal metals: body, light, dark.
-struct Metal {
-  Color body, light, dark;
-};
-constexpr std::array<Metal, 3> kMetals = {{
-    {Color::Hex(0xe8b830), Color::Hex(0xfff0a0), Color::Hex(0x8a5a10)},
-    {Color::Hex(0xb8c0cc), Color::Hex(0xf4f8ff), Color::Hex(0x5a6270)},
-    {Color::Hex(0xc07840), Color::Hex(0xf0c090), Color::Hex(0x6a3a18)},
-}};
-
 /// The three machines' colours: vault gold, truck blue, guillotine red.
 constexpr std::array<Color, 3> kServantColors = {Color::Hex(0xd9a520), Color::Hex(0x3f7fd8), Color::Hex(0xc8283a)};
 
@@ -44,16 +37,10 @@ void Temple(Painter& _p, float _baseY, Color _c) {
 
 }  // namespace
 
-const Sprite* IntroBackdrop(ArtLibrary& _art) {
-  return _art.Draw("IntroBackdrop", {kScreenW, kScreenH}, [](Painter& _p) {
+const Sprite* IntroSky(ArtLibrary& _art) {
+  return _art.Draw("IntroSky", {kScreenW, kScreenH}, [](Painter& _p) {
     _p.Fill(Shape::RoundedRect({0, 0, kScreenW, kScreenH}),
             Paint::Vertical(0, kScreenH, Color::Hex(0x0a0410), Color::Hex(0x2a0c2e)));
-    // The blood moon and its glow.
-    _p.Fill(Shape::Circle({270, 700}, 260), Paint::Radial({270, 700}, 260, Color::Hex(0x8a1a2a).WithAlpha(0.45f),
-                                                          Color::Hex(0x8a1a2a).WithAlpha(0.0f)));
-    _p.Fill(Shape::Circle({270, 700}, 110), Paint::Radial({240, 730}, 130, Color::Hex(0xff7a5a), Color::Hex(0x9a1a28)));
-    _p.Fill(Shape::Circle({226, 724}, 16), Color::Hex(0x7a1420).WithAlpha(0.5f));
-    _p.Fill(Shape::Circle({300, 668}, 24), Color::Hex(0x7a1420).WithAlpha(0.4f));
     // Stars.
     for (int i = 0; i < 40; ++i) {
       // A fixed scatter: the golden-ratio sequence across, a coprime stride up.
@@ -61,6 +48,23 @@ const Sprite* IntroBackdrop(ArtLibrary& _art) {
       const float y = 480.0f + static_cast<float>((i * 17) % 40) * 11.5f;
       _p.Fill(Shape::Circle({x, y}, 1.2f + static_cast<float>(i % 3) * 0.6f), palette::kParchment.WithAlpha(0.7f));
     }
+  }, 1.0f);
+}
+
+const Sprite* IntroMoon(ArtLibrary& _art) {
+  return _art.Draw("IntroMoon", {kIntroMoonSize, kIntroMoonSize}, [](Painter& _p) {
+    const float h = kIntroMoonSize * 0.5f;
+    const Vector2 c{h, h};
+    // The blood moon and its glow.
+    _p.Fill(Shape::Circle(c, h), Paint::Radial(c, h, Color::Hex(0x8a1a2a).WithAlpha(0.45f), Color::Hex(0x8a1a2a).WithAlpha(0.0f)));
+    _p.Fill(Shape::Circle(c, kIntroMoonRadius), Paint::Radial(c + Vector2{-30, 30}, 130, Color::Hex(0xff7a5a), Color::Hex(0x9a1a28)));
+    _p.Fill(Shape::Circle(c + Vector2{-44, 24}, 16), Color::Hex(0x7a1420).WithAlpha(0.5f));
+    _p.Fill(Shape::Circle(c + Vector2{30, -32}, 24), Color::Hex(0x7a1420).WithAlpha(0.4f));
+  }, 1.0f);
+}
+
+const Sprite* IntroLand(ArtLibrary& _art) {
+  return _art.Draw("IntroLand", {kScreenW, kIntroLandHeight}, [](Painter& _p) {
     // Hills and the temple in silhouette.
     _p.Fill(Shape::Ellipse({120, 300}, {300, 120}), Color::Hex(0x12081a));
     _p.Fill(Shape::Ellipse({460, 280}, {280, 110}), Color::Hex(0x12081a));
@@ -112,14 +116,10 @@ const Sprite* ChosenButtonPanel(ArtLibrary& _art, Vector2 _size) {
 const Sprite* Medal(ArtLibrary& _art, int _medal) {
   const int m = _medal < 0 || _medal > 2 ? 2 : _medal;
   return _art.Draw("FlowMedal" + std::to_string(m), {96, 96}, [m](Painter& _p) {
-    const Metal& metal = kMetals[static_cast<size_t>(m)];
-    // The ribbon behind, then the disc with its rim and star.
+    // The ribbon behind, then the medal's face, as the map and the time bar show it.
     _p.Fill(Shape::Polygon({{30, 96}, {46, 96}, {56, 50}, {40, 50}}), Color::Hex(0x8a1a2a));
     _p.Fill(Shape::Polygon({{66, 96}, {50, 96}, {40, 50}, {56, 50}}), Color::Hex(0xb8283a));
-    _p.Shadow(Shape::Circle({48, 40}, 34), Color::Black().WithAlpha(0.5f), 5.0f, {0, -3});
-    _p.FillOutlined(Shape::Circle({48, 40}, 34), Paint::Radial({38, 52}, 44, metal.light, metal.body), metal.dark, 3.0f);
-    _p.Stroke(Shape::Circle({48, 40}, 26), 2.0f, metal.dark.WithAlpha(0.6f));
-    _p.Fill(Shape::Star({48, 40}, 18, 8, 5, 90), metal.dark.WithAlpha(0.75f));
+    PaintMedalFace(_p, m, {48, 40}, 36.0f);
   });
 }
 
@@ -142,7 +142,9 @@ const Sprite* LevelBadge(ArtLibrary& _art, int _servant, int _level) {
 
 const Sprite* TutorialPicture(ArtLibrary& _art, int _heading) {
   const int h = _heading < 0 || _heading > 7 ? 0 : _heading;
-  return _art.Draw("FlowTutorial" + std::to_string(h), {280, 220}, [h](Painter& _p) {
+  // Faith is the display's eye-flame wherever it shows.
+  const Sprite* faith = HudFaithIcon(_art);
+  return _art.Draw("FlowTutorial" + std::to_string(h), {280, 220}, [h, faith](Painter& _p) {
     const Shape frame = Shape::RoundedRect({6, 6, 268, 208}, 20);
     _p.Shadow(frame, Color::Black().WithAlpha(0.6f), 8.0f, {0, -4});
     _p.FillOutlined(frame, Paint::Vertical(6, 214, Color::Hex(0x140a1c), Color::Hex(0x3a1a4a)), palette::kGold, 3.0f);
@@ -170,8 +172,8 @@ const Sprite* TutorialPicture(ArtLibrary& _art, int _heading) {
       case 2:
         Marks::Coin(_p, {100, 80, 80, 80});
         break;
-      case 3:
-        Marks::Star(_p, {100, 80, 80, 80});
+      case 3:  // faith, as the display counts it
+        _p.Picture(*faith->texture, {100, 80, 80, 80}, Color::White(), faith->region);
         break;
       case 4:
         Marks::Drop(_p, {110, 76, 60, 90});

@@ -12,8 +12,18 @@
 
 namespace df::flowart {
 
-/// The intro: night sky, a blood moon, the temple's silhouette. Screen-sized.
-const Sprite* IntroBackdrop(ArtLibrary& _art);
+/// The intro's night in three layers, laid over each other on the reference screen (540 × 960,
+/// y up): the sky with its stars, screen-sized; the blood moon with its glow, kIntroMoonSize
+/// square, whose place is kIntroMoonAt (above the temple's roof, clear of the title); and the
+/// land — the hills, the temple and the flock at its steps — kIntroLandHeight tall along the
+/// bottom, over the moon.
+inline constexpr float kIntroMoonSize = 520.0f;
+inline constexpr float kIntroMoonRadius = 110.0f;
+inline constexpr Vector2 kIntroMoonAt{270.0f, 560.0f};
+inline constexpr float kIntroLandHeight = 610.0f;
+const Sprite* IntroSky(ArtLibrary& _art);
+const Sprite* IntroMoon(ArtLibrary& _art);
+const Sprite* IntroLand(ArtLibrary& _art);
 /// A window panel of _size (dark violet with a gold rim), named after its size.
 const Sprite* Panel(ArtLibrary& _art, Vector2 _size);
 /// A pill button of _size: violet, or red when _danger, or green when _go.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/Marks.h"
+#include "content/art/MedalArt.h"
 #include "content/art/MinionArt.h"
 #include "content/art/Paint.h"
 #include "content/art/Painter.h"
@@ -125,22 +126,7 @@ const Sprite* TimeBarFiller(ArtLibrary& _art, Vector2 _size) {
 const Sprite* MedalMarker(ArtLibrary& _art, int _medal, bool _lost) {
   const int medal = std::clamp(_medal, 0, kHudMedals - 1);
   return _art.Draw("MedalMarker" + std::to_string(medal) + (_lost ? "Lost" : ""), {32, 32}, [medal, _lost](Painter& _p) {
-    HudMedalColors c = HudMedalColorsOf(medal);
-    if (_lost) c = {Color::Hex(0x8a8490), Color::Hex(0x55505a), Color::Hex(0x2a262e)};
-    const Shape disc = Shape::Circle({16, 16}, 13);
-    _p.Shadow(disc, kHudShadow, 3.0f, {0, -1.5f});
-    _p.FillOutlined(disc, Paint::Radial({12, 21}, 18, c.light, c.dark), Darker(c.dark, 0.4f), 1.8f);
-    _p.Stroke(Shape::Circle({16, 16}, 9.5f), 1.0f, c.light.WithAlpha(0.6f));
-    // Each medal has its own mark as well as its metal: gold a five-pointed star, silver a
-    // four-pointed one, bronze a round boss (the metals alone blur for some eyes).
-    const Shape mark = medal == 0 ? Shape::Star({16, 16}, 8, 3.4f)
-                       : medal == 1 ? Shape::Star({16, 16}, 8.5f, 2.6f, 4, 45.0f)
-                                    : Shape::Circle({16, 16}, 4.2f);
-    _p.Fill(mark, _lost ? c.main : Darker(c.dark, 0.55f));
-    if (_lost) {
-      _p.Fill(Shape::Polyline({{9, 25}, {14, 18}, {12, 13}, {18, 7}}, 1.6f), kHudInk);
-      _p.Fill(Shape::Line({21, 26}, {17, 18}, 1.2f), kHudInk.WithAlpha(0.8f));
-    }
+    PaintMedalFace(_p, medal, {16, 16}, 14.0f, _lost);
   });
 }
 

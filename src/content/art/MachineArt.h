@@ -76,6 +76,9 @@ const Sprite* MachineOutline(ArtLibrary& _art, int _servantId);
 const Sprite* MachineDropIcon(ArtLibrary& _art, int _servantId, bool _on);
 /// Statue of a machine, 96 x 140: _level 0 broken plinth, 1 stone, 2 bronze, 3 gold; _affordable lit.
 const Sprite* StatuePicture(ArtLibrary& _art, int _servantId, int _level, bool _affordable);
+/// The glow round a statue that can be raised, 136 x 180 with the statue's 96 x 140 in its
+/// middle: the statue's outline at _level in white, softening outwards (tinted by its image).
+const Sprite* StatueHalo(ArtLibrary& _art, int _servantId, int _level);
 /// The flash of a statue's level-up, 140 x 140, a soft translucent burst.
 const Sprite* StatueFlash(ArtLibrary& _art);
 /// Level badge of a machine (HUD units, statue display), 40 x 40: its sign and _level (1..3) stars.

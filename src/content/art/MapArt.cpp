@@ -8,6 +8,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/Marks.h"
+#include "content/art/MedalArt.h"
 #include "content/art/Palette.h"
 
 namespace df {
@@ -226,28 +227,7 @@ const Sprite* MapArt::StageMedallion(ArtLibrary& _art, int _world) {
 
 const Sprite* MapArt::MiniMedal(ArtLibrary& _art, int _medal) {
   const int m = std::clamp(_medal, 0, 2);
-  return _art.Draw("MapMiniMedal" + std::to_string(m), {44, 44}, [m](Painter& _p) {
-    const Vector2 c{22, 22};
-    const Color ink = palette::kInk;
-    if (m == 0) {  // gold: a round coin with a star
-      const Shape disc = Shape::Circle(c, 18);
-      _p.Shadow(disc, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
-      _p.FillOutlined(disc, Paint::Vertical(4, 40, Color::Hex(0xc98b12), Color::Hex(0xffe27a)), Darker(Color::Hex(0x8a5a00), 0.2f), 2.0f);
-      _p.Fill(Shape::Star(c, 11, 4.6f), Color::Hex(0xfff6c8));
-      _p.Stroke(Shape::Star(c, 11, 4.6f), 1.0f, Color::Hex(0x9a6a00));
-    } else if (m == 1) {  // silver: a hexagon with a crescent
-      const Shape hex = Shape::RegularPolygon(c, 19, 6, 30.0f);
-      _p.Shadow(hex, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
-      _p.FillOutlined(hex, Paint::Vertical(4, 40, Color::Hex(0x8c96a8), Color::Hex(0xf2f6ff)), Color::Hex(0x4a5262), 2.0f);
-      _p.Fill(Shape::Circle({20, 22}, 10).Subtract(Shape::Circle({25, 25}, 9)), Color::Hex(0x4a5262));
-    } else {  // bronze: a diamond with a ring
-      const Shape diamond = Shape::RegularPolygon(c, 19, 4, 0.0f);
-      _p.Shadow(diamond, Color::Black().WithAlpha(0.5f), 3.0f, {0, -2});
-      _p.FillOutlined(diamond, Paint::Vertical(4, 40, Color::Hex(0x7a3f16), Color::Hex(0xe09a5c)), Color::Hex(0x4a220a), 2.0f);
-      _p.Stroke(Shape::Circle(c, 6), 3.0f, Color::Hex(0x4a220a));
-    }
-    (void)ink;
-  });
+  return _art.Draw("MapMiniMedal" + std::to_string(m), {44, 44}, [m](Painter& _p) { PaintMedalFace(_p, m, {22, 22}, 19.0f); });
 }
 
 const Sprite* MapArt::Digit(ArtLibrary& _art, int _digit) {

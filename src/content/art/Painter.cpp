@@ -331,6 +331,16 @@ void Painter::Glow(Color _color, float _spread, float _blur) {
   }
 }
 
+void Painter::Silhouette(Color _color) {
+  for (size_t i = 0; i < m_Buffer.size(); i += 4) {
+    const float a = m_Buffer[i + 3] * _color.a;
+    m_Buffer[i] = _color.r * a;
+    m_Buffer[i + 1] = _color.g * a;
+    m_Buffer[i + 2] = _color.b * a;
+    m_Buffer[i + 3] = a;
+  }
+}
+
 void Painter::Clear() { std::fill(m_Buffer.begin(), m_Buffer.end(), 0.0f); }
 
 Color Painter::PixelAt(int _x, int _y) const {

@@ -49,6 +49,9 @@ class Painter {
   /// A glow of _color behind everything painted so far: the painted area (pixels at least half
   /// covered) grown by about _spread units and faded out over _blur more (outlines, halos).
   void Glow(Color _color, float _spread, float _blur);
+  /// Paints everything painted so far in _color, keeping its coverage: a silhouette (to glow
+  /// from, or to cast as a halo behind the picture it came from).
+  void Silhouette(Color _color);
   /// Makes everything transparent.
   void Clear();
   /// Writes the buffer into the texture and marks it changed.

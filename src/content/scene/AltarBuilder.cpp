@@ -70,10 +70,10 @@ Timer* MakeSlotTimer(Node* _slot, const std::string& _name, ArtLibrary& _art, Co
   return timer;
 }
 
-/// The coins a paying worshipper sends up beside it, at _at, under its timer: clear of the seer's
-/// price just above the heads and of the screen's edges.
-FeedbackImage* MakeCoinFeedback(Node* _slot, ArtLibrary& _art, Vector2 _at) {
-  Node* node = MakeElement(_slot, {.name = "CoinFeedback", .centre = _at});
+/// The coins a paying worshipper sends up beside it, at _at in the altar's coin layer, under its
+/// timer: clear of the seer's price just above the heads and of the screen's edges.
+FeedbackImage* MakeCoinFeedback(Node* _coins, ArtLibrary& _art, Vector2 _at) {
+  Node* node = MakeElement(_coins, {.name = "CoinFeedback", .centre = _at});
   const Sprite* coin = _art.Mark(MarkKind::Coin, 26.0f);
   auto* feedback = node->AddComponent<FeedbackImage>();
   feedback->m_Frequency = 0.3f;
@@ -132,7 +132,7 @@ void MakeEffects(Node* _slot, Node* _mover, MinionUI& _ui, ArtLibrary& _art) {
                                         .speedMin = 10, .speedMax = 40, .lifetime = 0.7f, .size = 9, .direction = 90, .spread = 120});
 }
 
-Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragNDropManager* _drag) {
+Minion* MakeSlot(Node* _altar, Node* _coins, int _index, Vector2 _at, ArtLibrary& _art, DragNDropManager* _drag) {
   Node* slot = MakeElement(_altar, {.name = "Slot" + std::to_string(_index), .centre = _at});
   auto* ui = slot->AddComponent<MinionUI>();
   auto* minion = slot->AddComponent<Minion>();
@@ -173,9 +173,7 @@ Minion* MakeSlot(Node* _altar, int _index, Vector2 _at, ArtLibrary& _art, DragND
   const Vector2 timerAt{_at.x <= half ? 54.0f : -54.0f, 96.0f};
   ui->m_CollectTimer = MakeSlotTimer(slot, "CollectTimer", _art, Color(1.0f, 0.8f, 0.25f), timerAt);
   ui->m_PrayTimer = MakeSlotTimer(slot, "PrayTimer", _art, Color(0.6f, 0.75f, 1.0f), timerAt);
-  ui->m_CoinFeedback = MakeCoinFeedback(slot, _art, {timerAt.x, 34.0f});
-  // Behind the worshipper: what it wears (a plague's countdown badge) stays on top of the coins.
-  ui->m_CoinFeedback->GetNode()->SetSiblingIndex(mover->SiblingIndex());
+  ui->m_CoinFeedback = MakeCoinFeedback(_coins, _art, _at + Vector2{timerAt.x, 34.0f});
   return minion;
 }
 
@@ -189,8 +187,11 @@ AudienceManager* BuildAltar(Node* _canvas, ArtLibrary& _art, DragNDropManager* _
   BuildMinionLooks(altar, _art, *audience);
   // The slots stand relative to the altar's centre.
   const Vector2 centre = altar->SizeDelta() * 0.5f;
+  // The coins of every slot rise in one layer behind all the worshippers: what a worshipper
+  // wears (a plague's countdown badge) stays on top of its own coins and of its neighbours'.
+  Node* coins = MakeElement(altar, {.name = "Coins", .centre = centre, .size = altar->SizeDelta()});
   for (size_t i = 0; i < _def.slots.size(); ++i) {
-    audience->m_Minions.push_back(MakeSlot(altar, static_cast<int>(i), centre + _def.slots[i], _art, _drag));
+    audience->m_Minions.push_back(MakeSlot(altar, coins, static_cast<int>(i), centre + _def.slots[i], _art, _drag));
   }
   return audience;
 }

@@ -5,6 +5,7 @@
 #include "audience/DragNDropManager.h"
 #include "audience/DropTarget.h"
 #include "content/art/AltarArt.h"
+#include "content/art/HudArt.h"
 #include "content/art/Marks.h"
 #include "content/art/MinionArt.h"
 #include "content/scene/SceneParts.h"
@@ -100,7 +101,7 @@ std::array<Node*, 3> BuildDropZones(Node* _canvas, ArtLibrary& _art, DragNDropMa
     zones[static_cast<size_t>(id)] = zone;
   }
   _drag.m_FortuneInfo = MakeInfo(zones[0], "FortuneInfo", _art, _art.Mark(MarkKind::Coin, 30.0f), Color(1.0f, 0.85f, 0.3f));
-  _drag.m_FaithPtsInfo = MakeInfo(zones[1], "FaithPtsInfo", _art, _art.Mark(MarkKind::Star, 30.0f), Color(0.7f, 0.8f, 1.0f));
+  _drag.m_FaithPtsInfo = MakeInfo(zones[1], "FaithPtsInfo", _art, HudFaithIcon(_art), Color(0.7f, 0.8f, 1.0f));
   _drag.m_FearInfo = MakeInfo(zones[2], "FearInfo", _art, MiniMinion(_art, 0), Color(1.0f, 0.35f, 0.35f));
   return zones;
 }

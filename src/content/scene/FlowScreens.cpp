@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/FlowArt.h"
+#include "content/scene/AnimTable.h"
 #include "content/art/Marks.h"
 #include "content/art/Palette.h"
 #include "content/scene/CoverParent.h"
@@ -75,6 +76,39 @@ class ChosenLanguageMark : public Component {
 };
 constexpr Vector2 kCreditsWindow{500.0f, 820.0f};
 
+/// The intro's night, covering _parent at any shape: the sky, the blood moon and the land over
+/// both, each tinted _tint. With _rise above 0 the moon rises from behind the temple over _rise
+/// seconds to its place; without, it stands there. Answers the backdrop (a tap on it goes no
+/// further).
+Node* MakeIntroNight(Node* _parent, ArtLibrary& _art, float _rise, Color _tint) {
+  constexpr float kW = Screen::kReferenceWidth;
+  constexpr float kH = Screen::kReferenceHeight;
+  Node* backdrop = MakeElement(_parent, {.name = "Backdrop", .centre = {0, 0}, .size = {kW, kH}, .anchor = kMiddle});
+  backdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
+  AddImage(MakeStretched(backdrop, "Sky"), {.sprite = flowart::IntroSky(_art), .color = _tint, .raycast = true});
+  // The layers hold their places as fractions of the night, so they grow with it together.
+  Node* moon = MakeStretched(backdrop, "Moon");
+  const float half = flowart::kIntroMoonSize * 0.5f;
+  const Vector2 at = flowart::kIntroMoonAt;
+  moon->SetAnchors({(at.x - half) / kW, (at.y - half) / kH}, {(at.x + half) / kW, (at.y + half) / kH});
+  const Sprite* moonArt = flowart::IntroMoon(_art);
+  if (_rise > 0.0f) {
+    constexpr float kRise = 90.0f;
+    ImageAnim* rise = AddAnimatedImage(
+        moon, {{.name = "Rise", .frames = {Frame(moonArt, _rise).Move({0.0f, -kRise}, {0.0f, 0.0f}, AnimationCurve::EaseInOut())}}},
+        {.sprite = moonArt, .color = _tint, .anchoredMoves = true});
+    moon->SetAnchoredPosition({0.0f, -kRise});
+    // From the first frame on (an intro closed before it ends stops the rise with it).
+    rise->Play(0);
+  } else {
+    AddImage(moon, {.sprite = moonArt, .color = _tint});
+  }
+  Node* land = MakeStretched(backdrop, "Land");
+  land->SetAnchors({0.0f, 0.0f}, {1.0f, flowart::kIntroLandHeight / kH});
+  AddImage(land, {.sprite = flowart::IntroLand(_art), .color = _tint});
+  return backdrop;
+}
+
 UICanvasGroupControl* FlowScreen(Node* _parent, const std::string& _name, bool _shown) {
   Node* node = MakeStretched(_parent, _name);
   AddGroup(node, _shown);
@@ -110,7 +144,6 @@ Image* RowIcon(Node* _row, float _x, float _size) {
 FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _flow, FrontUIManager* _front) {
   FlowScreens out;
   constexpr float kW = Screen::kReferenceWidth;
-  constexpr float kH = Screen::kReferenceHeight;
 
   // --- the options button, its dimmer and popups (map mode) -------------------------------------
   // Under the map's header, at the left edge: clear of the world title and the stage path.
@@ -379,22 +412,17 @@ FlowScreens BuildFlowScreens(Node* _canvas, ArtLibrary& _art, GlobalManager* _fl
   // --- intro and first-run screens (on top of everything) -----------------------------------------
   UICanvasGroupControl* intro = FlowScreen(_canvas, "IntroScreen", true);
   out.intro = intro->GetNode();
-  Node* introBackdrop =
-      MakeElement(out.intro, {.name = "Backdrop", .centre = {0, 0}, .size = {kW, kH}, .anchor = kMiddle});
-  AddImage(introBackdrop, {.sprite = flowart::IntroBackdrop(_art), .raycast = true});
-  introBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
-  AddText(MakeElement(out.intro, {.name = "Title", .centre = {0, 330}, .size = {480, 90}, .anchor = kMiddle}),
+  // The blood moon rises behind the temple while the intro shows; the title and its line stand
+  // in the sky above where it stops.
+  MakeIntroNight(out.intro, _art, 3.5f, Color::White());
+  AddText(MakeElement(out.intro, {.name = "Title", .centre = {0, 350}, .size = {480, 90}, .anchor = kMiddle}),
           {.fontSize = 64, .color = palette::kParchment, .translate = Txt(TextKey::IntroTitle)});
-  AddText(MakeElement(out.intro, {.name = "Tagline", .centre = {0, 262}, .size = {440, 40}, .anchor = kMiddle}),
+  AddText(MakeElement(out.intro, {.name = "Tagline", .centre = {0, 290}, .size = {440, 40}, .anchor = kMiddle}),
           {.fontSize = 26, .color = palette::kRune, .translate = Txt(TextKey::IntroTagline)});
 
   UICanvasGroupControl* first = FlowScreen(_canvas, "FirstGameScreen", false);
   out.firstRun = first->GetNode();
-  Node* firstBackdrop =
-      MakeElement(out.firstRun, {.name = "Backdrop", .centre = {0, 0}, .size = {kW, kH}, .anchor = kMiddle});
-  AddImage(firstBackdrop,
-           {.sprite = flowart::IntroBackdrop(_art), .color = Color::White().WithAlpha(0.9f), .raycast = true});
-  firstBackdrop->AddComponent<CoverParent>()->m_NativeSize = {kW, kH};
+  MakeIntroNight(out.firstRun, _art, 0.0f, Color::White().WithAlpha(0.9f));
   ParticleEmitter* embers = MakeBurst(out.firstRun, "IntroParticles", {kW * 0.5f, 120},
                                       {.sprite = flowart::Ember(_art), .color = palette::kRune, .count = 0, .speedMin = 20,
                                        .speedMax = 60, .lifetime = 4.0f, .size = 8, .direction = 90, .spread = 50,

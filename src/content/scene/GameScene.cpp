@@ -95,11 +95,13 @@ void NameEveryPicture(GameScene& _game) {
   for (MinionLookPainter* painter : Scene::FindAll<MinionLookPainter>(true)) {
     for (const MinionLookPainter::Entry& look : painter->m_Looks) painter->Paint(look.library);
   }
-  // A statue shows its level's picture lit while the player can afford the next level.
+  // A statue shows its level's picture lit, and its glow round it, while the player can afford
+  // the next level.
   for (int servant = 0; servant < 3; ++servant) {
     for (int level = 0; level <= 3; ++level) {
       (void)StatuePicture(*_game.stage.art, servant, level, true);
       (void)StatuePicture(*_game.stage.art, servant, level, false);
+      (void)StatueHalo(*_game.stage.art, servant, level);
     }
   }
 }

@@ -493,9 +493,14 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
   statue->m_Servant = _servant;
   statue->m_StatueData = _data;
   const Vector2 c{size.x * 0.5f, size.y * 0.5f};
-  Image* glow = MakePicture(
-      node,
-      {.name = "Glow", .centre = c, .sprite = nullptr, .size = {84.0f, 107.0f}, .color = kTint[_index].WithAlpha(0.0f)});
+  // The glow round the statue's outline: its picture frames the statue's with a margin of 20
+  // of the statue's 96 x 140, shown at the figure's scale.
+  const Vector2 haloSize{136.0f * size.x / 96.0f, 180.0f * size.y / 140.0f};
+  Image* glow = MakePicture(node, {.name = "Glow",
+                                   .centre = c,
+                                   .sprite = StatueHalo(_art, _index, 0),
+                                   .size = haloSize,
+                                   .color = kTint[_index].WithAlpha(0.0f)});
   glow->SetEnabled(false);
   statue->m_BrightAnim = {
       AddAnimatedImage(MakeElement(node, {.name = "Flash", .centre = c, .size = {120.0f, 120.0f}}),
@@ -522,17 +527,20 @@ Statue* BuildStatue(Node* _root, ArtLibrary& _art, int _index, Vector2 _at, Serv
 
   auto* pulse = glow->GetNode()->AddComponent<ImagePulse>();
   pulse->m_Image = glow;
+  // The glow breathes round the figure rather than growing away from it.
   pulse->m_MinSize = 1.0f;
-  pulse->m_MaxSize = 1.25f;
+  pulse->m_MaxSize = 1.08f;
   pulse->m_PulseDuration = 0.7f;
-  pulse->m_MinColor = kTint[_index].WithAlpha(0.0f);
-  pulse->m_MaxColor = kTint[_index].WithAlpha(0.55f);
+  pulse->m_MinColor = kTint[_index].WithAlpha(0.25f);
+  pulse->m_MaxColor = kTint[_index].WithAlpha(0.9f);
   _manager->m_StatuePulses.push_back(pulse);
   // The statue's look depends on its level as well: the lit picture of the level it stands at.
   ArtLibrary* art = &_art;
   const int id = _index;
+  // The glow follows the outline of the level shown, so it takes the level's halo with the look.
   _manager->m_StatuesControlSprite.push_back(
-      {statue->m_StatueAnim->m_Renderer, {}, [art, id, statue](int _look) {
+      {statue->m_StatueAnim->m_Renderer, {}, [art, id, statue, glow](int _look) {
+         glow->m_Sprite = StatueHalo(*art, id, statue->GetLevel());
          return StatuePicture(*art, id, statue->GetLevel(), _look == 1);
        }});
 

@@ -119,6 +119,19 @@ const Sprite* StatueFlash(ArtLibrary& _art) {
   }, 1.0f);
 }
 
+const Sprite* StatueHalo(ArtLibrary& _art, int _servantId, int _level) {
+  using namespace machine_art;
+  const int id = ServantIn(_servantId), level = std::clamp(_level, 0, 3);
+  const Sprite* statue = StatuePicture(_art, id, level, false);
+  return _art.Draw(MachineName("StatueHalo", id * 4 + level), {136, 180}, [statue](Painter& _p) {
+    _p.Picture(*statue->texture, {20, 20, 96, 140}, Color::White(), statue->region);
+    // The statue's own shape, grown and softened: the glow hugs the figure, not its frame.
+    _p.Silhouette(Color::White());
+    _p.Glow(Color::White().WithAlpha(0.75f), 1.5f, 6.0f);
+    _p.Glow(Color::White().WithAlpha(0.35f), 4.0f, 16.0f);
+  });
+}
+
 const Sprite* StatuePicture(ArtLibrary& _art, int _servantId, int _level, bool _affordable) {
   using namespace machine_art;
   const int id = ServantIn(_servantId), level = std::clamp(_level, 0, 3);
