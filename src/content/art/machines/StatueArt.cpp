@@ -129,7 +129,7 @@ const Sprite* StatueHalo(ArtLibrary& _art, int _servantId, int _level) {
     _p.Silhouette(Color::White());
     _p.Glow(Color::White().WithAlpha(0.75f), 1.5f, 6.0f);
     _p.Glow(Color::White().WithAlpha(0.35f), 4.0f, 16.0f);
-  });
+  }, 1.0f);  // a soft glow: half the statue's pixels lose nothing of it
 }
 
 const Sprite* StatuePicture(ArtLibrary& _art, int _servantId, int _level, bool _affordable) {
