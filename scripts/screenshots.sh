@@ -36,10 +36,17 @@ JSON
 # name | arguments (the same seed every time, so a picture changes only when the game does)
 shots=(
   "stage-plague|--stage 1.10 --autoplay --at 14"   # world 1, stage 10, under the flies: the bot plays, cursed worshippers count down
+  # the plagues that are only seen, each at its first stage: the fog over the ground, the
+  # blossoms falling, the heat shimmering with embers
+  "stage-fog|--stage 2.3 --autoplay --at 14"
+  "stage-boon|--stage 2.4 --autoplay --at 14"
+  "stage-heat|--stage 3.2 --autoplay --at 14"
   "map|--data-dir SAVED --at 6"       # the map of world 1 with its ambience, after the intro
   # the bot wins stage 1.1 and stays on its results: the victory with its gold medal, 2 s after
   # they open (the medal has landed, its rays turn)
   "results|--stage 1.1 --autoplay --hold-results --at 2"
+  # the end of the campaign: the victory of the last world's last stage, with its closing line
+  "results-finale|--stage 4.20 --autoplay --hold-results --at 2"
 )
 
 for entry in "${shots[@]}"; do

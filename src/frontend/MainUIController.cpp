@@ -229,6 +229,21 @@ void MainUIController::RefreshButtons() {
     }
     ++stage;
   }
+  RefreshFinale();
+}
+
+void MainUIController::RefreshFinale() {
+  if (m_FinaleMark == nullptr || m_StageButtons.empty()) return;
+  // The campaign ends at the last stage the table holds in the map's last world.
+  const StageButton* last = m_StageButtons.back();
+  const int world = last->m_WorldID;
+  int stage = last->m_StageID;
+  if (const StageControl* table = StageControl::Instance()) {
+    while (stage > 0 && !table->HasStage(world, stage)) --stage;
+  }
+  const SaveDataManager* save = SaveDataManager::Instance();
+  const bool won = save != nullptr && save->GetMedal(world, stage) >= 0;
+  m_FinaleMark->m_Sprite = won ? m_FinaleLit : m_FinaleCold;
 }
 
 bool MainUIController::IsWorldUnlocked(int _world) const {

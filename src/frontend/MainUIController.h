@@ -36,6 +36,7 @@ class ScrollRect;
 class SelectionIcon;
 class SnapControlHorizontal;
 class StageButton;
+struct Sprite;
 class Text;
 class TranslateOnStart;
 class UIPopup;
@@ -77,6 +78,11 @@ class MainUIController : public SingletonAsComponent<MainUIController>, public N
   /// tapped for m_WhyLockedSeconds (its node is moved there).
   std::vector<Text*> m_WhyLockedTexts;
   float m_WhyLockedSeconds = 2.5f;
+  /// The campaign's end at the foot of the last world's path, and its two pictures: cold until the
+  /// last stage of the last world is won, lit from then on. May be unset.
+  Image* m_FinaleMark = nullptr;
+  const Sprite* m_FinaleCold = nullptr;
+  const Sprite* m_FinaleLit = nullptr;
   SnapControlHorizontal* m_SnapControlH = nullptr;
   /// The map's interface canvas; on while the map shows.
   Canvas* m_NavigationCanvas = nullptr;
@@ -126,7 +132,8 @@ class MainUIController : public SingletonAsComponent<MainUIController>, public N
   /// Numbers every stage button.
   void Setup();
   /// States, medals, markers and the gold medal count from the saved progress. A stage the
-  /// stage table does not hold shows locked.
+  /// stage table does not hold shows locked. The finale lights once the campaign's last stage is
+  /// won.
   void RefreshButtons();
   /// Per world column: open (title, "choose" label, arrow icon, scrolling) or locked ("Locked",
   /// the gold medal counter, the gold medal icon, no scrolling, buttons shut).
@@ -176,6 +183,8 @@ class MainUIController : public SingletonAsComponent<MainUIController>, public N
   void Update() override;
 
  private:
+  /// The finale's picture for the saved progress: lit once the last stage of the last world is won.
+  void RefreshFinale();
   void HandleLanguageChange();
   /// The authored values the long-screen adaptation changes, taken at its first run.
   void CaptureLayout();

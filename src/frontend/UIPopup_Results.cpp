@@ -74,6 +74,7 @@ void UIPopup_Results::Initialize() {
   const StageManager* rules = StageManager::Instance();
   const std::string time =
       ResultsText(TextKey::ResultsTime, 0) + " " + StringFormatter::TimeFormat(rules != nullptr ? rules->m_CurStageTicks : 0);
+  if (m_FinaleVic != nullptr) m_FinaleVic->SetActive(m_Victory && IsEndOfTheCampaign());
   if (!m_Victory) {
     ShowHeader(m_HeaderDef, &UISpriteContainer::m_DefeatHeaders);
     ResultsLabel(m_WorldNameDef, world);
@@ -117,6 +118,10 @@ void UIPopup_Results::Initialize() {
     if (Image* image = m_NextLvlBtn->Get<Image>()) image->SetEnabled(nextExists);
   }
   if (m_NextLvlBtnIcon != nullptr) m_NextLvlBtnIcon->SetEnabled(nextExists);
+  // Its caption goes with it: left on, "Next" would be written over the retry button beside it.
+  if (m_NextLvlBtn != nullptr) {
+    m_NextLvlBtn->GetNode()->ForEachInChildren<Text>(true, [nextExists](Text& _t) { _t.SetEnabled(nextExists); });
+  }
   const float x = nextExists ? m_BtnPos3X : m_BtnPos2X;
   if (m_WorldSelVicBtn != nullptr) m_WorldSelVicBtn->GetNode()->SetAnchoredPosition({-x, m_BtnPosY});
   if (m_RetryStageVicBtn != nullptr) m_RetryStageVicBtn->GetNode()->SetAnchoredPosition({nextExists ? 0.0f : x, m_BtnPosY});
@@ -170,6 +175,12 @@ bool UIPopup_Results::IsLastStageOfItsWorld() const {
   // The table may hold fewer than twenty stages in a world: its last one has no next stage.
   if (const StageControl* table = StageControl::Instance()) return !table->HasStage(m_WorldID, m_StageID + 1);
   return m_StageID + 1 >= Constants::MaxStagesPerWorld;
+}
+
+bool UIPopup_Results::IsEndOfTheCampaign() const {
+  if (!IsLastStageOfItsWorld()) return false;
+  if (const StageControl* table = StageControl::Instance()) return !table->HasStage(m_WorldID + 1, 0);
+  return m_WorldID + 1 >= Constants::MaxWorlds;
 }
 
 void UIPopup_Results::OnClick(int _btnID) {

@@ -4,7 +4,8 @@
 // time taken beside the gold and silver times, the stage's best time, and the buttons next stage /
 // retry / map; the medal is stored through the map controller when it beats the stored one, and
 // the time when it beats the stored best. Defeat content: the title with its blood stain, the
-// world and stage, the time, retry and map.
+// world and stage, the time, retry and map. The victory of the campaign's last stage also shows
+// its closing line.
 //
 // Filled by the game manager: Setup(0 victory / other defeat, medal), then Initialize, then the
 // window opens with content 0 (victory) or 1 (defeat). Button ids: 0 next stage, 1 map after a
@@ -50,6 +51,9 @@ class UIPopup_Results : public UIPopup {
   Text* m_GoldTimeVic = nullptr;
   Text* m_SilverTimeVic = nullptr;
   Text* m_BestTimeVic = nullptr;
+  /// The end of the campaign, shown on the victory of the last stage of the last world only (its
+  /// closing line and the lit throne of the map's finale beside it); may be unset.
+  Node* m_FinaleVic = nullptr;
   Button* m_WorldSelVicBtn = nullptr;
   Button* m_WorldSelDefBtn = nullptr;
   Button* m_RetryStageVicBtn = nullptr;
@@ -102,6 +106,8 @@ class UIPopup_Results : public UIPopup {
   void ShowShortfalls();
   /// The stage table holds no stage after this one in its world.
   bool IsLastStageOfItsWorld() const;
+  /// The stage is the last of the table's last world: its victory ends the campaign.
+  bool IsEndOfTheCampaign() const;
 };
 
 }  // namespace df

@@ -1,8 +1,8 @@
 #pragma once
 // Plague: the base of the plague behaviours. A behaviour lives for the whole scene; the plague
 // controller shows it when a stage with its plague starts and hides every behaviour when any
-// stage stops. Three plagues change nothing in play (only the briefing names them); they keep
-// the empty operation, as does the terminator, whose robots are asked for by the seer machine.
+// stage stops. Three plagues change nothing in play: they are only seen (PlagueLook.h). The
+// terminator keeps the empty operation: its robots are asked for by the seer machine.
 
 #include "platform/scene/Component.h"
 
@@ -13,12 +13,5 @@ class Plague : public Component {
   /// Starts (true) or ends (false) the behaviour. Hiding a behaviour that is not shown is harmless.
   virtual void ShowPlague(bool /*_show*/) {}
 };
-
-/// The nature's boon: no behaviour in play.
-class PlagueNatureBoon : public Plague {};
-/// The deathly fog: no behaviour in play.
-class PlagueDeathlyFog : public Plague {};
-/// The volcanic heat: no behaviour in play.
-class PlagueVulcanicHeat : public Plague {};
 
 }  // namespace df

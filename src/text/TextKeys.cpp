@@ -28,7 +28,7 @@ const std::vector<std::string_view>& TextSingleKeys() {
       PauseTitle, PauseResume, PauseRetry, PauseQuit,
       BriefingRequirements, BriefingPlague, BriefingStartingConditions, BriefingStart, BriefingBack, BriefingTimeLimit,
       ResultsVictory, ResultsDefeat, ResultsMedalWon, ResultsNext, ResultsRetry, ResultsMap, ResultsTime,
-      ResultsBest, ResultsNewBest, ResultsMissing, ResultsShortBy, ResultsMet,
+      ResultsBest, ResultsNewBest, ResultsMissing, ResultsShortBy, ResultsMet, ResultsFinale,
       MachineFortune, MachineFaith, MachineFear, MachineLevel, MachinePrice, MachineBuy, MachineCooldown,
       StatueFortune, StatueFaith, StatueFear, StatueUpgrade, StatueMaxLevel,
       SeerTitle, SeerCrystalBall, SeerFreeRound, SeerNotEnoughMoney, SeerAltarFull, SeerFreeSlot, SeerChangeHint,

@@ -104,6 +104,7 @@ inline constexpr std::string_view ResultsNewBest = "ResultsNewBest";  ///< "{0}"
 inline constexpr std::string_view ResultsMissing = "ResultsMissing";  ///< the defeat's heading of what was missing
 inline constexpr std::string_view ResultsShortBy = "ResultsShortBy";  ///< "{0}" = how much a requirement lacked
 inline constexpr std::string_view ResultsMet = "ResultsMet";
+inline constexpr std::string_view ResultsFinale = "ResultsFinale";  ///< the closing line of the campaign's last victory
 // Machines and statues.
 inline constexpr std::string_view MachineFortune = "MachineFortune";
 inline constexpr std::string_view MachineFaith = "MachineFaith";

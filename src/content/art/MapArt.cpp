@@ -167,20 +167,20 @@ constexpr std::array<uint8_t, 10> kSegments{0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 
 
 }  // namespace
 
-const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout) {
-  return Backdrop(_art, _world, _layout, true);
+const Sprite* MapArt::WorldBackdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout, bool _finale) {
+  return Backdrop(_art, _world, _layout, true, _finale);
 }
 
 const Sprite* MapArt::WorldScenery(ArtLibrary& _art, int _world, const MapColumnLayout& _layout) {
-  return Backdrop(_art, _world, _layout, false);
+  return Backdrop(_art, _world, _layout, false, false);
 }
 
-const Sprite* MapArt::Backdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout, bool _path) {
+const Sprite* MapArt::Backdrop(ArtLibrary& _art, int _world, const MapColumnLayout& _layout, bool _path, bool _finale) {
   const float w = MapColumnLayout::kWidth;
   const float h = _layout.Height();
   const WorldPalette& c = PaletteOf(_world);
   const std::string name = std::string(_path ? "MapBackdrop" : "MapScenery") + std::to_string(_world) + "x" +
-                           std::to_string(_layout.stages);
+                           std::to_string(_layout.stages) + (_finale ? "Finale" : "");
   // Large and soft: fewer pixels per unit.
   return _art.Draw(
       name, {w, h},
@@ -196,14 +196,23 @@ const Sprite* MapArt::Backdrop(ArtLibrary& _art, int _world, const MapColumnLayo
         }
         SideDecor(_p, _world, c, _layout);
         if (!_path) return;
-        // The path: from the header down past every stage, off the bottom of the column.
+        // The path: from the header down past every stage, off the bottom of the column to the
+        // next world, or in the last world to its end, a scorched ground ringed with light.
         std::vector<Vector2> path{{w * 0.5f, horizon}};
         for (int i = 0; i < _layout.stages; ++i) path.push_back(_layout.StagePoint(i));
-        path.push_back({w * 0.5f, 0.0f});
+        const Vector2 end = MapColumnLayout::FinalePoint();
+        path.push_back(_finale ? Vector2{end.x, end.y + 30.0f} : Vector2{w * 0.5f, 0.0f});
+        if (_finale) {
+          _p.Shadow(Shape::Ellipse({end.x, end.y + 24.0f}, {150, 46}), c.accent.WithAlpha(0.55f), 30.0f);
+          _p.Fill(Shape::Ellipse({end.x, end.y + 24.0f}, {132, 38}), Paint::Radial({end.x, end.y + 24.0f}, 132, Darker(c.pathEdge, 0.2f),
+                                                                                    Darker(c.pathEdge, 0.55f)));
+          _p.Stroke(Shape::Ellipse({end.x, end.y + 24.0f}, {132, 38}), 3.0f, c.accent.WithAlpha(0.7f));
+        }
         const Shape road = Shape::Polyline(path, 34.0f);
         _p.Shadow(road, Color::Black().WithAlpha(0.4f), 10.0f, {0.0f, -4.0f});
         _p.Fill(road, c.pathEdge);
         _p.Fill(Shape::Polyline(path, 24.0f), c.path);
+        if (_finale) _p.Fill(Shape::Circle(path.back(), 12.0f), c.path);
         // a socket under every medallion
         for (int i = 0; i < _layout.stages; ++i) {
           const Vector2 at = _layout.StagePoint(i);
@@ -303,6 +312,73 @@ const Sprite* MapArt::TitleBanner(ArtLibrary& _art) {
     _p.FillOutlined(band, Paint::Vertical(6, 144, Color::Hex(0x140a1c).WithAlpha(0.85f), Color::Hex(0x2e1a3c).WithAlpha(0.85f)),
                     palette::kLilac.WithAlpha(0.6f), 2.5f);
   });
+}
+
+namespace {
+
+void PaintFinale(Painter& _p, bool _lit) {
+  const Color stone = _lit ? Color::Hex(0x4a1a24) : Color::Hex(0x2c2630);
+  const Color rim = _lit ? Color::Hex(0xffb84a) : Color::Hex(0x6a6272);
+  const Color ink = palette::kInk;
+  if (_lit) {
+    // The glory of the finished campaign behind the throne.
+    _p.Fill(Shape::Circle({100, 112}, 96), Paint::Radial({100, 112}, 96, Color::Hex(0xffd27a, 0.6f), Color::Hex(0xff6a1a, 0.0f)));
+    for (int i = 0; i < 10; ++i) {
+      const float a = static_cast<float>(i) / 10.0f * kPi;
+      const Vector2 d{std::cos(a), std::sin(a)};
+      _p.Fill(Shape::Polygon({{100 + d.x * 40 - d.y * 3, 112 + d.y * 40 + d.x * 3}, {100 + d.x * 94, 112 + d.y * 94},
+                              {100 + d.x * 40 + d.y * 3, 112 + d.y * 40 - d.x * 3}}),
+              Color::Hex(0xffe6a0, 0.35f));
+    }
+  }
+  // The dais: three steps.
+  for (int i = 0; i < 3; ++i) {
+    const float sw = 176.0f - 34.0f * static_cast<float>(i);
+    const float y = 4.0f + 15.0f * static_cast<float>(i);
+    _p.FillOutlined(Shape::RoundedRect({100 - sw * 0.5f, y, sw, 16}, 3), Paint::Vertical(y, y + 16, Darker(stone, 0.25f), Lighter(stone, 0.15f)),
+                    ink, 2.0f);
+    _p.Fill(Shape::Line({100 - sw * 0.5f + 6, y + 14}, {100 + sw * 0.5f - 6, y + 14}, 1.5f), rim.WithAlpha(0.6f));
+  }
+  // The throne: a tall pointed back with horns, the seat and its arms.
+  const Shape back = Shape::Polygon({{66, 50}, {66, 138}, {100, 184}, {134, 138}, {134, 50}});
+  _p.Shadow(back, _lit ? Color::Hex(0xff8a2a, 0.8f) : Color::Black().WithAlpha(0.6f), 6.0f);
+  _p.FillOutlined(back, Paint::Vertical(50, 184, Darker(stone, 0.2f), Lighter(stone, 0.2f)), ink, 2.5f);
+  _p.Stroke(Shape::Polygon({{76, 60}, {76, 134}, {100, 166}, {124, 134}, {124, 60}}), 2.0f, rim.WithAlpha(0.8f));
+  for (float s : {-1.0f, 1.0f}) {
+    _p.FillOutlined(Shape::Polyline({{100 + s * 30, 146}, {100 + s * 44, 166}, {100 + s * 40, 186}}, 6.0f), Paint::Solid(Lighter(stone, 0.3f)),
+                    ink, 1.5f);
+    _p.FillOutlined(Shape::RoundedRect({s < 0 ? 54.0f : 128.0f, 50, 18, 30}, 4), Paint::Vertical(50, 80, Darker(stone, 0.2f), Lighter(stone, 0.2f)),
+                    ink, 2.0f);
+  }
+  _p.FillOutlined(Shape::RoundedRect({62, 50, 76, 16}, 4), Paint::Vertical(50, 66, Darker(stone, 0.3f), Lighter(stone, 0.25f)), ink, 2.0f);
+  // The god's eye on the back: shut in cold stone, open and burning once the campaign is won.
+  if (_lit) {
+    _p.Shadow(Shape::Ellipse({100, 118}, {17, 10}), Color::Hex(0xffd060, 0.9f), 6.0f);
+    _p.Fill(Shape::Ellipse({100, 118}, {16, 9}), Paint::Radial({100, 118}, 16, Color::Hex(0xfff4c0), Color::Hex(0xff9a2a)));
+    _p.Fill(Shape::Ellipse({100, 118}, {3.5f, 8}), ink);
+  } else {
+    _p.Fill(Shape::Arc({100, 126}, 16.0f, 210.0f, 330.0f, 2.5f), rim);
+  }
+  // The braziers either side, burning or cold.
+  for (float s : {-1.0f, 1.0f}) {
+    const float x = 100 + s * 78;
+    _p.FillOutlined(Shape::Polygon({{x - 5, 4}, {x + 5, 4}, {x + 3, 40}, {x - 3, 40}}), Paint::Solid(Darker(stone, 0.1f)), ink, 1.5f);
+    _p.FillOutlined(Shape::Polygon({{x - 16, 52}, {x + 16, 52}, {x + 9, 40}, {x - 9, 40}}), Paint::Vertical(40, 52, Darker(stone, 0.2f), rim),
+                    ink, 1.5f);
+    if (_lit) {
+      const Shape flame = Shape::Polygon({{x - 12, 52}, {x - 8, 70}, {x - 2, 66}, {x, 90}, {x + 4, 68}, {x + 9, 74}, {x + 12, 52}});
+      _p.Shadow(flame, Color::Hex(0xff7a22, 0.9f), 6.0f);
+      _p.Fill(flame, Paint::Vertical(52, 90, Color::Hex(0xfff0a0), Color::Hex(0xff5a10)));
+    } else {
+      _p.Fill(Shape::Ellipse({x, 54}, {10, 3}), Color::Hex(0x8a3a1a, 0.8f));
+    }
+  }
+}
+
+}  // namespace
+
+const Sprite* MapArt::Finale(ArtLibrary& _art, bool _lit) {
+  return _art.Draw(_lit ? "MapFinaleLit" : "MapFinale", {200, 200}, [_lit](Painter& _p) { PaintFinale(_p, _lit); });
 }
 
 }  // namespace df

@@ -1,7 +1,9 @@
 #include "content/art/PlagueArt.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/art/Palette.h"
 
@@ -118,11 +120,49 @@ void PaintRays(Painter& _p, bool _ruined) {
   }
 }
 
+void PaintFogBank(Painter& _p) {
+  // Overlapping soft billows, thicker along the middle line and thinning to nothing at every edge
+  // (the bank is drawn wider than the screen); placed the same way every time.
+  uint32_t seed = 29u;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const Color mist = Color::Hex(0xd8e4dc);
+  for (int i = 0; i < 14; ++i) {
+    const float x = 110.0f + 320.0f * (static_cast<float>(i) + next()) / 14.0f;
+    const float y = 100.0f + (next() - 0.5f) * 44.0f;
+    const Vector2 radii{40.0f + 30.0f * next(), 18.0f + 14.0f * next()};
+    _p.Shadow(Shape::Ellipse({x, y}, radii), mist.WithAlpha(0.26f + 0.12f * next()), 34.0f);
+  }
+  _p.Shadow(Shape::RoundedRect({70, 88, 400, 24}, 12), mist.WithAlpha(0.34f), 40.0f);
+}
+
+void PaintHeatShimmer(Painter& _p) {
+  // The glow of hot ground, strongest at the bottom edge.
+  _p.Fill(Shape::RoundedRect({0, 0, 1200, 340}), Paint::Vertical(0, 340, Color::Hex(0xff6a1a, 0.26f), Color::Hex(0xff9a3a, 0.0f)));
+  // Wavering bands of bright air, fainter as they rise.
+  for (int b = 0; b < 6; ++b) {
+    const float base = 40.0f + 48.0f * static_cast<float>(b);
+    const float alpha = 0.26f - 0.035f * static_cast<float>(b);
+    std::vector<Vector2> wave;
+    for (int i = 0; i <= 80; ++i) {
+      const float x = -10.0f + 1220.0f * static_cast<float>(i) / 80.0f;
+      wave.push_back({x, base + 7.0f * std::sin(x * 0.045f + static_cast<float>(b) * 1.7f)});
+    }
+    const Shape band = Shape::Polyline(wave, 5.0f);
+    _p.Shadow(band, Color::Hex(0xffd08a, alpha), 7.0f);
+    _p.Fill(band, Color::Hex(0xffe8c0, alpha * 0.7f));
+  }
+}
+
 }  // namespace
 
 const Sprite* PlagueParticleSprite(ArtLibrary& _art, PlagueParticle _particle) {
   if (static_cast<int>(_particle) < 0 || _particle >= PlagueParticle::MAX) _particle = PlagueParticle::Ember;
-  const Vector2 size = _particle == PlagueParticle::Meteor ? Vector2{40, 40} : Vector2{16, 16};
+  const Vector2 size = _particle == PlagueParticle::Meteor                                        ? Vector2{40, 40}
+                       : _particle == PlagueParticle::Blossom || _particle == PlagueParticle::Petal ? Vector2{24, 24}
+                                                                                                  : Vector2{16, 16};
   return _art.Draw("PlagueParticle" + std::to_string(static_cast<int>(_particle)), size, [_particle](Painter& _p) {
     switch (_particle) {
       case PlagueParticle::RainDrop:
@@ -155,6 +195,25 @@ const Sprite* PlagueParticleSprite(ArtLibrary& _art, PlagueParticle _particle) {
         _p.FillOutlined(Shape::Polygon({{2, 4}, {9, 14}, {14, 6}, {7, 2}}), Paint::Linear({2, 2}, {14, 14}, Color::Hex(0xfff0a8), Color::Hex(0xc0901a)),
                         palette::kInk, 0.8f);
         break;
+      case PlagueParticle::Blossom: {
+        // Five rounded petals, pink to white at their tips, around a golden heart.
+        const Vector2 c{12, 12};
+        Shape flower = Shape::Circle(c, 3.0f);
+        for (int i = 0; i < 5; ++i) {
+          const float a = static_cast<float>(i) / 5.0f * 2.0f * kPi + 0.3f;
+          flower = flower.Union(Shape::Circle({c.x + std::cos(a) * 6.0f, c.y + std::sin(a) * 6.0f}, 5.0f));
+        }
+        _p.Shadow(flower, Color::Hex(0xff9ad0, 0.6f), 2.0f);
+        _p.Fill(flower, Paint::Radial(c, 12, Color::Hex(0xff5fa8), Color::Hex(0xffe8f4)));
+        _p.Fill(Shape::Circle(c, 2.6f), Paint::Radial({11.4f, 12.6f}, 3, Color::Hex(0xfff6a0), Color::Hex(0xe0a020)));
+        break;
+      }
+      case PlagueParticle::Petal:
+        // A single loose petal, turned on its side as it falls.
+        _p.Fill(Shape::Ellipse({12, 12}, {8, 4.5f}).Union(Shape::Circle({5.5f, 12}, 3.2f)),
+                Paint::Linear({4, 12}, {20, 12}, Color::Hex(0xff7ab8), Color::Hex(0xfff0f6)));
+        _p.Fill(Shape::Line({6, 12}, {17, 12}, 0.8f), Color::Hex(0xd04a8a, 0.5f));
+        break;
       case PlagueParticle::MAX:
         break;
     }
@@ -178,5 +237,10 @@ const Sprite* ProphetFigure(ArtLibrary& _art, bool _ruined) {
 const Sprite* ProphetRays(ArtLibrary& _art, bool _ruined) {
   return _art.Draw(_ruined ? "ProphetRaysRuined" : "ProphetRays", {220, 220}, [_ruined](Painter& _p) { PaintRays(_p, _ruined); });
 }
+
+// Soft pictures: fewer pixels per unit.
+const Sprite* FogBank(ArtLibrary& _art) { return _art.Draw("FogBank", {540, 200}, PaintFogBank, 0.5f); }
+
+const Sprite* HeatShimmer(ArtLibrary& _art) { return _art.Draw("HeatShimmer", {1200, 340}, PaintHeatShimmer, 0.5f); }
 
 }  // namespace df

@@ -1,14 +1,16 @@
 #pragma once
 // PlagueArt: the pictures of the plagues — rain drops, meteors and embers, the darkness with its
-// grasping hands and splash, and the false prophet on its stand with its rays, whole and ruined.
+// grasping hands and splash, the false prophet on its stand with its rays, whole and ruined, and
+// the looks of the plagues that are only seen: blossoms and petals, a fog bank, a heat shimmer.
 // Painted once, on first use.
 
 #include "content/art/ArtLibrary.h"
 
 namespace df {
 
-enum class PlagueParticle { RainDrop, Meteor, Ember, Bubble, Smoke, Shard, MAX };
-/// Particle textures: Meteor 40 x 40, the others 16 x 16; MAX paints as Ember.
+enum class PlagueParticle { RainDrop, Meteor, Ember, Bubble, Smoke, Shard, Blossom, Petal, MAX };
+/// Particle textures: Meteor 40 x 40, Blossom and Petal 24 x 24, the others 16 x 16; MAX paints as
+/// Ember.
 const Sprite* PlagueParticleSprite(ArtLibrary& _art, PlagueParticle _particle);
 
 /// The darkness pooled at its prey's feet: a black-violet blob with pale eyes, 170 x 110.
@@ -23,5 +25,11 @@ const Sprite* ProphetHolder(ArtLibrary& _art, bool _ruined);
 const Sprite* ProphetFigure(ArtLibrary& _art, bool _ruined);
 /// The false light behind the prophet, 220 x 220; _ruined a faint wisp.
 const Sprite* ProphetRays(ArtLibrary& _art, bool _ruined);
+
+/// A bank of fog lying on the ground, pale and soft-edged, thickest along its middle, 540 x 200.
+const Sprite* FogBank(ArtLibrary& _art);
+/// Hot air over the ground: a warm glow rising from the bottom, crossed by wavering bright bands,
+/// 1200 x 340 (the glow at the bottom edge; wide enough for a tablet's screen).
+const Sprite* HeatShimmer(ArtLibrary& _art);
 
 }  // namespace df

@@ -4,6 +4,7 @@
 
 #include "content/art/FlowArt.h"
 #include "content/art/HudArt.h"
+#include "content/art/MapArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PlagueIconArt.h"
 #include "content/scene/AnimTable.h"
@@ -353,6 +354,19 @@ ResultsParts BuildResults(Node* _canvas, ArtLibrary& _art, GameManager* _game) {
   ui->m_BestTimeVic =
       AddText(MakeElement(vic, {.name = "BestTime", .centre = {0, 156}, .size = {380, 28}, .anchor = kBottom}),
               {.fontSize = 20, .color = palette::kGold});
+  // The end of the campaign: its closing line under the best time, the map's lit throne at either
+  // end; shown on the last stage of the last world only.
+  ui->m_FinaleVic = MakeElement(vic, {.name = "Finale", .centre = {0, 121}, .size = {440, 40}, .anchor = kBottom});
+  AddText(MakeElement(ui->m_FinaleVic, {.name = "Line", .centre = {0, 0}, .size = {360, 36}, .anchor = kMiddle}),
+          {.fontSize = 20, .color = palette::kGold, .translate = Txt(TextKey::ResultsFinale)});
+  for (float side : {-1.0f, 1.0f}) {
+    Node* throne = AddImage(MakeElement(ui->m_FinaleVic, {.name = side < 0 ? "ThroneL" : "ThroneR", .centre = {side * 206.0f, 2.0f},
+                                                          .size = {200, 200}, .anchor = kMiddle}),
+                            {.sprite = MapArt::Finale(_art, true)})
+                       ->GetNode();
+    throne->SetLocalScale({0.24f, 0.24f, 1});
+  }
+  ui->m_FinaleVic->SetActive(false);
   for (int m = 0; m < 3; ++m) {
     ui->m_MedalParticleFX.push_back(MakeBurst(vic, "MedalFX" + std::to_string(m), {240, 410},
                                               {.sprite = flowart::Ember(_art), .color = flowart::kMedalGlow[static_cast<size_t>(m)],

@@ -212,7 +212,8 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
     MapScreenFit::Column& fit = parts.fit->m_Columns[static_cast<size_t>(w)];
     Node* backdrop = art->AddChild("WorldArt_" + std::to_string(w));
     backdrop->SetLayer(kFirstWorldLayer + w);
-    fit.backdrop = MapArt::WorldBackdrop(_art, std::min(w, 3), layout);
+    // The last world's path ends at the finale; the others run on to the next world.
+    fit.backdrop = MapArt::WorldBackdrop(_art, std::min(w, 3), layout, w == worlds - 1);
     backdrop->AddComponent<SpriteRenderer>()->m_Sprite = fit.backdrop;
     fit.scenery = MapArt::WorldScenery(_art, std::min(w, 3), layout);
     // A screen wider than the column shows more of the backdrop at its sides.
@@ -370,6 +371,17 @@ MapParts BuildMap(Scene& _scene, ArtLibrary& _art, const MapDef& _def) {
                                             _def.selectIconYOffset);
       map->m_StageButtons.push_back(button);
       parts.stageButtons.push_back(button);
+    }
+
+    // The end of the campaign where the last world's path ends, drawn before the stage buttons.
+    if (w == worlds - 1) {
+      const Vector2 foot = MapColumnLayout::FinalePoint();
+      map->m_FinaleCold = MapArt::Finale(_art, false);
+      map->m_FinaleLit = MapArt::Finale(_art, true);
+      Node* finale = Place(stages, "Finale", {foot.x, foot.y - 6.0f + map->m_FinaleCold->nativeSize.y * 0.5f},
+                           map->m_FinaleCold->nativeSize);
+      map->m_FinaleMark = AddImage(finale, map->m_FinaleCold);
+      finale->SetAsFirstSibling();
     }
 
     // Why a locked stage cannot be played: a line over the stage tapped, drawn over the buttons

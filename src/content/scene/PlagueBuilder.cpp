@@ -15,9 +15,11 @@
 #include "plagues/PlagueControl.h"
 #include "plagues/PlagueDarkness.h"
 #include "plagues/PlagueFalseProphet.h"
+#include "plagues/PlagueLook.h"
 #include "plagues/PlagueSodomNGomorrah.h"
 #include "plagues/PlagueTerminator.h"
 #include "plagues/PlagueTheFlies.h"
+#include "platform/base/Random.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/render/Text.h"
@@ -83,6 +85,85 @@ ParticleEmitter* MakeMeteors(Node* _layer, ArtLibrary& _art) {
                                        .gravity = {0, -60}, .radius = 300, .rate = 14});
   embers->m_WorldSpace = true;
   return e;
+}
+
+// --- the plagues that are only seen ------------------------------------------------------------
+
+/// A picture laid over the stage at _at, _width wide (wider than the screen, so that its drift
+/// never shows an edge), unseen until its plague shows it: it fades in to _full, then drifts by
+/// _drift and back over _period seconds each way until it fades out (the animations of
+/// PlagueLook::VeilAnim). _swell, when not 1, breathes its height over the same period.
+ImageAnim* MakeVeil(Node* _layer, const std::string& _name, const Sprite* _sprite, Vector2 _at, float _width, Vector2 _drift,
+                    float _period, Color _full, float _swell = 1.0f) {
+  Node* n = MakeElement(_layer, {.name = _name, .centre = _at, .size = {_width, _sprite->nativeSize.y}});
+  const Vector2 away = _at + _drift;
+  const Vector2 flat{1.0f, 1.0f};
+  const Vector2 swollen{1.0f + (_swell - 1.0f) * 0.3f, _swell};
+  return AddAnimatedImage(
+      n,
+      {{.name = "Hidden", .frames = {Frame(_sprite, 0.05f).Tint(kUnseen, kUnseen)}},
+       {.name = "Appear", .frames = {Frame(_sprite, 1.6f).Tint(kUnseen, _full)}, .after = PlagueLook::Drift},
+       {.name = "Drift",
+        .frames = {Frame(_sprite, _period).Move(_at, away, AnimationCurve::EaseInOut()).Scale(flat, swollen, AnimationCurve::EaseInOut()),
+                   Frame(_sprite, _period).Move(away, _at, AnimationCurve::EaseInOut()).Scale(swollen, flat, AnimationCurve::EaseInOut())},
+        .loop = true,
+        .rounds = -1},
+       {.name = "Fade", .frames = {Frame(_sprite, 1.2f).Tint(_full, kUnseen)}}},
+      {.sprite = _sprite, .color = kUnseen, .anchoredMoves = true});
+}
+
+/// Blossoms and petals falling slowly from above the altar to the ground.
+void MakeBoon(PlagueLook* _look, Node* _layer, ArtLibrary& _art) {
+  ParticleEmitter* blossoms = MakeBurst(_layer, "Blossoms", {kPlagueW * 0.5f, kPlagueH - 80},
+                                        {.sprite = PlagueParticleSprite(_art, PlagueParticle::Blossom), .color = Color::White(),
+                                         .speedMin = 40, .speedMax = 75, .lifetime = 7.0f, .size = 22, .direction = -90,
+                                         .spread = 50, .gravity = {4, -2}, .radius = 290, .rate = 2.6f});
+  blossoms->m_ColorOverLifeStart = Color::White();
+  blossoms->m_ColorOverLifeEnd = Color(1, 1, 1, 0.25f);
+  blossoms->m_MaxParticles = 40;
+  ParticleEmitter* petals = MakeBurst(blossoms->GetNode(), "Petals", {0, -60},
+                                      {.sprite = PlagueParticleSprite(_art, PlagueParticle::Petal), .color = Color::White(),
+                                       .speedMin = 50, .speedMax = 95, .lifetime = 6.0f, .size = 14, .direction = -100,
+                                       .spread = 70, .gravity = {8, -3}, .radius = 300, .rate = 2.4f});
+  petals->m_ColorOverLifeStart = Color::White();
+  petals->m_ColorOverLifeEnd = Color(1, 1, 1, 0.2f);
+  petals->m_MaxParticles = 30;
+  _look->m_Particles = {blossoms};
+}
+
+/// Two fog banks over the ground — at the altar's foot and among the machines — drifting against
+/// each other, a few wisps curling up from them.
+void MakeFog(PlagueLook* _look, Node* _layer, ArtLibrary& _art) {
+  const Sprite* bank = FogBank(_art);
+  _look->m_Veils = {MakeVeil(_layer, "FogBankBack", bank, {kPlagueW * 0.5f - 20, 330}, 780, {40, 0}, 7.0f,
+                             Color(0.86f, 0.94f, 0.88f, 0.95f)),
+                    MakeVeil(_layer, "FogBankFront", bank, {kPlagueW * 0.5f + 20, 170}, 820, {-46, 6}, 5.5f,
+                             Color(0.8f, 0.9f, 0.84f, 0.8f))};
+  ParticleEmitter* wisps = MakeBurst(_layer, "FogWisps", {kPlagueW * 0.5f, 260},
+                                     {.sprite = PlagueParticleSprite(_art, PlagueParticle::Smoke), .color = Color(0.82f, 0.9f, 0.85f, 0.22f),
+                                      .speedMin = 6, .speedMax = 16, .lifetime = 6.0f, .size = 150, .direction = 0, .spread = 360,
+                                      .radius = 240, .rate = 1.6f});
+  // Each wisp spreads as it thins away.
+  wisps->m_ColorOverLifeStart = Color(1, 1, 1, 0.9f);
+  wisps->m_ColorOverLifeEnd = Color(1, 1, 1, 0.0f);
+  wisps->m_SizeOverLife = AnimationCurve::Linear(0, 0.8f, 1, 1.3f);
+  wisps->m_MaxParticles = 14;
+  _look->m_Particles = {wisps};
+}
+
+/// The air over the ground shimmering with heat, embers rising from it.
+void MakeHeat(PlagueLook* _look, Node* _layer, ArtLibrary& _art) {
+  const Sprite* shimmer = HeatShimmer(_art);
+  const float bottom = shimmer->nativeSize.y * 0.5f;
+  _look->m_Veils = {MakeVeil(_layer, "HeatShimmer", shimmer, {kPlagueW * 0.5f, bottom}, shimmer->nativeSize.x, {10, 8}, 0.9f,
+                             Color::White(), 1.06f)};
+  ParticleEmitter* embers = MakeBurst(_layer, "HeatEmbers", {kPlagueW * 0.5f, 20},
+                                      {.sprite = PlagueParticleSprite(_art, PlagueParticle::Ember), .color = Color(1, 0.75f, 0.35f),
+                                       .speedMin = 40, .speedMax = 95, .lifetime = 4.0f, .size = 9, .direction = 90, .spread = 40,
+                                       .gravity = {0, 6}, .radius = 270, .rate = 9});
+  embers->m_ColorOverLifeStart = Color::White();
+  embers->m_MaxParticles = 50;
+  _look->m_Particles = {embers};
 }
 
 // --- the darkness --------------------------------------------------------------------------------
@@ -235,10 +316,20 @@ PlagueScene BuildPlagues(Node* _layer, Node* _altar, ArtLibrary& _art, const Pla
   out.prophet->m_SpawnRatioCurve = AnimationCurve::Linear(0.0f, 1.2f, 1.0f, 0.4f);
   out.prophetFx = MakeProphet(_layer, _def.prophetAt, _art);
   out.prophet->m_FalseProphet = out.prophetFx;
-  AddPlagueBehaviour<PlagueNatureBoon>(out.control, root, PlagueType::NatureBoon);
-  AddPlagueBehaviour<PlagueDeathlyFog>(out.control, root, PlagueType::DeathlyFog);
+  out.boon = AddPlagueBehaviour<PlagueNatureBoon>(out.control, root, PlagueType::NatureBoon);
+  out.fog = AddPlagueBehaviour<PlagueDeathlyFog>(out.control, root, PlagueType::DeathlyFog);
   out.terminator = AddPlagueBehaviour<PlagueTerminator>(out.control, root, PlagueType::Terminator);
-  AddPlagueBehaviour<PlagueVulcanicHeat>(out.control, root, PlagueType::VolcanicHeat);
+  out.heat = AddPlagueBehaviour<PlagueVulcanicHeat>(out.control, root, PlagueType::VolcanicHeat);
+  {
+    // The looks' particles seed themselves from the game's random sequence as they are made; the
+    // sequence is put back afterwards, so that the stage plays the same numbers with or without
+    // them (a stage of these plagues plays as one without a plague).
+    const RandomGenerator sequence = Random::Generator();
+    MakeBoon(out.boon, _layer, _art);
+    MakeFog(out.fog, _layer, _art);
+    MakeHeat(out.heat, _layer, _art);
+    Random::Generator() = sequence;
+  }
   out.meteors = AddPlagueBehaviour<PlagueSodomNGomorrah>(out.control, root, PlagueType::SodomNGomorrah);
   out.meteors->m_Particles = MakeMeteors(_layer, _art);
   out.darkness = AddPlagueBehaviour<PlagueDarkness>(out.control, root, PlagueType::Darkness);

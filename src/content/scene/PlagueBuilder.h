@@ -1,6 +1,7 @@
 #pragma once
 // The plagues of the stage scene: the plague controller with one behaviour per plague, the
-// weather of the flies, the bloody rain and the meteors over the stage, the darkness with its
+// weather of the flies, the bloody rain and the meteors over the stage, the looks of nature's
+// boon, the deathly fog and the volcanic heat, the darkness with its
 // hands and splash among the altar's slots, and the false prophet on its stand beside the altar.
 
 #include "platform/scene/Component.h"
@@ -23,6 +24,9 @@ class PlagueSodomNGomorrah;
 class PlagueTerminator;
 class PlagueTheFlies;
 class PlagueBloodRain;
+class PlagueNatureBoon;
+class PlagueDeathlyFog;
+class PlagueVulcanicHeat;
 
 struct PlaguesDef {
   /// Where the false prophet stands, in canvas units (its feet).
@@ -38,6 +42,10 @@ struct PlagueScene {
   PlagueFalseProphet* prophet = nullptr;
   PlagueDarkness* darkness = nullptr;
   PlagueTerminator* terminator = nullptr;
+  /// The plagues that are only seen: blossoms, the fog, the heat shimmer.
+  PlagueNatureBoon* boon = nullptr;
+  PlagueDeathlyFog* fog = nullptr;
+  PlagueVulcanicHeat* heat = nullptr;
   DarknessFx* darknessFx = nullptr;
   FalseProphetFx* prophetFx = nullptr;
 };
