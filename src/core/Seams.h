@@ -36,6 +36,9 @@
 // const StageRun (vocabulary)     GameManager (core)               the toolkit's late callbacks
 // DropTarget x3 (audience)        Servant (servants)               drags over and drops on a machine
 // ServantHud (servants)           GUIManager (frontend)            the machines' income and souls
+// NavigationMap (navigation)      MainUIController (frontend)      the map's scrolling and screen fit:
+//                                                                  a world's lock, the long-screen
+//                                                                  stretch, each world's input group
 
 #include "core/StageAudience.h"
 #include "core/StageFlow.h"
