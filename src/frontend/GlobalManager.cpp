@@ -116,9 +116,8 @@ void GlobalManager::StartFirstGame() {
   if (m_IntroParticles != nullptr) m_IntroParticles->Stop(true, true);
   if (m_FirstGameScreen != nullptr) m_FirstGameScreen->Hide();
   if (GameManager* game = GameManager::Instance()) game->SteadyGame();
-  // The knock of a stage chosen: the player picks the first stage here, and has won nothing yet
-  // (the gold victory's fanfare belongs to the results).
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::STAGE_SELECT_TAP, 1.0f);
+  // The first run greets the new god with the gold victory's fanfare.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFXID::VICTORY_GOLD, 1.0f);
 }
 
 void GlobalManager::LoadGame(int _world, int _stage, bool _cameFromMap) {

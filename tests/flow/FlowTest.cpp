@@ -48,9 +48,8 @@ TEST_F(FlowTest, FirstRunPlaysTheFirstStageThroughItsTutorialAndReturnsToTheMap)
   AudioManager::Instance()->m_AllowDebugOfTracksAndSounds = true;
   Press(game.screens.firstGameBtn, 0.0);
   EXPECT_FALSE(game.screens.firstGameBtn->m_Interactable);
-  // Beginning is choosing the first stage: its knock, not the fanfare of a gold victory.
-  EXPECT_EQ(log().Count("Playing SFX: STAGE_SELECT_TAP"), 1);
-  EXPECT_EQ(log().Count("Playing SFX: VICTORY_GOLD"), 0);
+  // Beginning greets the new god with the gold victory's fanfare, once.
+  EXPECT_EQ(log().Count("Playing SFX: VICTORY_GOLD"), 1);
   Arrive();
   EXPECT_EQ(game.tutorial->m_TutoIndex, 0);  // stage 1.1 opens with the welcome tutorial
   EXPECT_FALSE(BriefingOpen());
