@@ -22,13 +22,19 @@ for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
 # Prints the id of the game's window once it is open; fails when none opens within 10 s.
+# SDL may make the window again when its renderer starts (a window fit for OpenGL), so the first
+# window of the name can be gone a moment later: the newest one is taken once it is still there,
+# the same, a fifth of a second later.
 find_window() {
-  local window=""
+  local window="" previous=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name '^Dark Flock$' 2>/dev/null | head -1)
-    [[ -n $window ]] && break
-    sleep 0.1
+    window=$(xdotool search --name '^Dark Flock$' 2>/dev/null | tail -1)
+    if [[ -n $window && $window == "$previous" ]] && xdotool getwindowname "$window" >/dev/null 2>&1; then
+      echo "$window"
+      return 0
+    fi
+    previous=$window
+    sleep 0.2
   done
-  [[ -n $window ]] || return 1
-  echo "$window"
+  return 1
 }
