@@ -97,17 +97,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string key(df::GamePictureKey());
-  if (df::PicturePack::ReadKey(out) == key) {
-    // Up to date: its first byte is written back over itself, so that the system stamps the file
-    // as made now and the build takes it as such. (Setting its time instead goes wrong in the
-    // browser's build of this tool: the file came out four centuries ahead, or in 1970.)
-    if (std::FILE* f = std::fopen(out.c_str(), "r+b")) {
-      const int first = std::fgetc(f);
-      if (first != EOF && std::fseek(f, 0, SEEK_SET) == 0) std::fputc(first, f);
-      std::fclose(f);
-    }
-    return 0;
-  }
+  // Up to date: left as it is (the build stamps it afterwards, see src/app/CMakeLists.txt).
+  if (df::PicturePack::ReadKey(out) == key) return 0;
   df::ArtLibrary::UsePackForNewLibraries(nullptr);
   std::set<std::string> wanted;
   if (firstFrames > 0.0) {
